@@ -1,0 +1,96 @@
+#pragma once
+// The engine's key-value store: int, float and string values under string keys. Sets change only
+// memory; the file is written by Save (the engine calls it on pause and quit, and SaveIfDue every
+// frame), always through WriteFileSafely. Loading never loses the player's data: a damaged file is
+// set aside and the backup tried.
+#include <algorithm>
+#include <functional>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/services/SafeFile.h"
+
+namespace forecourt {
+
+using SettingValue = std::variant<int, float, std::string>;
+
+class SettingsStore {
+public:
+    // An empty path keeps the store in memory only; Save then succeeds without writing.
+    explicit SettingsStore(std::filesystem::path file = {});
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Replaces the contents with the file's, as described above. A missing file (and no backup)
+    // gives an empty store without a warning.
+    void Load();
+
+    bool HasKey(std::string_view key) const;
+    // A value stored with another type reads as the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string defaultValue = "") const;
+
+    // A set replaces a value of any type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the file; clears dirty only on success. A failure is logged and the data stays in memory.
+    FileWriteResult Save();
+    // True while memory holds changes the file does not.
+    bool dirty() const { return dirty_; }
+    // Saves while dirty, at most once per second of the caller's real clock.
+    void SaveIfDue(double realSeconds);
+
+    std::size_t size() const { return values_.size(); }
+
+    // Calls f(std::string_view key, const SettingValue& value) for every entry in key order.
+    template <class F>
+    void ForEach(F&& f) const {
+        for (const Entry* entry : SortedEntries()) {
+            f(std::string_view(entry->first), entry->second);
+        }
+    }
+
+    // The file format, exposed for tests and tools.
+    static std::string Serialize(const SettingsStore& store);
+    struct ParseResult {
+        bool ok = false;
+        std::string error;  // which line and what is wrong with it
+    };
+    ParseResult Parse(std::string_view text);
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, SettingValue, KeyHash, std::equal_to<>>;
+    using Entry = Map::value_type;
+
+    std::vector<const Entry*> SortedEntries() const;
+    const SettingValue* Find(std::string_view key) const;
+    template <class T>
+    void Set(std::string_view key, T&& value);
+    enum class LoadOutcome { Loaded, Missing, Unreadable };
+    LoadOutcome LoadFrom(const std::filesystem::path& path);
+    void LogFailedSave(const std::string& error);
+
+    std::filesystem::path file_;
+    Map values_;
+    bool dirty_ = false;
+    std::optional<double> lastSaveAttempt_;
+    std::string lastLoggedSaveError_;
+};
+
+}  // namespace forecourt
