@@ -1,0 +1,107 @@
+#pragma once
+// Base of every behaviour. All hooks are optional; the engine calls them as described in Engine.h.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Coroutine.h"
+#include "platform/core/Object.h"
+
+namespace forecourt {
+
+class Collider;
+class GameObject;
+class Transform;
+struct InvokeRecord;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& objectName() const;
+
+    bool enabled() const { return enabled_; }
+    // Runs OnEnable/OnDisable when the object is active in the hierarchy.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Timed sequences; a name lets StopCoroutine find them. Starting one on an inactive object is
+    // refused with a warning, as the engine would never resume it.
+    void StartCoroutine(Coroutine sequence, std::string name = {});
+    void StopCoroutine(std::string_view name);
+    void StopAllCoroutines();
+    int runningCoroutineCount() const;
+
+    // Delayed calls in game time, by name; they end with the component.
+    void Invoke(std::string name, float seconds, std::function<void()> call);
+    void InvokeRepeating(std::string name, float seconds, float interval, std::function<void()> call);
+    void CancelInvoke(std::string_view name);
+    void CancelInvoke();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    void ForgetCoroutine(const CoroutineRecord* record);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool waitingToWake_ = false;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    size_t engineSlot_ = 0;
+    std::vector<std::shared_ptr<CoroutineRecord>> coroutines_;
+    std::vector<std::shared_ptr<InvokeRecord>> invokes_;
+};
+
+}  // namespace forecourt
+
+#include "platform/core/GameObject.h"
+
+namespace forecourt {
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace forecourt

@@ -1,0 +1,570 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
+#include "platform/services/RandomGenerator.h"
+#include "platform/services/Resources.h"
+#include "platform/services/SettingsStore.h"
+
+namespace forecourt {
+
+namespace {
+Engine* currentEngine = nullptr;
+
+template <class T>
+void DropDead(std::vector<Ref<T>>& list) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
+}
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(currentEngine) {
+    currentEngine = this;
+    const auto settingsFile = options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "settings";
+    settings_ = std::make_unique<SettingsStore>(settingsFile);
+    settings_->Load();
+    random_ = std::make_unique<RandomGenerator>(options_.seed);
+    scenes_ = std::make_unique<SceneManagerState>(*this);
+    if (!options_.assetsDir.empty()) Resources::SetRoot(options_.assetsDir);
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    DestroyEverything();
+    systems_.clear();
+    currentEngine = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) {
+        Log::Error("No engine is running");
+        std::abort();
+    }
+    return *currentEngine;
+}
+
+Engine* Engine::CurrentOrNull() { return currentEngine; }
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Frame(double realDeltaSeconds) {
+    AdvanceTime(realDeltaSeconds);
+    RunStarts();
+    RunFixedSteps();
+    RunUpdates();
+    RunTimedWork();
+    RunLateUpdates();
+    for (auto& entry : systems_) entry.second->LateFrame(unscaledDeltaTime_);
+    if (render_) render_();
+    RunEndOfFrame();
+    RunPendingDestroys();
+    scenes_->RunPendingLoads();
+    RunPendingDestroys();
+    CompactComponents();
+    settings_->SaveIfDue(realtime_);
+}
+
+void Engine::AdvanceTime(double realDelta) {
+    if (!(realDelta > 0.0)) realDelta = 0.0;  // also catches NaN
+    unscaledDeltaTime_ = static_cast<float>(std::min(realDelta, static_cast<double>(kMaxFrameDelta)));
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDeltaTime_;
+    realtime_ += realDelta;
+    ++frameCount_;
+}
+
+void Engine::RunStarts() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(pendingStart_);
+    std::vector<Ref<Component>> notYet;
+    for (const Ref<Component>& ref : pending) {
+        Component* component = ref.get();
+        if (!component || component->destroyed_ || component->started_) continue;
+        if (component->awoken_ && component->enabled_ && component->gameObject_->activeInHierarchy()) {
+            component->started_ = true;
+            component->Start();
+        } else {
+            notYet.push_back(ref);
+        }
+    }
+    // Keep creation order: the ones still waiting go before any queued during these Starts.
+    notYet.insert(notYet.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(notYet);
+}
+
+template <class F>
+void Engine::ForEachLiveComponent(F&& visit) {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (component && component->started_ && component->enabled_ && !component->destroyed_ &&
+            component->gameObject_->activeInHierarchy())
+            visit(*component);
+    }
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += deltaTime_;
+    int steps = 0;
+    // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
+    while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
+        inFixedStep_ = true;
+        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        for (auto& entry : systems_) entry.second->FixedStepBodies(fixedDeltaTime_);
+        for (auto& entry : systems_) entry.second->FixedStepEvents(fixedDeltaTime_);
+        inFixedStep_ = false;
+        fixedAccumulator_ -= fixedDeltaTime_;
+        ++steps;
+    }
+    // A frame can never owe more than its own steps; a backlog would make every later frame slow.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = std::fmod(fixedAccumulator_, fixedDeltaTime_);
+    if (fixedAccumulator_ < 0.0) fixedAccumulator_ = 0.0;
+}
+
+void Engine::RunUpdates() {
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+}
+
+void Engine::RunLateUpdates() {
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+}
+
+// ---------------------------------------------------------------- timed work
+
+void Engine::ScheduleGameTime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
+    const double wait = seconds > 0.0f ? seconds : 0.0;
+    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record});
+}
+
+void Engine::ScheduleRealtime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
+    const double wait = seconds > 0.0f ? seconds : 0.0;
+    realtimeQueue_.push(TimedEntry{realtime_ + wait, nextSequence_++, frameCount_, record});
+}
+
+void Engine::ScheduleEndOfFrame(const std::shared_ptr<CoroutineRecord>& record) { endOfFrame_.push_back(record); }
+
+void Engine::ScheduleWaitUntil(const std::shared_ptr<CoroutineRecord>& record, std::function<bool()> predicate) {
+    waitUntil_.push_back(WaitUntilEntry{record, std::move(predicate), frameCount_});
+}
+
+void Engine::ScheduleInvoke(const std::shared_ptr<InvokeRecord>& record, float seconds) {
+    const double wait = seconds > 0.0f ? seconds : 0.0;
+    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record});
+}
+
+void Engine::RunTimedWork() {
+    // Work queued during this frame waits for the next one, even when it is already due.
+    auto runDue = [this](TimedQueue& queue, double now) {
+        while (!queue.empty()) {
+            const TimedEntry& top = queue.top();
+            if (top.due > now || top.frameQueued >= frameCount_) break;
+            TimedEntry entry = top;
+            queue.pop();
+            if (auto* coroutine = std::get_if<std::shared_ptr<CoroutineRecord>>(&entry.work)) {
+                ResumeCoroutine(*coroutine);
+            } else if (auto* invoke = std::get_if<std::shared_ptr<InvokeRecord>>(&entry.work)) {
+                RunInvoke(*invoke);
+            } else if (auto* object = std::get_if<Ref<GameObject>>(&entry.work)) {
+                if (GameObject* target = object->get()) RequestDestroy(*target, 0.0f);
+            }
+        }
+    };
+    runDue(gameTimeQueue_, time_);
+    runDue(realtimeQueue_, realtime_);
+
+    std::vector<WaitUntilEntry> waiting;
+    waiting.swap(waitUntil_);
+    for (WaitUntilEntry& entry : waiting) {
+        if (entry.record->finished) continue;
+        if (entry.frameQueued < frameCount_ && entry.predicate()) {
+            ResumeCoroutine(entry.record);
+        } else {
+            waitUntil_.push_back(std::move(entry));
+        }
+    }
+}
+
+void Engine::RunInvoke(const std::shared_ptr<InvokeRecord>& record) {
+    if (record->cancelled || !record->owner || record->owner->destroyed_) return;
+    if (record->interval < 0.0f) {
+        record->cancelled = true;  // done: IsInvoking is false inside the call
+        record->call();
+        return;
+    }
+    record->call();
+    if (!record->cancelled && !record->owner->destroyed_) ScheduleInvoke(record, record->interval);
+}
+
+void Engine::StartCoroutine(Component& owner, Coroutine sequence, std::string name) {
+    auto record = std::make_shared<CoroutineRecord>();
+    Coroutine::Handle handle = sequence.Release();
+    record->handle = handle;
+    record->owner = &owner;
+    record->name = std::move(name);
+    handle.promise().record = record;
+    owner.coroutines_.push_back(record);
+    ResumeCoroutine(record);
+}
+
+void Engine::ResumeCoroutine(const std::shared_ptr<CoroutineRecord>& recordRef) {
+    const std::shared_ptr<CoroutineRecord> record = recordRef;  // may be erased from its owner below
+    if (record->finished || record->running) return;
+    if (!record->stopRequested) {
+        record->running = true;
+        record->handle.resume();
+        record->running = false;
+    }
+    if (record->stopRequested || record->handle.done()) {
+        record->finished = true;
+        record->handle.destroy();
+        if (record->owner) record->owner->ForgetCoroutine(record.get());
+    }
+}
+
+void Engine::StopCoroutineRecord(const std::shared_ptr<CoroutineRecord>& recordRef) {
+    const std::shared_ptr<CoroutineRecord> record = recordRef;
+    if (record->finished) return;
+    record->stopRequested = true;
+    // A sequence that stops itself ends when it next suspends; any other ends now.
+    if (!record->running) ResumeCoroutine(record);
+}
+
+void Engine::RunEndOfFrame() {
+    std::vector<std::shared_ptr<CoroutineRecord>> due;
+    due.swap(endOfFrame_);
+    for (const auto& record : due) ResumeCoroutine(record);
+}
+
+// ---------------------------------------------------------------- objects
+
+int Engine::buildingSceneHandle() const {
+    if (buildingScene_ != 0) return buildingScene_;
+    return scenes_->defaultSceneHandle();
+}
+
+GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    std::unique_ptr<GameObject> created(new GameObject(*this, std::move(name)));
+    GameObject& object = *created;
+    objectSlots_[&object] = objects_.size();
+    objects_.push_back(std::move(created));
+    if (parent) {
+        object.transform_.parent_ = parent;
+        parent->children_.push_back(&object.transform_);
+        object.sceneHandle_ = parent->gameObject().sceneHandle_;
+        object.activeInHierarchy_ = parent->gameObject().activeInHierarchy();
+    } else {
+        object.sceneHandle_ = buildingSceneHandle();
+        roots_.push_back(&object);
+    }
+    return object;
+}
+
+void Engine::ReparentRoot(GameObject& object, bool becameRoot) {
+    if (becameRoot) {
+        roots_.push_back(&object);
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    }
+}
+
+int Engine::RootSiblingIndex(const GameObject& object) const {
+    int index = 0;
+    for (const GameObject* root : roots_) {
+        if (root == &object) return index;
+        if (root->sceneHandle_ == object.sceneHandle_) ++index;
+    }
+    return -1;
+}
+
+std::vector<GameObject*> Engine::Roots(int sceneHandle) const {
+    std::vector<GameObject*> result;
+    for (GameObject* root : roots_)
+        if (!root->destroyed_ && (sceneHandle == 0 || root->sceneHandle_ == sceneHandle)) result.push_back(root);
+    return result;
+}
+
+GameObject* Engine::FindObject(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view head = nameOrPath.substr(0, slash);
+        for (GameObject* root : roots_) {
+            if (root->destroyed_ || root->name != head || !root->activeInHierarchy()) continue;
+            Transform* found = root->transform().Find(nameOrPath.substr(slash + 1));
+            if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& object : objects_)
+        if (object && !object->destroyed_ && object->activeInHierarchy() && object->name == nameOrPath)
+            return object.get();
+    return nullptr;
+}
+
+void Engine::RegisterComponent(Component& component) {
+    component.engineSlot_ = components_.size();
+    components_.push_back(&component);
+    if (buildDepth_ > 0) {
+        component.waitingToWake_ = true;
+        pendingWake_.push_back(&component);
+    } else if (component.gameObject_->activeInHierarchy()) {
+        Wake(component);
+    }
+}
+
+void Engine::Wake(Component& component) {
+    if (component.destroyed_ || component.waitingToWake_ || !component.gameObject_->activeInHierarchy()) return;
+    const Ref<Component> alive(component);
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        pendingStart_.push_back(alive);
+        component.Awake();
+    }
+    if (alive && !component.destroyed_ && component.enabled_ && component.gameObject_->activeInHierarchy())
+        component.OnEnable();
+}
+
+Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+    if (--engine_.buildDepth_ > 0) return;
+    std::vector<Component*> toWake;
+    toWake.swap(engine_.pendingWake_);
+    std::vector<Ref<Component>> alive(toWake.begin(), toWake.end());
+    for (auto& ref : alive) {
+        if (Component* component = ref.get()) component->waitingToWake_ = false;
+    }
+    for (auto& ref : alive) {
+        if (Component* component = ref.get()) engine_.Wake(*component);
+    }
+}
+
+void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
+    std::vector<Ref<Component>> components;
+    components.reserve(object.components_.size());
+    for (const auto& component : object.components_) components.emplace_back(component.get());
+    for (const Ref<Component>& ref : components) {
+        Component* component = ref.get();
+        if (!component || component->destroyed_) continue;
+        if (nowActive) {
+            Wake(*component);
+        } else {
+            if (component->awoken_ && component->enabled_ && !component->waitingToWake_) component->OnDisable();
+            if (ref) component->StopAllCoroutines();
+        }
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& component) {
+    if (!component.awoken_ || component.waitingToWake_ || component.destroyed_ ||
+        !component.gameObject_->activeInHierarchy())
+        return;
+    if (component.enabled_) {
+        component.OnEnable();
+    } else {
+        component.OnDisable();
+    }
+}
+
+void Engine::RequestDestroy(GameObject& object, float delaySeconds) {
+    if (object.destroyed_) return;
+    if (delaySeconds > 0.0f) {
+        gameTimeQueue_.push(TimedEntry{time_ + delaySeconds, nextSequence_++, frameCount_, Ref<GameObject>(object)});
+        return;
+    }
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    pendingDestroys_.emplace_back(object);
+}
+
+void Engine::RequestDestroy(Component& component) {
+    if (component.destroyed_ || component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    pendingComponentDestroys_.emplace_back(component);
+}
+
+void Engine::RunPendingDestroys() {
+    // OnDestroy may ask for more destroys; they happen in this same pass.
+    while (!pendingDestroys_.empty() || !pendingComponentDestroys_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(pendingComponentDestroys_);
+        for (auto& ref : components)
+            if (Component* component = ref.get()) DestroyComponentNow(*component);
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(pendingDestroys_);
+        for (auto& ref : objects)
+            if (GameObject* object = ref.get()) DestroyTree(*object);
+    }
+}
+
+void Engine::DestroyImmediate(GameObject& object) { DestroyTree(object); }
+
+void Engine::DestroyTree(GameObject& root) {
+    if (root.destroyed_) return;
+    root.destroyRequested_ = true;
+    // Deactivating first runs OnDisable (children before parents) and ends coroutines.
+    if (root.activeInHierarchy_) {
+        root.activeSelf_ = false;
+        root.RefreshActiveInHierarchy();
+    }
+    // Children first, as a parent's OnDestroy may still look at its children.
+    std::vector<GameObject*> order;
+    std::vector<std::pair<GameObject*, bool>> stack{{&root, false}};
+    while (!stack.empty()) {
+        auto [object, expanded] = stack.back();
+        stack.pop_back();
+        if (expanded) {
+            order.push_back(object);
+            continue;
+        }
+        stack.push_back({object, true});
+        const auto& children = object->transform_.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({&(*it)->gameObject(), false});
+    }
+    for (GameObject* object : order) {
+        object->destroyed_ = true;
+        for (const auto& component : object->components_) {
+            Component& c = *component;
+            if (c.destroyed_) continue;
+            c.StopAllCoroutines();
+            c.CancelInvoke();
+            if (c.awoken_) c.OnDestroy();
+            c.destroyed_ = true;
+            components_[c.engineSlot_] = nullptr;
+        }
+    }
+    if (root.transform_.parent_) {
+        root.transform_.DetachFromParent();
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+    }
+    for (GameObject* object : order) EraseObject(*object);
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    if (component.destroyed_) return;
+    if (component.awoken_ && component.enabled_ && component.gameObject_->activeInHierarchy()) component.OnDisable();
+    component.StopAllCoroutines();
+    component.CancelInvoke();
+    if (component.awoken_) component.OnDestroy();
+    component.destroyed_ = true;
+    components_[component.engineSlot_] = nullptr;
+    auto& owned = component.gameObject_->components_;
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
+                owned.end());
+}
+
+void Engine::EraseObject(GameObject& object) {
+    const auto slot = objectSlots_.find(&object);
+    if (slot == objectSlots_.end()) return;
+    const size_t index = slot->second;
+    objectSlots_.erase(slot);
+    objects_[index].reset();
+}
+
+void Engine::CompactComponents() {
+    if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+    }
+    if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        for (size_t i = 0; i < objects_.size(); ++i) objectSlots_[objects_[i].get()] = i;
+    }
+    DropDead(pendingStart_);
+}
+
+void Engine::MarkDontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    const int handle = scenes_->dontDestroyOnLoadHandle();
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* current = stack.back();
+        stack.pop_back();
+        current->sceneHandle_ = handle;
+        for (Transform* child : current->transform_.children()) stack.push_back(&child->gameObject());
+    }
+}
+
+void Engine::DestroyEverything() {
+    // Repeat: an OnDestroy may create objects.
+    for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
+        const std::vector<GameObject*> roots = roots_;
+        for (GameObject* root : roots)
+            if (objectSlots_.count(root) && !root->destroyed_) DestroyTree(*root);
+    }
+    pendingStart_.clear();
+    pendingWake_.clear();
+    waitUntil_.clear();
+    endOfFrame_.clear();
+    gameTimeQueue_ = TimedQueue();
+    realtimeQueue_ = TimedQueue();
+}
+
+// ---------------------------------------------------------------- application
+
+void Engine::DispatchApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    if (paused) settings_->Save();
+}
+
+void Engine::DispatchApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    settings_->Save();
+}
+
+// ---------------------------------------------------------------- state hash
+
+namespace {
+struct Fnv1a {
+    std::uint64_t value = 1469598103934665603ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            value ^= bytes[i];
+            value *= 1099511628211ull;
+        }
+    }
+    void Text(std::string_view text) {
+        const std::uint64_t length = text.size();
+        Bytes(&length, sizeof length);
+        Bytes(text.data(), text.size());
+    }
+    template <class T>
+    void Plain(const T& plain) {
+        Bytes(&plain, sizeof plain);
+    }
+};
+
+void HashTree(Fnv1a& hash, const GameObject& object) {
+    hash.Text(object.name);
+    hash.Plain(static_cast<unsigned char>(object.activeSelf()));
+    const Transform& t = object.transform();
+    hash.Plain(t.localPosition());
+    hash.Plain(t.localRotation());
+    hash.Plain(t.localScale());
+    const std::uint64_t children = t.children().size();
+    hash.Plain(children);
+    for (const Transform* child : t.children()) HashTree(hash, child->gameObject());
+}
+}  // namespace
+
+std::uint64_t Engine::StateHash() const {
+    Fnv1a hash;
+    for (const GameObject* root : roots_)
+        if (!root->destroyed_) HashTree(hash, *root);
+    settings_->ForEach([&hash](std::string_view key, const SettingValue& value) {
+        hash.Text(key);
+        hash.Plain(static_cast<unsigned char>(value.index()));
+        if (const int* i = std::get_if<int>(&value)) hash.Plain(*i);
+        if (const float* f = std::get_if<float>(&value)) hash.Plain(*f);
+        if (const std::string* s = std::get_if<std::string>(&value)) hash.Text(*s);
+    });
+    return hash.value;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,292 @@
+#pragma once
+// The engine: owns every scene object, runs the frame, keeps time, the timed work (coroutines,
+// delayed invocations and destroys), the scenes, the settings store and the random generator.
+//
+// One frame (Frame(realDelta)) runs, in this order:
+//   1. time: unscaled delta = realDelta capped at 1/3 s; delta = that x timeScale
+//   2. Start of every enabled, active component not yet started
+//   3. fixed steps of fixedDeltaTime from an accumulator of game time (at most 16 a frame):
+//      FixedUpdate, then each system's body step, then each system's after-step (trigger events)
+//   4. Update, in creation order
+//   5. timed work due by now, in due order (coroutine resumptions, invocations, delayed destroys)
+//   6. LateUpdate
+//   7. render (the front end's callback; nothing when headless)
+//   8. end of frame: EndOfFrame coroutines, pending destroys, pending scene loads and their
+//      scene-loaded notifications, settings autosave (at most once a second of real time)
+// A component created during a frame gets Start and its first Update in the next frame. Given the
+// same seed, frame times and input, a run is deterministic; StateHash() summarises it.
+//
+// Exactly one engine is current at a time (the last one constructed); the static facades (Time,
+// Settings, Random, SceneManager, Application, GameObject::Create) reach it.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Coroutine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+
+namespace forecourt {
+
+class Component;
+class GameObject;
+class Transform;
+class SettingsStore;
+class RandomGenerator;
+struct InvokeRecord;
+
+// A part of the engine that works on every fixed step or frame (physics, audio, ...). Systems are
+// created on first use through Engine::System<T>() and live as long as the engine.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void FixedStepBodies(float /*dt*/) {}
+    virtual void FixedStepEvents(float /*dt*/) {}
+    // After LateUpdate, before rendering.
+    virtual void LateFrame(float /*unscaledDt*/) {}
+};
+
+struct EngineOptions {
+    std::filesystem::path dataDir;      // persistent data folder; empty: settings stay in memory
+    std::filesystem::path assetsDir;    // installed data/ folder
+    std::uint64_t seed = 0;
+    bool headless = true;
+    bool gyroscopeSupported = false;
+};
+
+struct InvokeRecord {
+    Component* owner = nullptr;
+    std::string name;
+    std::function<void()> call;
+    float interval = -1.0f;  // repeat interval; negative: once
+    bool cancelled = false;
+};
+
+class Engine {
+public:
+    static constexpr float kMaxFrameDelta = 1.0f / 3.0f;
+    static constexpr int kMaxFixedStepsPerFrame = 16;
+
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    void Frame(double realDeltaSeconds);
+
+    // ----- time
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
+    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    float fixedDeltaTime() const { return fixedDeltaTime_; }
+    void SetFixedDeltaTime(float step) { fixedDeltaTime_ = step > 0.0f ? step : fixedDeltaTime_; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double realtime() const { return realtime_; }
+    std::int64_t frameCount() const { return frameCount_; }
+
+    // ----- services
+    SettingsStore& settings() { return *settings_; }
+    RandomGenerator& random() { return *random_; }
+    const EngineOptions& options() const { return options_; }
+    SceneManagerState& scenes() { return *scenes_; }
+
+    // ----- objects
+    GameObject& CreateObject(std::string name, Transform* parent);
+    void RequestDestroy(GameObject& object, float delaySeconds);
+    void RequestDestroy(Component& component);
+    void DestroyImmediate(GameObject& object);
+    void MarkDontDestroyOnLoad(GameObject& object);
+    GameObject* FindObject(std::string_view nameOrPath) const;
+    // Root objects of a scene (or of all scenes for handle 0), in creation order.
+    std::vector<GameObject*> Roots(int sceneHandle = 0) const;
+    int RootSiblingIndex(const GameObject& object) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // While a build scope is open, new components are not woken; closing the outermost scope wakes
+    // them in creation order (Awake, then OnEnable). Scene loads and Instantiate use it.
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& engine);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+    // ----- timed work
+    void ScheduleGameTime(const std::shared_ptr<CoroutineRecord>& record, float seconds);
+    void ScheduleRealtime(const std::shared_ptr<CoroutineRecord>& record, float seconds);
+    void ScheduleEndOfFrame(const std::shared_ptr<CoroutineRecord>& record);
+    void ScheduleWaitUntil(const std::shared_ptr<CoroutineRecord>& record, std::function<bool()> predicate);
+    void ScheduleInvoke(const std::shared_ptr<InvokeRecord>& record, float seconds);
+    void StartCoroutine(Component& owner, Coroutine sequence, std::string name);
+    void StopCoroutineRecord(const std::shared_ptr<CoroutineRecord>& record);
+
+    // ----- systems
+    template <class T>
+    T& System();
+    template <class T>
+    T* FindSystem() const;
+
+    // ----- application
+    void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+    void DispatchApplicationPause(bool paused);
+    void DispatchApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    bool screenNeverSleeps() const { return screenNeverSleeps_; }
+    void SetScreenNeverSleeps(bool value) { screenNeverSleeps_ = value; }
+
+    // FNV-1a over the objects (names, active flags, transforms) and the settings store.
+    std::uint64_t StateHash() const;
+
+    // Internal: used by GameObject and Component.
+    void RegisterComponent(Component& component);
+    void OnActivationChanged(GameObject& object, bool nowActive);
+    void OnComponentEnabledChanged(Component& component);
+    int buildingSceneHandle() const;
+    void SetBuildingScene(int handle) { buildingScene_ = handle; }
+    void ReparentRoot(GameObject& object, bool becameRoot);
+
+private:
+    struct TimedEntry {
+        double due;
+        std::uint64_t sequence;
+        std::int64_t frameQueued;
+        std::variant<std::shared_ptr<CoroutineRecord>, std::shared_ptr<InvokeRecord>, Ref<GameObject>> work;
+        bool operator>(const TimedEntry& other) const {
+            return due != other.due ? due > other.due : sequence > other.sequence;
+        }
+    };
+    using TimedQueue = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<TimedEntry>>;
+    struct WaitUntilEntry {
+        std::shared_ptr<CoroutineRecord> record;
+        std::function<bool()> predicate;
+        std::int64_t frameQueued;
+    };
+
+    void AdvanceTime(double realDelta);
+    void RunStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunTimedWork();
+    void RunEndOfFrame();
+    void RunPendingDestroys();
+    void CompactComponents();
+    void Wake(Component& component);
+    void ResumeCoroutine(const std::shared_ptr<CoroutineRecord>& record);
+    void RunInvoke(const std::shared_ptr<InvokeRecord>& record);
+    void DestroyTree(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void EraseObject(GameObject& object);
+    void DestroyEverything();
+    template <class F>
+    void ForEachLiveComponent(F&& visit);
+
+    friend class SceneManagerState;
+
+    EngineOptions options_;
+    Engine* previous_ = nullptr;
+
+    float timeScale_ = 1.0f;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    float fixedDeltaTime_ = 0.02f;
+    double fixedAccumulator_ = 0.0;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double realtime_ = 0.0;
+    std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<RandomGenerator> random_;
+    std::unique_ptr<SceneManagerState> scenes_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
+    std::unordered_map<const GameObject*, size_t> objectSlots_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // creation order; null once destroyed
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Component*> pendingWake_;
+    int buildDepth_ = 0;
+    int buildingScene_ = 0;
+    std::vector<Ref<GameObject>> pendingDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+
+    TimedQueue gameTimeQueue_;
+    TimedQueue realtimeQueue_;
+    std::vector<WaitUntilEntry> waitUntil_;
+    std::vector<std::shared_ptr<CoroutineRecord>> endOfFrame_;
+    std::uint64_t nextSequence_ = 0;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    std::function<void()> render_;
+    bool quitRequested_ = false;
+    bool screenNeverSleeps_ = false;
+    bool shuttingDown_ = false;
+};
+
+template <class T>
+T& Engine::System() {
+    if (T* existing = FindSystem<T>()) return *existing;
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    systems_.emplace_back(std::type_index(typeid(T)), std::move(created));
+    return ref;
+}
+
+template <class T>
+T* Engine::FindSystem() const {
+    for (const auto& [type, system] : systems_)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    return nullptr;
+}
+
+}  // namespace forecourt
+
+#include "platform/core/GameObject.h"
+
+namespace forecourt {
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+    for (Component* component : components_) {
+        if (!component || component->destroyed()) continue;
+        if (!includeInactive && !component->gameObject().activeInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> found;
+    for (Component* component : components_) {
+        if (!component || component->destroyed()) continue;
+        if (!includeInactive && !component->gameObject().activeInHierarchy()) continue;
+        if (auto* match = dynamic_cast<T*>(component)) found.push_back(match);
+    }
+    return found;
+}
+
+}  // namespace forecourt

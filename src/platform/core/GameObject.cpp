@@ -1,0 +1,60 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+
+namespace forecourt {
+
+GameObject& GameObject::Create(std::string objectName, Transform* parent) {
+    return Engine::Current().CreateObject(std::move(objectName), parent);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().FindObject(nameOrPath); }
+
+GameObject::GameObject(Engine& engine, std::string objectName)
+    : name(std::move(objectName)), engine_(&engine), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->gameObject_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    engine_->RegisterComponent(added);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || destroyed_) return;
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool now = activeSelf_ && (parent == nullptr || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Parents switch before children on the way up, children before parents on the way down.
+    if (now) engine_->OnActivationChanged(*this, true);
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    if (!now) engine_->OnActivationChanged(*this, false);
+}
+
+void GameObject::OnParentChanged(bool wasRoot) {
+    const Transform* parent = transform_.parent();
+    if (parent) {
+        // The whole subtree now belongs to the parent's scene.
+        const int handle = parent->gameObject().sceneHandle_;
+        std::vector<GameObject*> stack{this};
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            object->sceneHandle_ = handle;
+            for (Transform* child : object->transform_.children()) stack.push_back(&child->gameObject());
+        }
+    }
+    if (wasRoot != (parent == nullptr)) engine_->ReparentRoot(*this, parent == nullptr);
+    RefreshActiveInHierarchy();
+}
+
+}  // namespace forecourt

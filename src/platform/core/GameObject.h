@@ -1,0 +1,144 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a transform and its components. Game objects are
+// created through the engine (GameObject::Create, Instantiate, scene builders) and owned by it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace forecourt {
+
+class Component;
+class Engine;
+
+class GameObject final : public Object {
+public:
+    // Creates an active object in the current engine, under `parent` or as a root of the scene being
+    // built (during a scene load) or else of the active scene.
+    static GameObject& Create(std::string name, Transform* parent = nullptr);
+    static GameObject& Create(std::string name, GameObject& parent) { return Create(std::move(name), &parent.transform()); }
+    // First active object with this name, or with this path of names from a root ("Canvas/Panel/Ok").
+    static GameObject* Find(std::string_view nameOrPath);
+
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Engine& engine() const { return *engine_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Runs OnEnable/OnDisable (and Awake on first activation) of every component whose object
+    // changes its activeInHierarchy.
+    void SetActive(bool active);
+    bool CompareTag(std::string_view other) const { return tag == other; }
+    // True once Destroy has been asked for (the object lives until the end of the frame).
+    bool destroyRequested() const { return destroyRequested_; }
+    int sceneHandle() const { return sceneHandle_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // Own object first, then children depth first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Own object first, then the ancestors.
+    template <class T>
+    T* GetComponentInParent() const;
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    GameObject(Engine& engine, std::string objectName);
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    void OnParentChanged(bool wasRoot);
+    void RefreshActiveInHierarchy();
+
+    Engine* engine_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    bool destroyed_ = false;
+    int sceneHandle_ = 0;
+};
+
+}  // namespace forecourt
+
+#include "platform/core/Component.h"
+
+namespace forecourt {
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    AttachComponent(std::move(component));
+    return added;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_)
+        if (!component->destroyed_)
+            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_)
+        if (!component->destroyed_)
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_)
+        if (T* own = GetComponent<T>()) return own;
+    for (Transform* child : transform_.children())
+        if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (includeInactive || activeInHierarchy_) found = GetComponents<T>();
+    for (Transform* child : transform_.children()) {
+        auto below = child->gameObject().GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,81 @@
+#pragma once
+// Position, rotation and scale of a game object relative to its parent, and its place in the
+// hierarchy. World values are computed from the chain of parents when asked.
+#include <string_view>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+
+namespace forecourt {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalRotation(const Quaternion& value) { localRotation_ = glm::normalize(value); }
+    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = EulerDegrees(degrees); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return ToEulerDegrees(rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+    void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+    // Product of the scales up the chain (exact without rotated, non-uniform parents).
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
+
+    void Translate(const Vector3& worldDelta) { SetPosition(position() + worldDelta); }
+    // Turns the object to face a world point, keeping +y up.
+    void LookAt(const Vector3& worldPoint);
+
+    Transform* parent() const { return parent_; }
+    Transform& root();
+    // keepWorld: the object stays where it is in the world; otherwise its local values are kept.
+    void SetParent(Transform* newParent, bool keepWorld = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(static_cast<size_t>(index)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_ = kIdentityRotation;
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace forecourt

@@ -1,0 +1,178 @@
+// The order in which the engine calls component hooks, across scene builds, activation and
+// destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Template.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt {
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+public:
+    std::string label = "?";
+    void Awake() override { journal.push_back(label + ".Awake"); }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+Recorder& AddRecorder(GameObject& object, const std::string& label) {
+    auto& recorder = object.AddComponent<Recorder>();
+    recorder.label = label;
+    return recorder;
+}
+
+class LifecycleTest : public testing::EngineFixture {
+protected:
+    LifecycleTest() { journal.clear(); }
+};
+
+TEST_F(LifecycleTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
+    SceneManager::Register("lifecycle-two", [] {
+        AddRecorder(GameObject::Create("a"), "a");
+        AddRecorder(GameObject::Create("b"), "b");
+    });
+    ASSERT_TRUE(engine().scenes().LoadNow("lifecycle-two", LoadSceneMode::Single));
+    // The designer value set after AddComponent is already there in Awake.
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsNextFrame) {
+    class Spawner : public Component {
+    public:
+        void Update() override {
+            if (spawned) return;
+            spawned = true;
+            AddRecorder(GameObject::Create("late"), "late");
+        }
+        bool spawned = false;
+    };
+    GameObject::Create("spawner").AddComponent<Spawner>();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"?.Awake", "?.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, SetActiveRunsEnableHooksOnTheWholeSubtree) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", parent);
+    AddRecorder(parent, "p");
+    AddRecorder(child, "c");
+    Step();
+    journal.clear();
+
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.OnDisable", "p.OnDisable"}));
+    journal.clear();
+    Step();
+    EXPECT_TRUE(journal.empty()) << "inactive objects get no Update";
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedInactiveAwakesOnFirstActivation) {
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    AddRecorder(hidden, "h");
+    Step();
+    EXPECT_TRUE(journal.empty());
+    hidden.SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"h.Awake", "h.OnEnable", "h.Start", "h.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
+    GameObject& object = GameObject::Create("o");
+    Recorder& recorder = AddRecorder(object, "r");
+    recorder.SetEnabled(false);
+    journal.clear();
+    Step(2);
+    EXPECT_TRUE(journal.empty());
+    recorder.SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", parent);
+    AddRecorder(child, "c");
+    Ref<GameObject> childRef(child);
+    Step();
+    journal.clear();
+
+    Destroy(child);
+    EXPECT_TRUE(childRef);
+    EXPECT_EQ(parent.transform().childCount(), 1) << "still counted until the end of the frame";
+    Step();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Update", "c.OnDisable", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsGameTime) {
+    Ref<GameObject> object(GameObject::Create("doomed"));
+    Destroy(*object, 1.0f);
+    StepSeconds(0.9, 0.1);
+    EXPECT_TRUE(object);
+    Step(2, 0.1);
+    EXPECT_FALSE(object);
+
+    Ref<GameObject> frozen(GameObject::Create("frozen"));
+    Destroy(*frozen, 0.5f);
+    engine().SetTimeScale(0.0f);
+    Step(100, 0.1);
+    EXPECT_TRUE(frozen) << "no game time passes at time scale 0";
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheTemplateAfterItsDesignerValuesAreSet) {
+    const Template pump{"Pump", [](Transform* parent) -> GameObject& {
+                            GameObject& root = GameObject::Create("Pump", parent);
+                            AddRecorder(root, "pump");
+                            AddRecorder(GameObject::Create("Nozzle", root), "nozzle");
+                            return root;
+                        }};
+    GameObject& holder = GameObject::Create("holder");
+    GameObject& made = Instantiate(pump, Vector3(1, 2, 3), kIdentityRotation, &holder.transform());
+    EXPECT_EQ(journal, (std::vector<std::string>{"pump.Awake", "pump.OnEnable", "nozzle.Awake", "nozzle.OnEnable"}));
+    EXPECT_EQ(made.transform().parent(), &holder.transform());
+    EXPECT_EQ(made.transform().position(), Vector3(1, 2, 3));
+    EXPECT_NE(made.transform().Find("Nozzle"), nullptr);
+}
+
+TEST_F(LifecycleTest, LookupsFindComponentsUpAndDownTheTree) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle", root);
+    GameObject& leaf = GameObject::Create("leaf", middle);
+    Recorder& top = AddRecorder(root, "top");
+    Recorder& bottom = AddRecorder(leaf, "bottom");
+    EXPECT_EQ(leaf.GetComponentInParent<Recorder>(), &bottom) << "own object first";
+    EXPECT_EQ(middle.GetComponentInParent<Recorder>(), &top);
+    EXPECT_EQ(middle.GetComponentInChildren<Recorder>(), &bottom);
+    leaf.SetActive(false);
+    EXPECT_EQ(middle.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(middle.GetComponentInChildren<Recorder>(true), &bottom);
+    EXPECT_EQ(GameObject::Find("root/middle"), &middle);
+    EXPECT_EQ(GameObject::Find("leaf"), nullptr) << "Find skips inactive objects";
+}
+
+}  // namespace
+}  // namespace forecourt

@@ -1,0 +1,174 @@
+// Coroutines and delayed invocations against game time, real time and the frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt {
+namespace {
+
+class Sequencer : public Component {
+public:
+    std::vector<std::string> marks;
+
+    Coroutine WaitThenMark(float seconds) {
+        marks.push_back("begin");
+        co_await WaitForSeconds(seconds);
+        marks.push_back("after " + std::to_string(Time::frameCount()));
+    }
+    Coroutine RealtimeThenMark(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        marks.push_back("real");
+    }
+    Coroutine EveryFrame() {
+        for (;;) {
+            marks.push_back("tick");
+            co_await NextFrame{};
+        }
+    }
+    Coroutine UntilFlag() {
+        co_await WaitUntil([this] { return flag; });
+        marks.push_back("flag");
+    }
+    Coroutine AtEndOfFrame() {
+        co_await EndOfFrame{};
+        marks.push_back("end");
+    }
+    Coroutine StopsItself() {
+        marks.push_back("one");
+        StopCoroutine("self");
+        co_await NextFrame{};
+        marks.push_back("never");
+    }
+    void LateUpdate() override {
+        if (recordLate) marks.push_back("late");
+    }
+    bool flag = false;
+    bool recordLate = false;
+};
+
+class TimedWorkTest : public testing::EngineFixture {
+protected:
+    Sequencer& sequencer = GameObject::Create("seq").AddComponent<Sequencer>();
+};
+
+TEST_F(TimedWorkTest, StartRunsUpToTheFirstWaitAndResumesWhenGameTimeHasPassed) {
+    sequencer.StartCoroutine(sequencer.WaitThenMark(0.5f));
+    EXPECT_EQ(sequencer.marks, std::vector<std::string>{"begin"});
+    Step(5, 0.1);  // 0.5 s of game time after frame 5
+    EXPECT_EQ(sequencer.marks.size(), 2u);
+    EXPECT_EQ(sequencer.marks.back(), "after 5");
+}
+
+TEST_F(TimedWorkTest, GameTimeWaitsStandStillAtTimeScaleZeroButRealtimeWaitsDoNot) {
+    engine().SetTimeScale(0.0f);
+    sequencer.StartCoroutine(sequencer.WaitThenMark(0.2f));
+    sequencer.StartCoroutine(sequencer.RealtimeThenMark(0.2f));
+    Step(10, 0.1);
+    EXPECT_EQ(sequencer.marks, (std::vector<std::string>{"begin", "real"}));
+    engine().SetTimeScale(1.0f);
+    Step(2, 0.1);
+    EXPECT_EQ(sequencer.marks.size(), 3u);
+}
+
+TEST_F(TimedWorkTest, ZeroSecondsAndNextFrameResumeOnTheFollowingFrameEvenAtTimeScaleZero) {
+    engine().SetTimeScale(0.0f);
+    sequencer.StartCoroutine(sequencer.EveryFrame());
+    EXPECT_EQ(sequencer.marks.size(), 1u);
+    Step(3);
+    EXPECT_EQ(sequencer.marks.size(), 4u);
+}
+
+TEST_F(TimedWorkTest, WaitUntilIsCheckedOncePerFrameAfterUpdate) {
+    sequencer.StartCoroutine(sequencer.UntilFlag());
+    Step(3);
+    EXPECT_TRUE(sequencer.marks.empty());
+    sequencer.flag = true;
+    sequencer.recordLate = true;
+    Step();
+    EXPECT_EQ(sequencer.marks, (std::vector<std::string>{"flag", "late"})) << "resumed before LateUpdate";
+}
+
+TEST_F(TimedWorkTest, EndOfFrameResumesAfterLateUpdate) {
+    sequencer.recordLate = true;
+    Step();
+    sequencer.marks.clear();
+    sequencer.StartCoroutine(sequencer.AtEndOfFrame());
+    Step();
+    EXPECT_EQ(sequencer.marks, (std::vector<std::string>{"late", "end"}));
+}
+
+TEST_F(TimedWorkTest, SequencesEndOnStopByNameDeactivationAndDestroy) {
+    sequencer.StartCoroutine(sequencer.EveryFrame(), "ticker");
+    sequencer.StopCoroutine("other");
+    Step();
+    EXPECT_EQ(sequencer.runningCoroutineCount(), 1);
+    sequencer.StopCoroutine("ticker");
+    EXPECT_EQ(sequencer.runningCoroutineCount(), 0);
+
+    sequencer.StartCoroutine(sequencer.EveryFrame());
+    sequencer.gameObject().SetActive(false);
+    EXPECT_EQ(sequencer.runningCoroutineCount(), 0);
+    const size_t ticks = sequencer.marks.size();
+    sequencer.gameObject().SetActive(true);
+    Step(3);
+    EXPECT_EQ(sequencer.marks.size(), ticks) << "reactivation does not restart them";
+
+    sequencer.StartCoroutine(sequencer.StopsItself(), "self");
+    Step(2);
+    EXPECT_EQ(sequencer.marks.back(), "one");
+
+    sequencer.StartCoroutine(sequencer.EveryFrame());
+    Destroy(sequencer.gameObject());
+    Step(2);  // must neither crash nor resume into a destroyed component
+}
+
+TEST_F(TimedWorkTest, StartingOnAnInactiveObjectIsRefused) {
+    sequencer.gameObject().SetActive(false);
+    sequencer.StartCoroutine(sequencer.EveryFrame());
+    EXPECT_TRUE(sequencer.marks.empty());
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "inactive"));
+}
+
+TEST_F(TimedWorkTest, InvokeRunsOnceAfterItsDelayAndCanBeCancelledByName) {
+    int calls = 0;
+    sequencer.Invoke("bump", 0.3f, [&] { ++calls; });
+    sequencer.Invoke("other", 0.3f, [&] { calls += 100; });
+    EXPECT_TRUE(sequencer.IsInvoking("bump"));
+    sequencer.CancelInvoke("other");
+    EXPECT_FALSE(sequencer.IsInvoking("other"));
+    Step(2, 0.1);
+    EXPECT_EQ(calls, 0);
+    Step(2, 0.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(sequencer.IsInvoking("bump"));
+    Step(10, 0.1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimedWorkTest, RepeatingInvokeStopsWithItsComponent) {
+    int calls = 0;
+    sequencer.InvokeRepeating("tick", 0.1f, 0.1f, [&] { ++calls; });
+    Step(10, 0.1);
+    EXPECT_GE(calls, 9);
+    Destroy(sequencer.gameObject());
+    Step(1, 0.1);  // the destroy happens at the end of this frame
+    const int before = calls;
+    Step(10, 0.1);
+    EXPECT_EQ(calls, before);
+}
+
+TEST_F(TimedWorkTest, FrameTimeIsCappedAndScaled) {
+    engine().SetTimeScale(0.5f);
+    Step(1, 2.0);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 6.0f);
+}
+
+}  // namespace
+}  // namespace forecourt
