@@ -1,0 +1,67 @@
+#include "brand_save/SaveLoadXML.h"
+
+#include "network/ListOfStaff.h"
+#include "network/NetworkOfGasStation.h"
+#include "platform/core/Application.h"
+
+namespace forecourt {
+
+SaveLoadXML* SaveLoadXML::Instance = nullptr;
+std::string SaveLoadXML::_xmlPath;
+
+void SaveLoadXML::Awake() {
+    Instance = this;
+    _xmlPath = Application::persistentDataPath() + "/GasStation.xml";
+    defaultSave.apkVer = Application::version();
+    defaultSave.gasStation = defaultNetworkOfGasStation;
+}
+
+void SaveLoadXML::Start() {
+    // The brand is reached here once the brand screen exists.
+    NetworkOfGS = NetworkOfGasStation::Instance;
+    LoadGame();
+}
+
+void SaveLoadXML::OnEnable() {
+    // Saving after each confirmed transaction is subscribed here once the transactions exist.
+}
+
+void SaveLoadXML::OnDisable() {
+    // ...and unsubscribed here.
+}
+
+void SaveLoadXML::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void SaveLoadXML::LoadGame() {
+    save = LoadSaveSlot();
+    HandBrandToMakeBrand();
+    if (NetworkOfGS) NetworkOfGS->LoadGasStation(save.gasStation);
+}
+
+void SaveLoadXML::HandBrandToMakeBrand() {
+    // The brand screen restores isBranded, nameOfBrand and both indices here once it exists.
+}
+
+SaveSlot SaveLoadXML::LoadSaveSlot() {
+    SaveLoadResult result = SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels());
+    lastLoadOutcome_ = result.outcome;
+    return std::move(result.slot);
+}
+
+std::optional<int> SaveLoadXML::WorkerLevels() const {
+    // An empty table means the scene has not been given one; judging saves by it would reject
+    // every one of them.
+    if (ListOfStaff::Instance == nullptr || ListOfStaff::Instance->WorkplaceMaxLevel() == 0) return std::nullopt;
+    return ListOfStaff::Instance->WorkplaceMaxLevel();
+}
+
+void SaveLoadXML::SaveGame() {
+    save.apkVer = Application::version();
+    SaveGame(save);
+}
+
+void SaveLoadXML::SaveGame(const SaveSlot& slot) { SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot); }
+
+}  // namespace forecourt

@@ -1,0 +1,69 @@
+#pragma once
+// The saved-game component of the map: reads "GasStation.xml" once before the first frame, hands
+// the brand fields to the brand and the station list itself to the network, and writes the whole
+// record again after every confirmed transaction and every brand creation. The file handling and
+// its recovery from damage live in SaveGameFile.
+#include <optional>
+#include <string>
+
+#include "brand_save/SaveGameFile.h"
+#include "brand_save/SaveSlot.h"
+#include "brand_save/SaveSlotSerializer.h"
+#include "network/GasStation.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace forecourt {
+
+class MakeBrand;
+class NetworkOfGasStation;
+
+class SaveLoadXML : public Component {
+public:
+    static SaveLoadXML* Instance;
+    static std::string _xmlPath;
+
+    SaveSlot save;
+    SaveSlot defaultSave;
+    SharedGasStationList defaultNetworkOfGasStation = std::make_shared<GasStationList>();
+    SaveSlotSerializer saveSlotSerializer;
+    Ref<MakeBrand> Brand;
+    Ref<NetworkOfGasStation> NetworkOfGS;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void LoadGame();
+    // Refreshes the version text and writes the record in play.
+    void SaveGame();
+    void SaveGame(const SaveSlot& slot);
+    // Takes the created brand's saved fields; the version text stays as it was.
+    template <class BrandComponent>
+    void SaveBrand(const BrandComponent& brand);
+
+    SaveSlot LoadSaveSlot();
+    // How the last LoadSaveSlot went.
+    SaveLoadOutcome lastLoadOutcome() const { return lastLoadOutcome_; }
+
+private:
+    static const std::string& BrandNameText(const std::string& name) { return name; }
+    static std::string BrandNameText(const std::optional<std::string>& name) { return name.value_or(std::string()); }
+    std::optional<int> WorkerLevels() const;
+    void HandBrandToMakeBrand();
+
+    SaveLoadOutcome lastLoadOutcome_ = SaveLoadOutcome::Loaded;
+};
+
+template <class BrandComponent>
+void SaveLoadXML::SaveBrand(const BrandComponent& brand) {
+    save.isBranded = brand.isBranded;
+    save.nameOfBrand = BrandNameText(brand.nameOfBrand);
+    save.indexOfSelectedBrandIcon = brand.indexOfSelectedBrandIcon;
+    save.indexOfSelectedBrandColor = brand.indexOfSelectedBrandColor;
+    SaveGame(save);
+}
+
+}  // namespace forecourt

@@ -1,0 +1,248 @@
+#include "brand_save/SaveSlotSerializer.h"
+
+#include <charconv>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "network/TypeOfWorkPlace.h"
+#include "platform/services/FloatText.h"
+
+namespace forecourt {
+namespace {
+
+constexpr const char* kXsiNamespace = "http://www.w3.org/2001/XMLSchema-instance";
+constexpr const char* kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
+
+// ----- writing
+
+void AppendText(pugi::xml_node parent, const char* name, const std::string& value) {
+    pugi::xml_node element = parent.append_child(name);
+    // No text child at all keeps an empty string in the self-closing form.
+    if (!value.empty()) element.append_child(pugi::node_pcdata).set_value(value.c_str());
+}
+
+void AppendInt(pugi::xml_node parent, const char* name, int value) { AppendText(parent, name, std::to_string(value)); }
+
+void AppendBool(pugi::xml_node parent, const char* name, bool value) {
+    AppendText(parent, name, value ? "true" : "false");
+}
+
+void AppendWorkPlace(pugi::xml_node parent, const WorkPlace& workplace) {
+    pugi::xml_node element = parent.append_child("WorkPlace");
+    AppendText(element, "slotType", std::string(TypeOfWorkPlaceName(workplace.slotType)));
+    AppendInt(element, "level", workplace.level);
+    AppendInt(element, "maxLevel", workplace.maxLevel);
+    AppendText(element, "efficiency", FloatToText(workplace.efficiency));
+    if (workplace.workerName) AppendText(element, "workerName", *workplace.workerName);
+}
+
+void AppendGasStation(pugi::xml_node parent, const GasStation& station) {
+    pugi::xml_node element = parent.append_child("GasStation");
+    AppendText(element, "name", station.name);
+    AppendBool(element, "isLocked", station.isLocked);
+    AppendInt(element, "index", station.index);
+    AppendInt(element, "price", station.price);
+    AppendInt(element, "priceUpgrade", station.priceUpgrade);
+    AppendInt(element, "level", station.level);
+    AppendInt(element, "maxLevel", station.maxLevel);
+    pugi::xml_node workplaces = element.append_child("workplaces");
+    for (const WorkPlace& workplace : station.workplaces) AppendWorkPlace(workplaces, workplace);
+}
+
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
+
+// ----- reading
+
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n";
+    const auto first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+// Where a value sits in the file, for messages: "SaveSlot/gasStation/GasStation[2]/level".
+class ElementPath {
+public:
+    explicit ElementPath(std::string path) : path_(std::move(path)) {}
+    ElementPath operator/(std::string_view child) const { return ElementPath(path_ + "/" + std::string(child)); }
+    ElementPath Item(std::string_view child, std::size_t position) const {
+        return *this / (std::string(child) + "[" + std::to_string(position) + "]");
+    }
+    [[noreturn]] void Fail(std::string_view value, std::string_view expected) const {
+        throw ReadError(path_ + ": \"" + std::string(value) + "\" is not " + std::string(expected));
+    }
+
+private:
+    std::string path_;
+};
+
+std::string TextOf(pugi::xml_node element) { return element.text().get(); }
+
+int ReadInt(pugi::xml_node element, const ElementPath& path) {
+    const std::string raw = TextOf(element);
+    std::string_view text = Trimmed(raw);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size()) {
+        path.Fail(raw, "a 32-bit integer");
+    }
+    return value;
+}
+
+bool ReadBool(pugi::xml_node element, const ElementPath& path) {
+    const std::string raw = TextOf(element);
+    const std::string_view text = Trimmed(raw);
+    if (text == "true" || text == "1") return true;
+    if (text == "false" || text == "0") return false;
+    path.Fail(raw, "true or false");
+}
+
+float ReadFloat(pugi::xml_node element, const ElementPath& path) {
+    const std::string raw = TextOf(element);
+    float value = 0.0f;
+    if (!TryParseFloat(Trimmed(raw), value)) path.Fail(raw, "a number");
+    return value;
+}
+
+TypeOfWorkPlace ReadSlotType(pugi::xml_node element, const ElementPath& path) {
+    const std::string raw = TextOf(element);
+    const std::optional<TypeOfWorkPlace> type = TypeOfWorkPlaceFromName(Trimmed(raw));
+    if (!type) path.Fail(raw, "Locked, Free or Busy");
+    return *type;
+}
+
+WorkPlace ReadWorkPlace(pugi::xml_node element, const ElementPath& path) {
+    WorkPlace workplace;
+    for (pugi::xml_node child : element.children()) {
+        const std::string_view name = child.name();
+        const ElementPath at = path / name;
+        if (name == "slotType") workplace.slotType = ReadSlotType(child, at);
+        else if (name == "level") workplace.level = ReadInt(child, at);
+        else if (name == "maxLevel") workplace.maxLevel = ReadInt(child, at);
+        else if (name == "efficiency") workplace.efficiency = ReadFloat(child, at);
+        else if (name == "workerName") workplace.workerName = TextOf(child);
+    }
+    return workplace;
+}
+
+void ReadWorkPlaces(pugi::xml_node element, const ElementPath& path, std::vector<WorkPlace>& workplaces) {
+    for (pugi::xml_node child : element.children("WorkPlace")) {
+        workplaces.push_back(ReadWorkPlace(child, path.Item("WorkPlace", workplaces.size())));
+    }
+}
+
+GasStation ReadGasStation(pugi::xml_node element, const ElementPath& path) {
+    GasStation station;
+    for (pugi::xml_node child : element.children()) {
+        const std::string_view name = child.name();
+        const ElementPath at = path / name;
+        if (name == "name") station.name = TextOf(child);
+        else if (name == "isLocked") station.isLocked = ReadBool(child, at);
+        else if (name == "index") station.index = ReadInt(child, at);
+        else if (name == "price") station.price = ReadInt(child, at);
+        else if (name == "priceUpgrade") station.priceUpgrade = ReadInt(child, at);
+        else if (name == "level") station.level = ReadInt(child, at);
+        else if (name == "maxLevel") station.maxLevel = ReadInt(child, at);
+        else if (name == "workplaces") ReadWorkPlaces(child, at, station.workplaces);
+    }
+    return station;
+}
+
+void ReadGasStations(pugi::xml_node element, const ElementPath& path, GasStationList& stations) {
+    for (pugi::xml_node child : element.children("GasStation")) {
+        stations.push_back(ReadGasStation(child, path.Item("GasStation", stations.size())));
+    }
+}
+
+SaveSlot ReadSaveSlot(pugi::xml_node root) {
+    const ElementPath path("SaveSlot");
+    SaveSlot slot;
+    for (pugi::xml_node child : root.children()) {
+        const std::string_view name = child.name();
+        const ElementPath at = path / name;
+        if (name == "apkVer") slot.apkVer = TextOf(child);
+        else if (name == "isBranded") slot.isBranded = ReadBool(child, at);
+        else if (name == "nameOfBrand") slot.nameOfBrand = TextOf(child);
+        else if (name == "indexOfSelectedBrandIcon") slot.indexOfSelectedBrandIcon = ReadInt(child, at);
+        else if (name == "indexOfSelectedBrandColor") slot.indexOfSelectedBrandColor = ReadInt(child, at);
+        else if (name == "gasStation") ReadGasStations(child, at, *slot.gasStation);
+    }
+    return slot;
+}
+
+int LineAt(std::string_view bytes, std::ptrdiff_t offset) {
+    int line = 1;
+    const auto end = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)), bytes.size());
+    for (std::size_t i = 0; i < end; ++i) line += bytes[i] == '\n';
+    return line;
+}
+
+}  // namespace
+
+std::string SaveSlotSerializer::Serialize(const SaveSlot& slot) const {
+    pugi::xml_document document;
+    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+
+    pugi::xml_node root = document.append_child("SaveSlot");
+    root.append_attribute("xmlns:xsi") = kXsiNamespace;
+    root.append_attribute("xmlns:xsd") = kXsdNamespace;
+    AppendText(root, "apkVer", slot.apkVer);
+    AppendBool(root, "isBranded", slot.isBranded);
+    AppendText(root, "nameOfBrand", slot.nameOfBrand);
+    AppendInt(root, "indexOfSelectedBrandIcon", slot.indexOfSelectedBrandIcon);
+    AppendInt(root, "indexOfSelectedBrandColor", slot.indexOfSelectedBrandColor);
+    pugi::xml_node stations = root.append_child("gasStation");
+    if (slot.gasStation) {
+        for (const GasStation& station : *slot.gasStation) AppendGasStation(stations, station);
+    }
+
+    std::string out;
+    StringWriter writer(out);
+    document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    return out;
+}
+
+bool SaveSlotSerializer::Deserialize(std::string_view bytes, SaveSlot& slot, std::string& error) const {
+    // Line ends are kept as they are, so that any text the game wrote (even a carriage return
+    // in a brand name) reads back unchanged.
+    constexpr unsigned kParseOptions =
+        pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_ws_pcdata_single;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), kParseOptions);
+    if (!parsed) {
+        error = "not a readable XML file: " + std::string(parsed.description()) + " at line " +
+                std::to_string(LineAt(bytes, parsed.offset));
+        return false;
+    }
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "SaveSlot") {
+        error = root ? "the root element is <" + std::string(root.name()) + ">, not <SaveSlot>" : "no root element";
+        return false;
+    }
+    try {
+        slot = ReadSaveSlot(root);
+    } catch (const ReadError& failure) {
+        error = failure.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace forecourt
