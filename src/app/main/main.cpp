@@ -1,1 +1,26 @@
-int main() { return 0; }
+// forecourt: the game, in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Version.h"
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const forecourt::ParseOutcome parsed = forecourt::ParseCommandLine(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "forecourt: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    if (parsed.options.showHelp) {
+        std::fputs(forecourt::CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.showVersion) {
+        std::printf("forecourt %s\n", forecourt::build::kVersion);
+        return 0;
+    }
+    return forecourt::RunGame(parsed.options);
+}

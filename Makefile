@@ -1,0 +1,42 @@
+# Thin wrapper over CMake presets. `make run` plays, `make test` checks everything.
+.PHONY: run test deps build bench sim fuzz e2e clean
+
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
+ARGS ?=
+CONFIGURE = cmake --preset $(1) -DFORECOURT_WERROR=$(WERROR) > build/$(1).configure.log || (cat build/$(1).configure.log; exit 1)
+
+run: build
+	./build/release/forecourt $(ARGS)
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@mkdir -p build
+	@$(call CONFIGURE,release)
+	cmake --build build/release -j $(JOBS)
+
+# Unit tests and the end-to-end tests on the release build, the unit tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzzing run of every loader.
+test: build
+	ctest --test-dir build/release -j $(JOBS) --output-on-failure --timeout 600
+	@$(call CONFIGURE,asan)
+	cmake --build build/asan -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir build/asan -j $(JOBS) --output-on-failure --timeout 900 -L unit
+	@if [ -x scripts/run-fuzz ]; then scripts/run-fuzz 20; fi
+	@echo "make test: all green"
+
+bench: build
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+sim: build
+	./build/release/forecourt --headless --frames 3600 --fixed-dt 0.0166667 --seed 1 \
+		--data-dir $$(mktemp -d) --state-hash $(ARGS)
+
+fuzz: deps
+	scripts/run-fuzz 300
+
+clean:
+	rm -rf build

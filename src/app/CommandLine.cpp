@@ -1,0 +1,174 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace forecourt {
+
+namespace {
+
+bool ParseInt(const std::string& text, std::int64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+struct OptionSpec {
+    bool takesValue;
+    std::function<std::string(AppOptions&, const std::string&)> apply;  // returns an error or ""
+};
+
+const std::map<std::string, OptionSpec>& Specs() {
+    static const std::map<std::string, OptionSpec> specs = {
+        {"--data-dir", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }}},
+        {"--assets", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--assets needs a folder");
+             o.assetsDir = v;
+             return std::string();
+         }}},
+        {"--headless", {false, [](AppOptions& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }}},
+        {"--frames", {true, [](AppOptions& o, const std::string& v) {
+             std::int64_t frames = 0;
+             if (!ParseInt(v, frames) || frames < 0) return "--frames needs a whole number of frames, 0 or more, not '" + v + "'";
+             o.frames = frames;
+             return std::string();
+         }}},
+        {"--fixed-dt", {true, [](AppOptions& o, const std::string& v) {
+             double seconds = 0;
+             if (!ParseSeconds(v, seconds) || seconds <= 0.0 || seconds > 1.0)
+                 return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+             o.fixedDt = seconds;
+             return std::string();
+         }}},
+        {"--seed", {true, [](AppOptions& o, const std::string& v) {
+             if (!ParseUnsigned(v, o.seed)) return "--seed needs a whole number 0 or more, not '" + v + "'";
+             o.seedGiven = true;
+             return std::string();
+         }}},
+        {"--scene", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--scene needs a scene name");
+             o.scene = v;
+             return std::string();
+         }}},
+        {"--script", {true, [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--script needs a file");
+             o.script = v;
+             return std::string();
+         }}},
+        {"--log-level", {true, [](AppOptions& o, const std::string& v) {
+             if (!ParseLogLevel(v, o.logLevel)) return "--log-level must be debug, info, warning, error or off, not '" + v + "'";
+             return std::string();
+         }}},
+        {"--size", {true, [](AppOptions& o, const std::string& v) {
+             const size_t x = v.find('x');
+             std::int64_t w = 0, h = 0;
+             if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 320 ||
+                 h < 240 || w > 7680 || h > 4320)
+                 return "--size needs WIDTHxHEIGHT between 320x240 and 7680x4320, not '" + v + "'";
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return std::string();
+         }}},
+        {"--fullscreen", {false, [](AppOptions& o, const std::string&) {
+             o.fullscreen = true;
+             return std::string();
+         }}},
+        {"--state-hash", {false, [](AppOptions& o, const std::string&) {
+             o.stateHash = true;
+             return std::string();
+         }}},
+        {"--frame-stats", {false, [](AppOptions& o, const std::string&) {
+             o.frameStats = true;
+             return std::string();
+         }}},
+        {"--version", {false, [](AppOptions& o, const std::string&) {
+             o.showVersion = true;
+             return std::string();
+         }}},
+        {"--help", {false, [](AppOptions& o, const std::string&) {
+             o.showHelp = true;
+             return std::string();
+         }}},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseOutcome outcome;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (const size_t equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+            hasInlineValue = true;
+        }
+        if (name == "-h") name = "--help";
+        const auto spec = Specs().find(name);
+        if (spec == Specs().end()) {
+            outcome.error = "unknown option '" + arguments[i] + "' (see --help)";
+            return outcome;
+        }
+        if (spec->second.takesValue && !hasInlineValue) {
+            if (i + 1 >= arguments.size()) {
+                outcome.error = name + " needs a value (see --help)";
+                return outcome;
+            }
+            value = arguments[++i];
+        } else if (!spec->second.takesValue && hasInlineValue) {
+            outcome.error = name + " takes no value";
+            return outcome;
+        }
+        if (std::string error = spec->second.apply(outcome.options, value); !error.empty()) {
+            outcome.error = error;
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+std::string CommandLineHelp() {
+    return "Usage: forecourt [options]\n"
+           "\n"
+           "  --data-dir DIR     saves, settings, screenshots and the log (default: the player's data folder)\n"
+           "  --assets DIR       designer data and sounds (default: the installed data folder)\n"
+           "  --headless         no window: null renderer and audio\n"
+           "  --frames N         stop cleanly after N frames (settings are flushed)\n"
+           "  --fixed-dt S       fixed frame time in seconds instead of the real clock\n"
+           "  --seed N           seed of the random generator\n"
+           "  --scene NAME       start scene\n"
+           "  --script FILE      play an input script (see docs/input-scripts.md)\n"
+           "  --log-level LEVEL  debug, info, warning, error or off (default info)\n"
+           "  --size WxH         window size (default 1280x720)\n"
+           "  --fullscreen       start in fullscreen (F11 toggles)\n"
+           "  --state-hash       print a hash of the engine state at the end of the run\n"
+           "  --frame-stats      print median and 99th-percentile frame times at exit\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this help and exit\n";
+}
+
+}  // namespace forecourt

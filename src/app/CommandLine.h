@@ -1,0 +1,41 @@
+#pragma once
+// The forecourt command line: parsed into AppOptions, or an error that names the bad option.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/Log.h"
+
+namespace forecourt {
+
+struct AppOptions {
+    std::string dataDir;            // empty: the player's default data folder
+    std::string assetsDir;          // empty: the installed data/ folder
+    bool headless = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> fixedDt;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string scene;              // empty: the first scene of the game
+    std::string script;
+    LogLevel logLevel = LogLevel::Info;
+    bool stateHash = false;
+    bool frameStats = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseOutcome {
+    AppOptions options;
+    std::string error;  // empty when the command line was good
+    bool ok() const { return error.empty(); }
+};
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments);
+std::string CommandLineHelp();
+
+}  // namespace forecourt

@@ -1,0 +1,42 @@
+#include "scenes/GameScenes.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace forecourt {
+
+namespace {
+
+// Turns its object slowly; gives the start-up scene something to run every frame.
+class Turntable : public Component {
+public:
+    float degreesPerSecond = 45.0f;
+    void Update() override {
+        Vector3 angles = transform().localEulerAngles();
+        angles.y += degreesPerSecond * Time::deltaTime();
+        transform().SetLocalEulerAngles(angles);
+    }
+};
+
+void BuildStartupScene() {
+    GameObject& stage = GameObject::Create("Stage");
+    GameObject& turntable = GameObject::Create("Turntable", stage);
+    turntable.AddComponent<Turntable>();
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    SceneManager::Register("Startup", BuildStartupScene);
+}
+
+std::string DefaultStartScene() {
+    if (SceneManager::IsRegistered("game")) return "game";
+    return "Startup";
+}
+
+}  // namespace forecourt
