@@ -1,5 +1,8 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/DemoScene.h"
+#include "scenes/ShiftScene.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -32,6 +35,8 @@ void RegisterGameScenes() {
     if (registered) return;
     registered = true;
     SceneManager::Register("Startup", BuildStartupScene);
+    RegisterDemoScene();
+    RegisterShiftScene();
 }
 
 std::string DefaultStartScene() {

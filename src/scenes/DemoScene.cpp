@@ -1,0 +1,7 @@
+#include "scenes/DemoScene.h"
+
+namespace forecourt {
+
+void RegisterDemoScene() {}
+
+}  // namespace forecourt

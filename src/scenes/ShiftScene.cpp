@@ -1,0 +1,7 @@
+#include "scenes/ShiftScene.h"
+
+namespace forecourt {
+
+void RegisterShiftScene() {}
+
+}  // namespace forecourt

@@ -1,0 +1,4 @@
+#pragma once
+namespace forecourt {
+void RegisterShiftScene();
+}  // namespace forecourt
