@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <unistd.h>
+
+#include "ServicesTestHelpers.h"
+#include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
+
+namespace forecourt {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadOrEmpty;
+using testing::WritePlainFile;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    SettingsStoreTest() { Log::SetStderrEnabled(false); }
+    ~SettingsStoreTest() override {
+        SimulateCrashBeforeRenameForTests(false);
+        Log::SetStderrEnabled(true);
+    }
+
+    SettingsStore Reloaded() const {
+        SettingsStore store(file);
+        store.Load();
+        return store;
+    }
+
+    std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix)) names.push_back(name);
+        }
+        return names;
+    }
+
+    testing::TempDir folder;
+    fs::path file = folder / "settings";
+    CapturingLogSink log;
+};
+
+const std::string AwkwardTexts[] = {
+    "",
+    "plain",
+    "a=b=c",
+    "line\nbreak\r\n",
+    "tab\there",
+    "back\\slash\\",
+    "\\n not a newline",
+    "end 0",
+    "i fake=1",
+    "caf\xc3\xa9 \xe2\x9b\xbd \xf0\x9f\x9a\x97",
+    std::string("nul\0byte", 8),
+    "\x01\x1f\x7f\xff\xfe",
+    "  spaces  ",
+};
+
+TEST_F(SettingsStoreTest, EveryTypeRoundTripsWithAwkwardKeysAndValues) {
+    SettingsStore store(file);
+    for (size_t i = 0; i < std::size(AwkwardTexts); ++i) {
+        store.SetString(AwkwardTexts[i], AwkwardTexts[(i + 1) % std::size(AwkwardTexts)]);
+        store.SetInt("int " + AwkwardTexts[i], static_cast<int>(i) - 6);
+    }
+    store.SetInt("min", std::numeric_limits<int>::min());
+    store.SetInt("max", std::numeric_limits<int>::max());
+    store.SetFloat("float", 12.9f);
+    ASSERT_TRUE(store.Save());
+
+    const SettingsStore loaded = Reloaded();
+    EXPECT_EQ(loaded.size(), store.size());
+    EXPECT_FALSE(loaded.dirty());
+    for (size_t i = 0; i < std::size(AwkwardTexts); ++i) {
+        EXPECT_EQ(loaded.GetString(AwkwardTexts[i], "?"), AwkwardTexts[(i + 1) % std::size(AwkwardTexts)]) << i;
+        EXPECT_EQ(loaded.GetInt("int " + AwkwardTexts[i], 99), static_cast<int>(i) - 6) << i;
+    }
+    EXPECT_EQ(loaded.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(loaded.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(loaded.GetFloat("float"), 12.9f);
+    EXPECT_EQ(log.lines().size(), 0u);
+}
+
+TEST_F(SettingsStoreTest, FloatsReadBackBitExact) {
+    const float values[] = {0.1f, 1.0f / 3.0f, -0.0f, 0.0f, 16777217.0f, 3.4028235e38f, -1.17549435e-38f,
+                            1.4e-45f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            2700.75f};
+    SettingsStore store(file);
+    for (size_t i = 0; i < std::size(values); ++i) {
+        store.SetFloat("f" + std::to_string(i), values[i]);
+    }
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    ASSERT_TRUE(store.Save());
+    const SettingsStore loaded = Reloaded();
+    for (size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(loaded.GetFloat("f" + std::to_string(i), 99.0f)),
+                  std::bit_cast<uint32_t>(values[i]))
+            << values[i];
+    }
+    EXPECT_TRUE(std::isnan(loaded.GetFloat("nan")));
+}
+
+TEST_F(SettingsStoreTest, ValueOfAnotherTypeReadsAsTheDefault) {
+    SettingsStore store;
+    store.SetInt("n", 7);
+    store.SetFloat("f", 2.5f);
+    store.SetString("s", "12");
+    EXPECT_EQ(store.GetFloat("n", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetString("n", "def"), "def");
+    EXPECT_EQ(store.GetInt("f", -1), -1);
+    EXPECT_EQ(store.GetInt("s", -1), -1);
+    EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(store.GetInt("absent", 5), 5);
+    EXPECT_TRUE(store.HasKey("n"));
+
+    store.SetString("n", "now text");  // a set replaces any type
+    EXPECT_EQ(store.GetInt("n", -1), -1);
+    EXPECT_EQ(store.GetString("n"), "now text");
+}
+
+TEST_F(SettingsStoreTest, DirtyTracksChangesNotRepeatedSets) {
+    SettingsStore store(file);
+    EXPECT_FALSE(store.dirty());
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.dirty());
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.dirty());
+
+    store.SetInt("a", 1);
+    store.DeleteKey("absent");
+    EXPECT_FALSE(store.dirty());
+    store.SetFloat("a", 1.0f);
+    EXPECT_TRUE(store.dirty());
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("a");
+    EXPECT_TRUE(store.dirty());
+    EXPECT_FALSE(store.HasKey("a"));
+}
+
+TEST_F(SettingsStoreTest, SetsTouchNoFileUntilSave) {
+    SettingsStore store(file);
+    store.SetInt("a", 1);
+    store.SetString("b", "x");
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(store.Save());
+    store.DeleteAll();
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(Reloaded().GetInt("a"), 1);
+}
+
+TEST_F(SettingsStoreTest, SaveIfDueSavesAtMostOncePerSecondWhileDirty) {
+    SettingsStore store(file);
+    store.SaveIfDue(0.0);
+    EXPECT_FALSE(fs::exists(file));  // nothing to save
+
+    store.SetInt("frame", 1);
+    store.SaveIfDue(10.0);
+    EXPECT_EQ(Reloaded().GetInt("frame"), 1);
+
+    store.SetInt("frame", 2);
+    store.SaveIfDue(10.5);
+    store.SaveIfDue(10.99);
+    EXPECT_EQ(Reloaded().GetInt("frame"), 1);
+    EXPECT_TRUE(store.dirty());
+    store.SaveIfDue(11.0);
+    EXPECT_EQ(Reloaded().GetInt("frame"), 2);
+    EXPECT_FALSE(store.dirty());
+}
+
+TEST_F(SettingsStoreTest, ForEachVisitsKeysInOrder) {
+    SettingsStore store;
+    for (const char* key : {"b", "a", "c", "B", "aa"}) store.SetInt(key, 0);
+    std::vector<std::string> keys;
+    store.ForEach([&](std::string_view key, const SettingValue&) { keys.emplace_back(key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"B", "a", "aa", "b", "c"}));
+}
+
+TEST_F(SettingsStoreTest, MissingFileGivesEmptyStoreWithoutWarning) {
+    SettingsStore store(file);
+    store.SetInt("stale", 1);
+    store.Load();
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_FALSE(store.dirty());
+    EXPECT_EQ(log.lines().size(), 0u);
+}
+
+TEST_F(SettingsStoreTest, CrashBeforeRenameKeepsTheLastSavedSettings) {
+    SettingsStore store(file);
+    store.SetInt("BestScore", 100);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("BestScore", 200);
+    SimulateCrashBeforeRenameForTests(true);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.dirty());
+    SimulateCrashBeforeRenameForTests(false);
+
+    const SettingsStore afterRestart = Reloaded();
+    EXPECT_EQ(afterRestart.GetInt("BestScore"), 100);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+// Writes a good backup and then a main file with the given damage.
+class DamagedSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void PrepareGoodBackupAndDamagedMain(const std::string& damage) {
+        SettingsStore store(file);
+        store.SetInt("shopcurrency", 750);
+        store.SetString("LocationNum_text", "two\nlines");
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Save());  // the second save turns the first into the backup
+        WritePlainFile(file, damage);
+    }
+};
+
+std::string GoodFileText() {
+    SettingsStore store;
+    store.SetInt("shopcurrency", 750);
+    store.SetString("LocationNum_text", "two\nlines");
+    return SettingsStore::Serialize(store);
+}
+
+TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
+    PrepareGoodBackupAndDamagedMain(GetParam());
+    SettingsStore store = Reloaded();
+    EXPECT_EQ(store.GetInt("shopcurrency"), 750);
+    EXPECT_EQ(store.GetString("LocationNum_text"), "two\nlines");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, file.string()));
+
+    const auto aside = FilesStartingWith("settings.unreadable-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadOrEmpty(folder / aside[0]), GetParam());
+
+    // The store is written back soon, so the main file becomes whole again.
+    EXPECT_TRUE(store.dirty());
+    store.SaveIfDue(0.0);
+    EXPECT_EQ(ReadOrEmpty(file), GoodFileText());
+}
+
+std::string Truncated(size_t cut) { return GoodFileText().substr(0, GoodFileText().size() - cut); }
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
+                         ::testing::Values(Truncated(1), Truncated(8), GoodFileText().substr(0, 30), std::string(),
+                                           "forecourt-settings 1\ni shopcurrency=lots\nend 1\n",
+                                           "forecourt-settings 1\nq shopcurrency=1\nend 1\n",
+                                           "forecourt-settings 1\ni shopcurrency=99999999999\nend 1\n",
+                                           "forecourt-settings 1\ni a=1\ni a=2\nend 2\n",
+                                           "forecourt-settings 1\ns bad=\\q\nend 1\n",
+                                           "forecourt-settings 1\ni a=1\nend 1\ni b=2\n",
+                                           "forecourt-settings 2\nend 0\n",
+                                           "<?xml version=\"1.0\"?>\n<SaveSlot/>\n",
+                                           std::string("\x89PNG\r\n\x1a\n\0\0", 10)));
+
+TEST_F(SettingsStoreTest, BothFilesUnreadableGiveEmptyStoreAndKeepBoth) {
+    WritePlainFile(file, "garbage");
+    WritePlainFile(BackupPathFor(file), "forecourt-settings 1\ni cut");
+    SettingsStore store(file);
+    store.Load();
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, file.string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, BackupPathFor(file).string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "starting with empty settings"));
+    EXPECT_EQ(FilesStartingWith("settings.unreadable-").size(), 1u);
+    EXPECT_EQ(FilesStartingWith("settings.bak.unreadable-").size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, MissingMainFileFallsBackToTheBackup) {
+    // As after a damaged file was set aside and the game stopped before saving again.
+    WritePlainFile(BackupPathFor(file), GoodFileText());
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 750);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "backup"));
+}
+
+TEST_F(SettingsStoreTest, FailedSaveReportsAndKeepsDataInMemory) {
+    WritePlainFile(folder / "blocker", "not a folder");
+    SettingsStore store(folder / "blocker" / "settings");
+    store.SetInt("shopcurrency", 42);
+    const FileWriteResult result = store.Save();
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("blocker"), std::string::npos) << result.error;
+    EXPECT_TRUE(store.dirty());
+    EXPECT_EQ(store.GetInt("shopcurrency"), 42);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "blocker"));
+
+    // Retries at the autosave pace add no new lines for the same failure.
+    store.SaveIfDue(1.0);
+    store.SaveIfDue(2.0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(SettingsStoreTest, FailedSaveLeavesTheOldFileWhole) {
+    SettingsStore store(file);
+    store.SetInt("shopcurrency", 1);
+    ASSERT_TRUE(store.Save());
+    const std::string before = ReadOrEmpty(file);
+    // A folder where the temporary file would go makes its creation fail.
+    fs::create_directory(file.string() + ".tmp-" + std::to_string(::getpid()));
+    store.SetInt("shopcurrency", 2);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadOrEmpty(file), before);
+    EXPECT_TRUE(store.dirty());
+}
+
+TEST_F(SettingsStoreTest, MemoryOnlyStoreSavesNowhere) {
+    SettingsStore store;
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.dirty());
+}
+
+}  // namespace
+}  // namespace forecourt
