@@ -242,7 +242,7 @@ TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
 std::string Truncated(size_t cut) { return GoodFileText().substr(0, GoodFileText().size() - cut); }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
-                         ::testing::Values(Truncated(1), Truncated(8), GoodFileText().substr(0, 30), std::string(),
+                         ::testing::Values(Truncated(1), Truncated(6), Truncated(8), GoodFileText().substr(0, 30), std::string(),
                                            "forecourt-settings 1\ni shopcurrency=lots\nend 1\n",
                                            "forecourt-settings 1\nq shopcurrency=1\nend 1\n",
                                            "forecourt-settings 1\ni shopcurrency=99999999999\nend 1\n",
