@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
@@ -217,6 +218,7 @@ FileWriteResult WriteFileSafely(const fs::path& path, std::string_view bytes) {
         Log::Warning("Wrote " + path.string() + " but " + synced.error);
     }
     RemoveStaleTempFiles(path);
+    RemoveStaleTempFiles(BackupPathFor(path));
     return Success();
 }
 

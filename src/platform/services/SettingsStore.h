@@ -62,7 +62,7 @@ public:
         }
     }
 
-    // The file format, exposed for tests and tools.
+    // The file format, exposed for tests and tools. Parse replaces the contents only on success.
     static std::string Serialize(const SettingsStore& store);
     struct ParseResult {
         bool ok = false;

@@ -84,11 +84,14 @@ TEST_F(SafeFileTest, TempFileOfADeadProcessIsIgnoredThenRemoved) {
     ::waitpid(child, nullptr, 0);
     const fs::path stale = folder / ("settings.tmp-" + std::to_string(child));
     WritePlainFile(stale, "stale half-written");
+    const fs::path staleBackup = folder / ("settings.bak.tmp-" + std::to_string(child));
+    WritePlainFile(staleBackup, "stale backup link");
     WritePlainFile(folder / "settings.tmp-notapid", "not ours to judge");
 
     ASSERT_TRUE(WriteFileSafely(file, "fresh"));
     EXPECT_EQ(ReadOrEmpty(file), "fresh");
     EXPECT_FALSE(fs::exists(stale));
+    EXPECT_FALSE(fs::exists(staleBackup));
     EXPECT_TRUE(fs::exists(folder / "settings.tmp-notapid"));
 }
 
