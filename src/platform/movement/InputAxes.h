@@ -1,0 +1,38 @@
+#pragma once
+// Named input axes (-1..1) of the current engine. Several sources may feed one axis at once (the
+// front end's keys, an on-screen joystick); each source writes its own share and the axis reads
+// their sum, clamped. A source that goes away releases its shares so nothing stays pushed.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace forecourt {
+
+class InputAxes final : public EngineSystem {
+public:
+    static constexpr std::string_view kHorizontal = "Horizontal";
+    static constexpr std::string_view kVertical = "Vertical";
+    static constexpr std::string_view kLookX = "Look X";
+    static constexpr std::string_view kLookY = "Look Y";
+    static constexpr std::string_view kRun = "Run";
+
+    explicit InputAxes(Engine&) {}
+    static InputAxes& Current();
+
+    void Set(std::string_view axis, float value, const void* source = nullptr);
+    float Get(std::string_view axis) const;
+    void Release(const void* source);
+    void ReleaseAll() { shares_.clear(); }
+
+private:
+    struct Share {
+        std::string axis;
+        const void* source;
+        float value;
+    };
+    std::vector<Share> shares_;
+};
+
+}  // namespace forecourt

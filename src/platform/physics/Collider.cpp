@@ -1,0 +1,29 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace forecourt {
+
+Rigidbody* Collider::attachedRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent())
+        for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>())
+            if (body->isActiveAndEnabled()) return body;
+    return nullptr;
+}
+
+bool Collider::ContainsPoint(const Vector3& worldPoint) const {
+    return ShapeContainsPoint(ComputeWorldShape(), worldPoint);
+}
+
+void Collider::OnEnable() { gameObject().engine().System<PhysicsWorld>().Register(*this); }
+
+void Collider::OnDisable() {
+    if (worldSerial_ == kNotRegistered) return;
+    if (auto* world = gameObject().engine().FindSystem<PhysicsWorld>()) world->Unregister(*this);
+}
+
+void Collider::OnDestroy() { OnDisable(); }
+
+}  // namespace forecourt

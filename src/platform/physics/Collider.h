@@ -1,0 +1,41 @@
+#pragma once
+// Base of the collider shapes. A collider belongs to the physics world while it is enabled on an
+// active object; leaving (disable, deactivation, destruction) ends its trigger contacts at once.
+// Its shape is given in the object's local space (centre and size), scaled and turned with it.
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/physics/PhysicsShapes.h"
+
+namespace forecourt {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    Vector3 center{0.0f};
+
+    // The shape where the object is now.
+    virtual WorldShape ComputeWorldShape() const = 0;
+    // A collider that moves the way a body does without one (the character controller).
+    virtual bool actsAsBody() const { return false; }
+
+    // The body this collider moves with: on its own object or the nearest ancestor, if enabled.
+    Rigidbody* attachedRigidbody() const;
+    Bounds bounds() const { return ComputeWorldShape().bounds; }
+    bool ContainsPoint(const Vector3& worldPoint) const;
+
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+
+private:
+    friend class PhysicsWorld;
+    static constexpr std::uint32_t kNotRegistered = 0;
+    std::uint32_t worldSerial_ = kNotRegistered;  // set by the world while registered
+    std::uint32_t worldSlot_ = 0;
+};
+
+}  // namespace forecourt

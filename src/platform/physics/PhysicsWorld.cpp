@@ -1,0 +1,267 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace forecourt {
+
+namespace {
+std::uint64_t ChainSignature(const Transform& transform) {
+    std::uint64_t signature = 1469598103934665603ull;
+    for (const Transform* t = &transform; t; t = t->parent())
+        signature = (signature ^ reinterpret_cast<std::uintptr_t>(t)) * 1099511628211ull;
+    return signature;
+}
+
+bool Involves(const Collider* collider, const Collider* a, const Collider* b) {
+    return a == collider || b == collider;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Entry& entry : entries_) entry.collider->worldSerial_ = Collider::kNotRegistered;
+}
+
+std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.worldSerial_ != Collider::kNotRegistered) return;
+    Entry entry{&collider, nextSerial_++, collider.ComputeWorldShape()};
+    entry.isTrigger = collider.isTrigger;
+    collider.worldSerial_ = entry.serial;
+    collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
+    slotBySerial_[entry.serial] = collider.worldSlot_;
+    entries_.push_back(entry);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    const std::uint32_t serial = collider.worldSerial_;
+    if (serial == Collider::kNotRegistered) return;
+    const std::uint32_t slot = collider.worldSlot_;
+    if (slot + 1 != entries_.size()) {
+        entries_[slot] = entries_.back();
+        entries_[slot].collider->worldSlot_ = slot;
+        slotBySerial_[entries_[slot].serial] = slot;
+    }
+    entries_.pop_back();
+    slotBySerial_.erase(serial);
+    collider.worldSerial_ = Collider::kNotRegistered;
+    EndContactsOf(collider, serial);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+    ++bodiesVersion_;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), &body), bodies_.end());
+    ++bodiesVersion_;
+}
+
+// ---------------------------------------------------------------- bodies
+
+void PhysicsWorld::FixedStepBodies(float dt) {
+    for (Rigidbody* body : bodies_) body->Integrate(dt);
+}
+
+// ---------------------------------------------------------------- trigger events
+
+void PhysicsWorld::FixedStepEvents(float /*dt*/) {
+    RefreshEntries();
+    BuildEvents(FindContacts());
+    dispatching_ = true;
+    for (PendingEvent& event : pending_) Deliver(event);
+    dispatching_ = false;
+    pending_.clear();
+}
+
+void PhysicsWorld::RefreshEntries() {
+    for (Entry& entry : entries_) {
+        entry.shape = entry.collider->ComputeWorldShape();
+        entry.isTrigger = entry.collider->isTrigger;
+        RefreshBody(entry);
+    }
+}
+
+void PhysicsWorld::RefreshBody(Entry& entry) {
+    // Finding the body walks the ancestors' components; do it only when the chain or the set of
+    // bodies changed since last time.
+    const std::uint64_t signature = ChainSignature(entry.collider->transform());
+    if (entry.bodiesVersion == bodiesVersion_ && entry.chainSignature == signature) return;
+    entry.chainSignature = signature;
+    entry.bodiesVersion = bodiesVersion_;
+    if (Rigidbody* body = entry.collider->attachedRigidbody()) {
+        entry.bodyKey = body;
+    } else {
+        entry.bodyKey = entry.collider->actsAsBody() ? static_cast<const void*>(entry.collider) : nullptr;
+    }
+}
+
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
+    std::vector<Contact> found;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Entry& mover = entries_[i];
+        if (!mover.bodyKey) continue;
+        for (size_t j = 0; j < count; ++j) {
+            const Entry& other = entries_[j];
+            if (j == i || (other.bodyKey && j < i)) continue;  // two bodies: the pair is seen from both
+            if (!mover.isTrigger && !other.isTrigger) continue;
+            if (other.bodyKey == mover.bodyKey) continue;
+            if (!mover.shape.bounds.Overlaps(other.shape.bounds)) continue;
+            if (!ShapesOverlap(mover.shape, other.shape)) continue;
+            const bool moverFirst = mover.serial < other.serial;
+            found.push_back(Contact{PairKey(mover.serial, other.serial), moverFirst ? mover.collider : other.collider,
+                                    moverFirst ? other.collider : mover.collider});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
+    return found;
+}
+
+void PhysicsWorld::BuildEvents(const std::vector<Contact>& now) {
+    pending_.clear();
+    std::vector<PendingEvent> enters, stays;
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < now.size()) {
+        if (j == now.size() || (i < contacts_.size() && contacts_[i].key < now[j].key)) {
+            pending_.push_back(PendingEvent{EventKind::Exit, contacts_[i++]});
+        } else if (i == contacts_.size() || now[j].key < contacts_[i].key) {
+            enters.push_back(PendingEvent{EventKind::Enter, now[j++]});
+        } else {
+            stays.push_back(PendingEvent{EventKind::Stay, now[j++]});
+            ++i;
+        }
+    }
+    pending_.insert(pending_.end(), enters.begin(), enters.end());
+    pending_.insert(pending_.end(), stays.begin(), stays.end());
+    contacts_ = now;
+}
+
+void PhysicsWorld::Deliver(PendingEvent& event) {
+    if (event.state != EventState::Pending) return;
+    event.state = EventState::InProgress;
+    Notify(*event.contact.a, *event.contact.b, event.kind, &event);
+    if (!event.aborted) {
+        event.secondSideStarted = true;
+        Notify(*event.contact.b, *event.contact.a, event.kind, &event);
+    }
+    event.state = EventState::Done;
+}
+
+void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
+    std::vector<Contact> ending;
+    auto kept = std::remove_if(contacts_.begin(), contacts_.end(), [&](const Contact& contact) {
+        if (!Involves(&collider, contact.a, contact.b)) return false;
+        ending.push_back(contact);
+        return true;
+    });
+    contacts_.erase(kept, contacts_.end());
+
+    std::vector<Contact> exits;
+    std::vector<std::uint64_t> toldFirstSideOnly;  // Enters cut short before contact.b heard of them
+    if (dispatching_) {
+        // Events of this step not yet told: its Exits go out now, its Enters and Stays never
+        // will; a contact whose Enter nobody heard ends without an Exit.
+        for (PendingEvent& event : pending_) {
+            if (!Involves(&collider, event.contact.a, event.contact.b)) continue;
+            if (event.state == EventState::InProgress) {
+                event.aborted = true;
+                if (event.kind == EventKind::Enter && !event.secondSideStarted)
+                    toldFirstSideOnly.push_back(event.contact.key);
+                continue;
+            }
+            if (event.state != EventState::Pending) continue;
+            event.state = EventState::Cancelled;
+            if (event.kind == EventKind::Exit) exits.push_back(event.contact);
+            if (event.kind == EventKind::Enter) {
+                const std::uint64_t key = event.contact.key;
+                ending.erase(std::remove_if(ending.begin(), ending.end(),
+                                            [key](const Contact& contact) { return contact.key == key; }),
+                             ending.end());
+            }
+        }
+    }
+    exits.insert(exits.end(), ending.begin(), ending.end());
+    for (const Contact& contact : exits) {
+        Notify(*contact.a, *contact.b, EventKind::Exit, nullptr);
+        const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), contact.key) ==
+                                     toldFirstSideOnly.end();
+        if (secondSideHeard) Notify(*contact.b, *contact.a, EventKind::Exit, nullptr);
+    }
+}
+
+void PhysicsWorld::Notify(Collider& self, Collider& other, EventKind kind, const PendingEvent* event) {
+    const auto& components = self.gameObject().components();
+    // Indexing (not iterators): a handler may add components to this object.
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (event && event->aborted) return;
+        Component* component = components[i].get();
+        if (!component->isActiveAndEnabled()) continue;
+        switch (kind) {
+            case EventKind::Enter:
+                component->OnTriggerEnter(other);
+                break;
+            case EventKind::Stay:
+                component->OnTriggerStay(other);
+                break;
+            case EventKind::Exit:
+                component->OnTriggerExit(other);
+                break;
+        }
+    }
+}
+
+bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
+    if (a.worldSerial_ == Collider::kNotRegistered || b.worldSerial_ == Collider::kNotRegistered) return false;
+    const std::uint64_t key = PairKey(a.worldSerial_, b.worldSerial_);
+    return std::binary_search(contacts_.begin(), contacts_.end(), Contact{key, nullptr, nullptr},
+                              [](const Contact& x, const Contact& y) { return x.key < y.key; });
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                           RaycastHit* hit) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-9f) || !(maxDistance > 0.0f)) return false;
+    const Vector3 unit = direction / length;
+    bool found = false;
+    float nearest = maxDistance;
+    for (const Entry& entry : entries_) {
+        const Collider& collider = *entry.collider;
+        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+        float distance;
+        Vector3 normal;
+        if (!RayHitsShape(collider.ComputeWorldShape(), origin, unit, nearest, distance, normal)) continue;
+        if (found && distance >= nearest) continue;
+        found = true;
+        nearest = distance;
+        if (hit) *hit = RaycastHit{entry.collider, origin + unit * distance, normal, distance};
+    }
+    return found;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {
+    std::vector<Collider*> found;
+    for (const Entry& entry : entries_) {
+        Collider& collider = *entry.collider;
+        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+        if (ShapesOverlap(shape, collider.ComputeWorldShape())) found.push_back(&collider);
+    }
+    return found;
+}
+
+}  // namespace forecourt

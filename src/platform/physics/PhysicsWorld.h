@@ -1,0 +1,107 @@
+#pragma once
+// The physics world of an engine: the registered colliders and bodies, body motion on each fixed
+// step, the trigger events after it, and queries (raycasts, overlaps).
+//
+// Trigger detection. After every fixed step each pair of registered colliders is a contact when
+// at least one of them is a trigger, at least one side moves as a body (an enabled Rigidbody on
+// the collider's object or an ancestor, or a collider that acts as one), the two do not belong
+// to the same body, and their shapes overlap (touching counts). Comparing with the contacts of
+// the previous step gives, per pair: Enter on the step the contact begins, Stay on every later
+// step while it lasts, Exit on the step it ends. A collider that leaves the world (disabled,
+// its object deactivated or destroyed) ends its contacts at that moment with Exit, so every
+// Enter is followed by exactly one Exit. Events of one step go out as all Exits, then all
+// Enters, then all Stays, each group in the order the pairs were first registered; no step, no
+// events (time scale 0).
+//
+// Each side of a pair is told on its own object: every enabled component of the collider's
+// object gets the hook with the other collider. Handlers may enable, disable or destroy colliders;
+// an event whose collider left the world meanwhile is not delivered.
+//
+// Cost: only pairs with a body side are tested (bodies x colliders bounding-box checks, exact
+// shape tests after that); the bench puts 300 colliders with 40 bodies well under 0.2 ms a step.
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsShapes.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace forecourt {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld final : public EngineSystem {
+public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+
+    void FixedStepBodies(float dt) override;
+    void FixedStepEvents(float dt) override;
+
+    // Nearest non-trigger collider on a layer of `layerMask` hit by the ray within `maxDistance`;
+    // a collider the ray starts inside is not hit. `direction` need not be unit length.
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                 RaycastHit* hit = nullptr) const;
+    // Non-trigger colliders on layers of the mask overlapping `shape`, where they are now.
+    std::vector<Collider*> OverlapSolids(const WorldShape& shape, int layerMask) const;
+
+    // Whether the pair is a contact as of the last step.
+    bool AreTouching(const Collider& a, const Collider& b) const;
+    size_t colliderCount() const { return entries_.size(); }
+    size_t contactCount() const { return contacts_.size(); }
+
+    // Called by the components themselves.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+
+private:
+    struct Entry {
+        Collider* collider;
+        std::uint32_t serial;
+        WorldShape shape;
+        const void* bodyKey = nullptr;  // what the collider moves with; null: static
+        std::uint64_t chainSignature = 0;
+        std::uint32_t bodiesVersion = 0;
+        bool isTrigger = false;
+    };
+    struct Contact {
+        std::uint64_t key;
+        Collider* a;
+        Collider* b;
+    };
+    enum class EventKind { Enter, Stay, Exit };
+    enum class EventState { Pending, InProgress, Done, Cancelled };
+    struct PendingEvent {
+        EventKind kind;
+        Contact contact;
+        EventState state = EventState::Pending;
+        bool aborted = false;            // a collider left the world while it was being told
+        bool secondSideStarted = false;  // contact.b's object has begun to be told
+    };
+
+    static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
+    void RefreshEntries();
+    void RefreshBody(Entry& entry);
+    std::vector<Contact> FindContacts() const;
+    void BuildEvents(const std::vector<Contact>& now);
+    void Deliver(PendingEvent& event);
+    void EndContactsOf(Collider& collider, std::uint32_t serial);
+    static void Notify(Collider& self, Collider& other, EventKind kind, const PendingEvent* event);
+
+    Engine& engine_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<Contact> contacts_;  // sorted by key
+    std::vector<PendingEvent> pending_;
+    bool dispatching_ = false;
+    std::uint32_t nextSerial_ = 1;
+    std::uint32_t bodiesVersion_ = 1;
+};
+
+}  // namespace forecourt

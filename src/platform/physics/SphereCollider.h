@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace forecourt {
+
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;  // local space; scaled by the largest axis scale
+
+    WorldShape ComputeWorldShape() const override;
+};
+
+}  // namespace forecourt

@@ -1,0 +1,230 @@
+// Trigger events as game code sees them: which pairs are told, in which order, and how contacts
+// end when a collider leaves the world.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class TriggerRecorder : public Component {
+public:
+    explicit TriggerRecorder(Log& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+private:
+    void Write(const char* what, Collider& other) { log_.push_back(objectName() + " " + what + " " + other.objectName()); }
+    Log& log_;
+};
+
+class TriggerEventsTest : public testing::EngineFixture {
+protected:
+    static constexpr double kOneFixedStep = 0.02;
+
+    GameObject& Zone(const std::string& name, const Vector3& position) {
+        GameObject& zone = GameObject::Create(name);
+        zone.transform().SetPosition(position);
+        zone.AddComponent<BoxCollider>().isTrigger = true;
+        zone.AddComponent<TriggerRecorder>(log);
+        return zone;
+    }
+    GameObject& Mover(const std::string& name, const Vector3& position, bool trigger = false) {
+        GameObject& mover = GameObject::Create(name);
+        mover.transform().SetPosition(position);
+        mover.AddComponent<Rigidbody>().isKinematic = true;
+        mover.AddComponent<SphereCollider>().isTrigger = trigger;
+        mover.AddComponent<TriggerRecorder>(log);
+        return mover;
+    }
+    void FixedSteps(int count) { Step(count, kOneFixedStep); }
+    Log Take() {
+        Log taken;
+        taken.swap(log);
+        return taken;
+    }
+
+    Log log;
+};
+
+TEST_F(TriggerEventsTest, EnterOnceThenStayEachStepThenExitOnce) {
+    Zone("zone", Vector3(0, 0, 0));
+    GameObject& car = Mover("car", Vector3(5, 0, 0));
+    FixedSteps(2);
+    EXPECT_TRUE(Take().empty());
+
+    car.transform().SetPosition(Vector3(0.5f, 0, 0));
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zone enter car", "car enter zone"}));
+    FixedSteps(2);
+    EXPECT_EQ(Take(), (Log{"zone stay car", "car stay zone", "zone stay car", "car stay zone"}));
+
+    car.transform().SetPosition(Vector3(5, 0, 0));
+    FixedSteps(2);
+    EXPECT_EQ(Take(), (Log{"zone exit car", "car exit zone"}));
+}
+
+TEST_F(TriggerEventsTest, WhichPairsAreTold) {
+    struct Case {
+        const char* name;
+        bool firstTrigger, firstBody, secondTrigger, secondBody;
+        bool told;
+    };
+    const Case cases[] = {
+        {"trigger zone and a solid body", true, false, false, true, true},
+        {"trigger zone and a trigger body", true, false, true, true, true},
+        {"two bodies, one a trigger", true, true, false, true, true},
+        {"two static triggers", true, false, true, false, false},
+        {"static trigger and static solid", true, false, false, false, false},
+        {"two solid bodies", false, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&](const std::string& name, bool trigger, bool body) -> GameObject& {
+            GameObject& object = GameObject::Create(name);
+            if (body) object.AddComponent<Rigidbody>().isKinematic = true;
+            object.AddComponent<BoxCollider>().isTrigger = trigger;
+            object.AddComponent<TriggerRecorder>(log);
+            return object;
+        };
+        GameObject& first = make("a", c.firstTrigger, c.firstBody);
+        GameObject& second = make("b", c.secondTrigger, c.secondBody);
+        FixedSteps(1);
+        EXPECT_EQ(!Take().empty(), c.told);
+        DestroyImmediate(first);
+        DestroyImmediate(second);
+        Take();
+    }
+}
+
+TEST_F(TriggerEventsTest, EachColliderTellsOnlyItsOwnObject) {
+    // A car: the body and its own zone on the root, a trigger child (the fuel cap) below it.
+    GameObject& pumpZone = Zone("pump", Vector3(0, 0, 3));
+    GameObject& car = GameObject::Create("car");
+    car.AddComponent<Rigidbody>().isKinematic = true;
+    car.AddComponent<BoxCollider>().isTrigger = true;
+    car.AddComponent<TriggerRecorder>(log);
+    GameObject& cap = GameObject::Create("cap", car);
+    cap.transform().SetLocalPosition(Vector3(0, 0, 3));
+    cap.AddComponent<SphereCollider>().isTrigger = true;
+    cap.AddComponent<TriggerRecorder>(log);
+    GameObject& player = Mover("player", Vector3(0, 0, 0));
+
+    FixedSteps(1);
+    // The cap meets the pump zone, the car's zone meets the player; cap and car share a body.
+    EXPECT_EQ(Take(), (Log{"pump enter cap", "cap enter pump", "car enter player", "player enter car"}));
+    (void)pumpZone;
+    (void)player;
+}
+
+TEST_F(TriggerEventsTest, LeavingTheWorldEndsContactsAtOnce) {
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject& car);
+        bool destroysCar;
+        Log expected;
+    };
+    // The car's own components hear the Exit only while they are still active.
+    const Case cases[] = {
+        {"collider disabled", [](GameObject& car) { car.GetComponent<SphereCollider>()->SetEnabled(false); }, false,
+         {"zone exit car", "car exit zone"}},
+        {"object deactivated", [](GameObject& car) { car.SetActive(false); }, false, {"zone exit car"}},
+        {"object destroyed now", [](GameObject& car) { DestroyImmediate(car); }, true, {"zone exit car"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Zone("zone", Vector3(0, 0, 0));
+        GameObject& car = Mover("car", Vector3(0, 0, 0));
+        FixedSteps(2);
+        Take();
+        c.leave(car);
+        EXPECT_EQ(Take(), c.expected);
+        FixedSteps(2);
+        EXPECT_TRUE(Take().empty());
+        EXPECT_EQ(engine().System<PhysicsWorld>().contactCount(), 0u);
+        DestroyImmediate(zone);
+        if (!c.destroysCar) DestroyImmediate(car);
+        Take();
+    }
+}
+
+TEST_F(TriggerEventsTest, DestroyAtTheEndOfTheFrameEndsContactThen) {
+    Zone("zone", Vector3(0, 0, 0));
+    GameObject& car = Mover("car", Vector3(0, 0, 0));
+    FixedSteps(1);
+    Take();
+    Destroy(car);
+    EXPECT_TRUE(Take().empty());  // still there until the frame ends
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zone stay car", "car stay zone", "zone exit car"}));
+}
+
+TEST_F(TriggerEventsTest, ReenabledColliderEntersAgain) {
+    Zone("zone", Vector3(0, 0, 0));
+    GameObject& car = Mover("car", Vector3(0, 0, 0));
+    FixedSteps(1);
+    auto* collider = car.GetComponent<SphereCollider>();
+    collider->SetEnabled(false);
+    collider->SetEnabled(true);
+    Take();
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zone enter car", "car enter zone"}));
+}
+
+TEST_F(TriggerEventsTest, NoEventsWhileTimeStandsStill) {
+    Zone("zone", Vector3(0, 0, 0));
+    GameObject& car = Mover("car", Vector3(5, 0, 0));
+    Time::SetTimeScale(0.0f);
+    car.transform().SetPosition(Vector3(0, 0, 0));
+    FixedSteps(10);
+    EXPECT_TRUE(Take().empty());
+    Time::SetTimeScale(1.0f);
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zone enter car", "car enter zone"}));
+}
+
+// A handler that switches another collider off while the step's events are going out.
+class SwitchOffOnEnter : public Component {
+public:
+    Collider* target = nullptr;
+    void OnTriggerEnter(Collider&) override {
+        if (target) target->SetEnabled(false);
+        target = nullptr;
+    }
+};
+
+TEST_F(TriggerEventsTest, HandlerSwitchingAColliderOffMidStepLosesNoExitAndSendsNoLateEvents) {
+    // Step 1: the car overlaps zones a and b. Step 2: it has left a (an Exit is due), still
+    // overlaps b (a Stay is due) and reaches c, where its own handler switches its collider off
+    // while the step's events are going out.
+    Zone("a", Vector3(-0.8f, 0, 0));
+    Zone("b", Vector3(0.2f, 0, 0));
+    GameObject& car = Mover("car", Vector3(0, 0, 0));
+    FixedSteps(1);
+    Take();
+    Zone("c", Vector3(1.8f, 0, 0));
+    car.AddComponent<SwitchOffOnEnter>().target = car.GetComponent<SphereCollider>();
+    car.transform().SetPosition(Vector3(1.0f, 0, 0));
+    FixedSteps(1);
+    // a's Exit was told first (Exits lead a step). The car heard "enter c" before switching off,
+    // so it hears "exit c"; zone c never heard the Enter and hears no Exit. b's due Stay becomes
+    // its Exit.
+    EXPECT_EQ(Take(), (Log{"a exit car", "car exit a", "car enter c", "b exit car", "car exit b", "car exit c"}));
+    FixedSteps(1);
+    EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
+}  // namespace forecourt
