@@ -1,0 +1,80 @@
+#include "platform/ui/UIInputRouter.h"
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UIClickable.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISystem.h"
+
+namespace forecourt {
+
+namespace {
+
+void DeliverClick(GameObject& object) {
+    // Handlers may hide or destroy the object, or disable its other clickables: hold them by Ref
+    // and ask again before each call.
+    std::vector<Ref<UIClickable>> clickables;
+    for (UIClickable* clickable : object.GetComponents<UIClickable>()) clickables.emplace_back(clickable);
+    for (const Ref<UIClickable>& ref : clickables) {
+        UIClickable* clickable = ref.get();
+        if (clickable && clickable->isActiveAndEnabled() && clickable->acceptsClick()) clickable->OnClick();
+    }
+}
+
+}  // namespace
+
+bool UIInputRouter::Click(const Vector2& screenPoint) {
+    UISystem& system = UISystem::Current();
+    GameObject* hit = system.HitTest(screenPoint);
+    UIInput* input = hit ? hit->GetComponent<UIInput>() : nullptr;
+    if (!input || !input->enabled()) system.SetFocus(nullptr);
+    if (!hit) return false;
+    DeliverClick(*hit);
+    return true;
+}
+
+bool UIInputRouter::ClickObject(GameObject& object) {
+    UISystem& system = UISystem::Current();
+    Vector2 point;
+    if (!system.TouchPointOf(object, point)) return false;
+    const bool reachesObject = system.HitTest(point) == &object;
+    Click(point);
+    return reachesObject;
+}
+
+bool UIInputRouter::Drag(const Vector2& screenPoint, const Vector2& screenDelta) {
+    UIScrollView* view = UISystem::Current().ScrollViewAt(screenPoint);
+    if (!view) return false;
+    const UIRoot* root = view->GetComponentInParent<UIRoot>();
+    const float scale = root ? root->pixelScale() : 1.0f;
+    view->Scroll(Vector2(screenDelta.x, -screenDelta.y) / scale);
+    return true;
+}
+
+bool UIInputRouter::TypeText(std::string_view utf8) {
+    UIInput* input = UISystem::Current().focusedInput();
+    return input && input->Insert(utf8);
+}
+
+bool UIInputRouter::Backspace() {
+    UIInput* input = UISystem::Current().focusedInput();
+    return input && input->DeleteLastCharacter();
+}
+
+bool UIInputRouter::Enter() {
+    UIInput* input = UISystem::Current().focusedInput();
+    if (!input) return false;
+    input->Submit();
+    return true;
+}
+
+bool UIInputRouter::IsOverTouchable(const Vector2& screenPoint) {
+    return UISystem::Current().HitTest(screenPoint) != nullptr;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,233 @@
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIClickable.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISpace.h"
+#include "platform/ui/UITouchArea.h"
+#include "platform/ui/UIWidget.h"
+
+namespace forecourt {
+
+namespace {
+
+std::array<Vector2, 4> ScreenCorners(const UIRoot& root, const Matrix4& toRoot, const UIRect& rect) {
+    return {root.ToScreen(TransformPoint2(toRoot, rect.xMin, rect.yMin)),
+            root.ToScreen(TransformPoint2(toRoot, rect.xMin, rect.yMax)),
+            root.ToScreen(TransformPoint2(toRoot, rect.xMax, rect.yMax)),
+            root.ToScreen(TransformPoint2(toRoot, rect.xMax, rect.yMin))};
+}
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// A clickable that refuses touches (a disabled button) makes the whole object let them through.
+struct ClickState {
+    bool accepting = false;
+    bool refusing = false;
+};
+
+ClickState ClickStateOf(const GameObject& object) {
+    ClickState state;
+    for (const UIClickable* clickable : object.GetComponents<UIClickable>()) {
+        if (!clickable->enabled()) continue;
+        (clickable->acceptsClick() ? state.accepting : state.refusing) = true;
+    }
+    return state;
+}
+
+}  // namespace
+
+UISystem::UISystem(Engine& engine)
+    : engine_(engine),
+      screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
+
+bool UISystem::Order::operator<(const Order& other) const {
+    return std::tie(rootDepth, depth, sequence) < std::tie(other.rootDepth, other.depth, other.sequence);
+}
+
+void UISystem::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void UISystem::Register(UIRoot& root) {
+    for (const auto& entry : roots_)
+        if (entry.first.get() == &root) return;
+    roots_.emplace_back(Ref<UIRoot>(root), nextRootSequence_++);
+}
+
+void UISystem::Unregister(UIRoot& root) {
+    std::erase_if(roots_, [&root](const auto& entry) { return !entry.first || entry.first.get() == &root; });
+}
+
+std::vector<UIRoot*> UISystem::roots() const {
+    std::vector<std::pair<UIRoot*, std::uint64_t>> live;
+    for (const auto& [ref, sequence] : roots_)
+        if (UIRoot* root = ref.get(); root && root->isActiveAndEnabled()) live.emplace_back(root, sequence);
+    std::stable_sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first->depth, a.second) < std::tie(b.first->depth, b.second);
+    });
+    std::vector<UIRoot*> ordered;
+    for (const auto& entry : live) ordered.push_back(entry.first);
+    return ordered;
+}
+
+void UISystem::UpdateLayouts() {
+    for (UIRoot* root : roots()) {
+        // Depth first, parents before children, so anchors see their target's new rectangle.
+        std::vector<GameObject*> stack{&root->gameObject()};
+        while (!stack.empty()) {
+            GameObject* object = stack.back();
+            stack.pop_back();
+            if (!object->activeInHierarchy()) continue;
+            if (object != &root->gameObject() && object->GetComponent<UIRoot>()) continue;
+            if (auto* widget = object->GetComponent<UIWidget>(); widget && widget->enabled()) widget->UpdateLayout();
+            const auto& children = object->transform().children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+        }
+    }
+}
+
+void UISystem::WalkAll(Walk& walk) const {
+    for (UIRoot* root : roots()) WalkObject(walk, root->gameObject(), Visit{root, Matrix4(1.0f), 1.0f, false, {}});
+}
+
+void UISystem::WalkObject(Walk& walk, GameObject& object, Visit visit) const {
+    if (!object.activeInHierarchy()) return;
+    if (&object != &visit.root->gameObject() && object.GetComponent<UIRoot>()) return;  // walked as its own root
+    const auto* widget = object.GetComponent<UIWidget>();
+    const float alpha = visit.alphaAbove * (widget ? widget->color.a : 1.0f);
+    const Order order{visit.root->depth, widget ? widget->depth : 0, walk.sequence++};
+    if (widget && widget->enabled() && walk.draws) AddDraw(walk, *widget, visit, alpha, order);
+    if (walk.touchables) AddTouchable(walk, object, visit, order);
+
+    Visit below = visit;
+    below.alphaAbove = alpha;
+    const auto* view = object.GetComponent<UIScrollView>();
+    if (view && view->enabled() && widget) {
+        const UIRect viewport = UIRect::Bounding(ScreenCorners(*visit.root, visit.toRoot, view->viewRect()));
+        below.clip = visit.clipped ? visit.clip.Intersect(viewport) : viewport;
+        below.clipped = true;
+        if (walk.scrollViews) walk.scrollViews->push_back({const_cast<UIScrollView*>(view), order, below.clip});
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        below.toRoot = visit.toRoot * LocalMatrix(*child);
+        WalkObject(walk, child->gameObject(), below);
+    }
+}
+
+void UISystem::AddDraw(Walk& walk, const UIWidget& widget, const Visit& visit, float alpha, const Order& order) const {
+    if (widget.kind() == UIWidgetKind::Container) return;
+    const float shown = std::clamp(alpha, 0.0f, 1.0f);
+    if (!(shown > 0.0f)) return;
+    UIDrawItem item;
+    item.widget = &widget;
+    item.kind = widget.kind();
+    item.corners = ScreenCorners(*visit.root, visit.toRoot, widget.localRect());
+    item.color = {widget.color.r, widget.color.g, widget.color.b, shown};
+    if (const auto* button = widget.GetComponent<UIButton>(); button && !button->isEnabled())
+        item.color = Multiply(item.color, button->disabledColor);
+    item.clipped = visit.clipped;
+    item.clip = visit.clip;
+    walk.draws->push_back({item, order});
+}
+
+bool UISystem::TouchAreaOf(const GameObject& object, UIRect& area) {
+    if (const auto* touchArea = object.GetComponent<UITouchArea>()) {
+        if (!touchArea->enabled()) return false;
+        area = touchArea->localRect();
+        return true;
+    }
+    if (!ClickStateOf(object).accepting) return false;
+    const auto* widget = object.GetComponent<UIWidget>();
+    if (!widget) return false;
+    area = widget->localRect();
+    return true;
+}
+
+void UISystem::AddTouchable(Walk& walk, GameObject& object, const Visit& visit, const Order& order) const {
+    if (ClickStateOf(object).refusing) return;
+    UIRect area;
+    if (!TouchAreaOf(object, area)) return;
+    walk.touchables->push_back({&object, visit.root, visit.toRoot, area, visit.clipped, visit.clip, order});
+}
+
+std::vector<UIDrawItem> UISystem::BuildDrawList() const {
+    std::vector<OrderedDraw> ordered;
+    Walk walk;
+    walk.draws = &ordered;
+    WalkAll(walk);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    std::vector<UIDrawItem> items;
+    items.reserve(ordered.size());
+    for (const auto& entry : ordered) items.push_back(entry.item);
+    return items;
+}
+
+bool UISystem::Hits(const Touchable& candidate, const Vector2& screenPoint) {
+    if (candidate.clipped && !candidate.clip.Contains(screenPoint)) return false;
+    const Vector2 inRoot = candidate.root->FromScreen(screenPoint);
+    // A zero scale has no inverse: the NaNs it gives fail every comparison, so nothing is hit.
+    const Vector2 local = TransformPoint2(glm::inverse(candidate.toRoot), inRoot.x, inRoot.y);
+    return candidate.area.Contains(local);
+}
+
+GameObject* UISystem::HitTest(const Vector2& screenPoint) const {
+    std::vector<Touchable> touchables;
+    Walk walk;
+    walk.touchables = &touchables;
+    WalkAll(walk);
+    const Touchable* best = nullptr;
+    for (const Touchable& candidate : touchables)
+        if (Hits(candidate, screenPoint) && (!best || best->order < candidate.order)) best = &candidate;
+    return best ? best->object : nullptr;
+}
+
+UIScrollView* UISystem::ScrollViewAt(const Vector2& screenPoint) const {
+    std::vector<ScrollCandidate> views;
+    Walk walk;
+    walk.scrollViews = &views;
+    WalkAll(walk);
+    const ScrollCandidate* best = nullptr;
+    for (const ScrollCandidate& candidate : views)
+        if (candidate.visible.Contains(screenPoint) && (!best || best->order < candidate.order)) best = &candidate;
+    return best ? best->view : nullptr;
+}
+
+bool UISystem::TouchPointOf(const GameObject& object, Vector2& out) const {
+    if (!object.activeInHierarchy()) return false;
+    const UIRoot* root = object.GetComponentInParent<UIRoot>();
+    if (!root) return false;
+    UIRect area;
+    if (const auto* touchArea = object.GetComponent<UITouchArea>())
+        area = touchArea->localRect();
+    else if (const auto* widget = object.GetComponent<UIWidget>())
+        area = widget->localRect();
+    else
+        return false;
+    const Vector2 middle = area.center();
+    out = root->ToScreen(TransformPoint2(MatrixToAncestor(object.transform(), &root->transform()), middle.x, middle.y));
+    return true;
+}
+
+UIInput* UISystem::focusedInput() const {
+    UIInput* input = focused_.get();
+    return input && input->isActiveAndEnabled() ? input : nullptr;
+}
+
+void UISystem::SetFocus(UIInput* input) {
+    UIInput* previous = focused_.get();
+    if (previous == input) return;
+    focused_ = input;
+    if (previous) previous->RefreshLabel();
+    if (input) input->RefreshLabel();
+}
+
+}  // namespace forecourt

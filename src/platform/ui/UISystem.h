@@ -1,0 +1,111 @@
+#pragma once
+// The UI of one engine: the window size, the roots, the keyboard focus, and the walks over the
+// trees that lay out, draw and hit-test them.
+//
+// Order: roots by depth, then by creation; within them widgets by depth, then by their place in a
+// depth-first walk of the tree (children over their parent, later siblings over earlier ones). The
+// same order decides drawing and touches, so what is drawn on top is what a tap reaches.
+// Inactive objects, disabled widgets and everything outside the scroll views that clip it take no
+// part. The walks run on demand: a frame without drawing or input costs only the layout pass.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UIDrawItem.h"
+
+namespace forecourt {
+
+class GameObject;
+class UIInput;
+class UIRoot;
+class UIScrollView;
+
+class UISystem : public EngineSystem {
+public:
+    explicit UISystem(Engine& engine);
+
+    static UISystem& Of(Engine& engine) { return engine.System<UISystem>(); }
+    static UISystem& Current() { return Of(Engine::Current()); }
+
+    // The window's drawable size in pixels; the reference size until the front end says otherwise.
+    Vector2 screenSize() const { return screenSize_; }
+    // Sizes of zero or less (a minimised window) are ignored: the layout keeps the last real size.
+    void SetScreenSize(int width, int height);
+
+    void Register(UIRoot& root);
+    void Unregister(UIRoot& root);
+    // Active roots in drawing order.
+    std::vector<UIRoot*> roots() const;
+
+    void LateFrame(float /*unscaledDt*/) override { UpdateLayouts(); }
+    // Runs every active widget's layout update, parents before children.
+    void UpdateLayouts();
+
+    std::vector<UIDrawItem> BuildDrawList() const;
+
+    // The object a tap at this point goes to: the topmost touchable one, or null.
+    GameObject* HitTest(const Vector2& screenPoint) const;
+    // The topmost scroll view whose visible viewport holds the point, or null.
+    UIScrollView* ScrollViewAt(const Vector2& screenPoint) const;
+    // The window point at the centre of the object's touch area (or widget); false when the
+    // object is inactive, not under a root, or has neither.
+    bool TouchPointOf(const GameObject& object, Vector2& out) const;
+
+    UIInput* focusedInput() const;
+    void SetFocus(UIInput* input);
+
+private:
+    struct Order {
+        int rootDepth;
+        int depth;
+        int sequence;
+        bool operator<(const Order& other) const;
+    };
+    struct Touchable {
+        GameObject* object;
+        const UIRoot* root;
+        Matrix4 toRoot;
+        UIRect area;
+        bool clipped;
+        UIRect clip;
+        Order order;
+    };
+    struct OrderedDraw {
+        UIDrawItem item;
+        Order order;
+    };
+    struct ScrollCandidate {
+        UIScrollView* view;
+        Order order;
+        UIRect visible;  // screen pixels
+    };
+    struct Walk {
+        std::vector<OrderedDraw>* draws = nullptr;
+        std::vector<Touchable>* touchables = nullptr;
+        std::vector<ScrollCandidate>* scrollViews = nullptr;
+        int sequence = 0;
+    };
+    struct Visit {
+        const UIRoot* root;
+        Matrix4 toRoot;
+        float alphaAbove;
+        bool clipped;
+        UIRect clip;
+    };
+
+    void WalkAll(Walk& walk) const;
+    void WalkObject(Walk& walk, GameObject& object, Visit visit) const;
+    void AddDraw(Walk& walk, const UIWidget& widget, const Visit& visit, float alpha, const Order& order) const;
+    void AddTouchable(Walk& walk, GameObject& object, const Visit& visit, const Order& order) const;
+    static bool TouchAreaOf(const GameObject& object, UIRect& area);
+    static bool Hits(const Touchable& candidate, const Vector2& screenPoint);
+
+    Engine& engine_;
+    Vector2 screenSize_;
+    std::vector<std::pair<Ref<UIRoot>, std::uint64_t>> roots_;
+    std::uint64_t nextRootSequence_ = 0;
+    Ref<UIInput> focused_;
+};
+
+}  // namespace forecourt
