@@ -1,0 +1,156 @@
+// Circuits, progress along them, and cars that drive them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/movement/CarController.h"
+#include "platform/movement/WaypointCarDriver.h"
+#include "platform/movement/WaypointCircuit.h"
+#include "platform/movement/WaypointProgressTracker.h"
+#include "platform/physics/Rigidbody.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt {
+namespace {
+
+std::vector<Vector3> Square(float x, float z, float side) {
+    return {Vector3(x, 0, z), Vector3(x, 0, z + side), Vector3(x + side, 0, z + side), Vector3(x + side, 0, z)};
+}
+
+class VehiclesTest : public testing::EngineFixture {
+protected:
+    WaypointCircuit& Circuit(const std::string& name, std::vector<Vector3> points) {
+        WaypointCircuit& circuit = GameObject::Create(name).AddComponent<WaypointCircuit>();
+        circuit.SetPoints(std::move(points));
+        return circuit;
+    }
+    template <class Driver = WaypointCarDriver>
+    GameObject& Car(const Vector3& at, WaypointCircuit& circuit) {
+        GameObject& car = GameObject::Create("car");
+        car.transform().SetPosition(at);
+        car.AddComponent<Rigidbody>();
+        car.AddComponent<CarController>().topSpeed = 30.0f;  // km/h
+        car.AddComponent<WaypointProgressTracker>().SetCircuit(&circuit);
+        car.AddComponent<Driver>();
+        return car;
+    }
+    static float OffCircuit(const WaypointCircuit& circuit, const Vector3& position) {
+        return glm::length(circuit.GetRoutePosition(circuit.NearestDistance(position)) - position);
+    }
+};
+
+TEST_F(VehiclesTest, CircuitIsAClosedLoopMeasuredByDistance) {
+    WaypointCircuit& circuit = Circuit("loop", Square(0, 0, 10));
+    EXPECT_FLOAT_EQ(circuit.Length(), 40.0f);
+    struct Case {
+        float distance;
+        Vector3 position, direction;
+    };
+    const Case cases[] = {
+        {0.0f, Vector3(0, 0, 0), Vector3(0, 0, 1)},    {5.0f, Vector3(0, 0, 5), Vector3(0, 0, 1)},
+        {15.0f, Vector3(5, 0, 10), Vector3(1, 0, 0)},  {35.0f, Vector3(5, 0, 0), Vector3(-1, 0, 0)},
+        {45.0f, Vector3(0, 0, 5), Vector3(0, 0, 1)},   {-5.0f, Vector3(5, 0, 0), Vector3(-1, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        const auto point = circuit.GetRoutePoint(c.distance);
+        EXPECT_NEAR(glm::length(point.position - c.position), 0.0f, 1e-4f);
+        EXPECT_NEAR(glm::length(point.direction - c.direction), 0.0f, 1e-4f);
+    }
+    EXPECT_NEAR(circuit.NearestDistance(Vector3(12, 0, 6)), 24.0f, 1e-4f);
+}
+
+TEST_F(VehiclesTest, SwitchingCircuitsPicksUpAtTheNearestPointOfTheNewOne) {
+    WaypointCircuit& road = Circuit("road", Square(0, 0, 10));
+    WaypointCircuit& lane = Circuit("lane", {Vector3(20, 0, 0), Vector3(20, 0, 50), Vector3(30, 0, 50)});
+    GameObject& car = GameObject::Create("car");
+    car.transform().SetPosition(Vector3(10, 0, 3));
+    auto& tracker = car.AddComponent<WaypointProgressTracker>();
+    tracker.lookAheadOffset = 2.0f;
+    tracker.SetCircuit(&road);
+    EXPECT_NEAR(tracker.progressDistance(), 27.0f, 1e-4f);
+    tracker.SetCircuit(&lane);
+    EXPECT_NEAR(tracker.progressDistance(), 3.0f, 1e-4f);
+    EXPECT_NEAR(glm::length(tracker.targetPosition() - Vector3(20, 0, 5)), 0.0f, 1e-4f);
+}
+
+TEST_F(VehiclesTest, CarFollowsItsCircuitLapAfterLapAndMovesToANewOne) {
+    WaypointCircuit& road = Circuit("road", Square(0, 0, 40));
+    GameObject& car = Car(Vector3(0, 0, 0), road);
+    auto* tracker = car.GetComponent<WaypointProgressTracker>();
+    float worstDrift = 0.0f;
+    for (int second = 0; second < 40; ++second) {
+        Step(50, 0.02);
+        worstDrift = std::max(worstDrift, OffCircuit(road, car.transform().position()));
+    }
+    // 30 km/h for 40 s is about 333 m: two laps of 160 m, slower in the corners.
+    EXPECT_GT(tracker->progressDistance(), 250.0f);
+    EXPECT_LT(worstDrift, 4.0f);
+    EXPECT_LE(car.GetComponent<CarController>()->currentSpeed(), 30.0f + 1e-3f);
+
+    WaypointCircuit& lane = Circuit("lane", {Vector3(60, 0, -20), Vector3(60, 0, 200), Vector3(61, 0, 200)});
+    tracker->SetCircuit(&lane);
+    StepSeconds(20, 0.02);
+    EXPECT_LT(OffCircuit(lane, car.transform().position()), 2.0f);
+    EXPECT_GT(car.transform().position().z, 40.0f);
+}
+
+TEST_F(VehiclesTest, FrozenCarStaysAndStartsFromRestWhenReleased) {
+    WaypointCircuit& road = Circuit("road", {Vector3(0, 0, 0), Vector3(0, 0, 500), Vector3(1, 0, 500)});
+    GameObject& car = Car(Vector3(0), road);
+    StepSeconds(3, 0.02);
+    auto* body = car.GetComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    const Vector3 stopped = car.transform().position();
+    StepSeconds(3, 0.02);
+    EXPECT_EQ(car.transform().position(), stopped);
+    EXPECT_FLOAT_EQ(car.GetComponent<CarController>()->currentSpeed(), 0.0f);
+
+    body->SetConstraints(RigidbodyConstraints::None);
+    Step(5, 0.02);
+    EXPECT_GT(car.transform().position().z, stopped.z);
+    EXPECT_LT(car.GetComponent<CarController>()->currentSpeed(), 5.0f);  // accelerating again, not at speed
+}
+
+TEST_F(VehiclesTest, LoweredTopSpeedSlowsTheCarDownToIt) {
+    WaypointCircuit& road = Circuit("road", {Vector3(0, 0, 0), Vector3(0, 0, 2000), Vector3(1, 0, 2000)});
+    GameObject& car = Car(Vector3(0), road);
+    auto* controller = car.GetComponent<CarController>();
+    controller->topSpeed = 95.0f;
+    StepSeconds(15, 0.02);
+    EXPECT_GT(controller->currentSpeed(), 80.0f);
+    controller->topSpeed = 20.0f;
+    StepSeconds(5, 0.02);
+    EXPECT_NEAR(controller->currentSpeed(), 20.0f, 1.0f);
+}
+
+// A game's driver: it may hold the car back, and probes after each frame's movement.
+class HeldDriver : public WaypointCarDriver {
+public:
+    bool mayDrive = false;
+    int probes = 0;
+
+protected:
+    void AdjustDrive(DriveControls& controls) override {
+        if (!mayDrive) controls.throttle = 0.0f;
+    }
+    void AfterMovement() override { ++probes; }
+};
+
+TEST_F(VehiclesTest, DerivedDriverCanWithholdThrottleAndProbesOncePerFrame) {
+    WaypointCircuit& road = Circuit("road", {Vector3(0, 0, 0), Vector3(0, 0, 500), Vector3(1, 0, 500)});
+    GameObject& car = Car<HeldDriver>(Vector3(0), road);
+    auto* driver = car.GetComponent<HeldDriver>();
+    Step(1);
+    driver->probes = 0;
+    Step(40, 0.02);
+    EXPECT_EQ(driver->probes, 40);
+    EXPECT_EQ(car.transform().position(), Vector3(0.0f));
+    EXPECT_FLOAT_EQ(driver->lastControls().throttle, 0.0f);
+    driver->mayDrive = true;
+    Step(40, 0.02);
+    EXPECT_GT(car.transform().position().z, 0.5f);
+}
+
+}  // namespace
+}  // namespace forecourt
