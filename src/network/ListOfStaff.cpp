@@ -2,6 +2,7 @@
 
 #include "network/PriceArithmetic.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/UISprite.h"
 #include "platform/services/Log.h"
 
 namespace forecourt {
@@ -54,6 +55,13 @@ std::string ListOfStaff::RandomName() const {
         return {};
     }
     return workerNames[static_cast<std::size_t>(Random::Range(0, static_cast<int>(workerNames.size())))];
+}
+
+void ListOfStaff::NextLevelSprite(int level, UISprite* currentLevel, UISprite* nextLevel,
+                                  const std::string& Free) const {
+    if (currentLevel == nullptr || nextLevel == nullptr) return;
+    currentLevel->spriteName = level > 0 ? WorkerSprite(level) : Free;
+    nextLevel->spriteName = WorkerSprite(level + 1);
 }
 
 }  // namespace forecourt

@@ -8,6 +8,8 @@
 
 namespace forecourt {
 
+class UISprite;
+
 class ListOfStaff : public Component {
 public:
     static ListOfStaff* Instance;
@@ -27,6 +29,9 @@ public:
     // The base price of the level, times 3 x the station index from the second station on.
     int WorkerPrice(int lvl, int multiplier) const;
     std::string RandomName() const;
+    // A worker's picture now (the `Free` picture while nobody is hired) and after the next level.
+    // Nothing happens when either widget is missing.
+    void NextLevelSprite(int level, UISprite* currentLevel, UISprite* nextLevel, const std::string& Free) const;
 
 private:
     const WorkerCharacteristics* Row(int lvl) const;

@@ -8,6 +8,7 @@
 #include "network/ListOfStaff.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
+#include "platform/ui/UISprite.h"
 #include "support/EngineFixture.h"
 
 namespace forecourt {
@@ -92,6 +93,23 @@ TEST_F(StaffTest, StationLevelUpLetsTheWorkerTrainFurther) {
     first.LevelUp();
     EXPECT_EQ(first.level, 3);
     EXPECT_EQ(first.efficiency, 50.0f);
+}
+
+TEST_F(StaffTest, NextLevelSpriteShowsTheWorkerNowAndAfter) {
+    GameObject& panel = GameObject::Create("Panel");
+    UISprite& now = GameObject::Create("Now", panel).AddComponent<UISprite>();
+    UISprite& next = GameObject::Create("Next", panel).AddComponent<UISprite>();
+
+    staff.NextLevelSprite(0, &now, &next, "free_place");
+    EXPECT_EQ(now.spriteName, "free_place");
+    EXPECT_EQ(next.spriteName, "w1");
+
+    staff.NextLevelSprite(3, &now, &next, "free_place");
+    EXPECT_EQ(now.spriteName, "w3");
+    EXPECT_EQ(next.spriteName, "w4");
+
+    staff.NextLevelSprite(1, &now, nullptr, "free_place");
+    EXPECT_EQ(now.spriteName, "w3");
 }
 
 TEST_F(StaffTest, RandomNamesComeFromThePoolAndReachEveryName) {

@@ -39,7 +39,7 @@ ShortestDigits ShortestDigitsOf(float value) {
 
 std::string PlainLayout(const std::string& digits, int exponent) {
     const int count = static_cast<int>(digits.size());
-    if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0) return std::string("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     if (exponent >= count - 1) return digits + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
     const auto integerPart = static_cast<std::size_t>(exponent + 1);
     return digits.substr(0, integerPart) + "." + digits.substr(integerPart);
@@ -47,7 +47,7 @@ std::string PlainLayout(const std::string& digits, int exponent) {
 
 std::string ExponentLayout(const std::string& digits, int exponent) {
     std::string text(1, digits[0]);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
     text += exponent < 0 ? "E-" : "E+";
     const std::string magnitude = std::to_string(std::abs(exponent));
     if (magnitude.size() < 2) text += '0';
@@ -70,7 +70,7 @@ std::string FloatToText(float value) {
     const bool plain = shortest.exponent >= -4 && shortest.exponent < plainLimit;
     const std::string body = plain ? PlainLayout(shortest.digits, shortest.exponent)
                                    : ExponentLayout(shortest.digits, shortest.exponent);
-    return shortest.negative ? "-" + body : body;
+    return shortest.negative ? std::string("-").append(body) : body;
 }
 
 bool TryParseFloat(std::string_view text, float& out) {
