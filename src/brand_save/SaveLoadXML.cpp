@@ -3,6 +3,7 @@
 #include "network/ListOfStaff.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 
@@ -11,7 +12,9 @@ std::string SaveLoadXML::_xmlPath;
 
 void SaveLoadXML::Awake() {
     Instance = this;
-    _xmlPath = Application::persistentDataPath() + "/GasStation.xml";
+    // Without a data folder the path would point at the file system's root.
+    const std::string folder = Application::persistentDataPath();
+    _xmlPath = folder.empty() ? std::string() : folder + "/GasStation.xml";
     defaultSave.apkVer = Application::version();
     defaultSave.gasStation = defaultNetworkOfGasStation;
 }
@@ -45,6 +48,11 @@ void SaveLoadXML::HandBrandToMakeBrand() {
 }
 
 SaveSlot SaveLoadXML::LoadSaveSlot() {
+    if (_xmlPath.empty()) {
+        Log::Warning("No persistent data folder: this run plays the starting network and saves nothing");
+        lastLoadOutcome_ = SaveLoadOutcome::CreatedDefault;
+        return defaultSave;
+    }
     SaveLoadResult result = SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels());
     lastLoadOutcome_ = result.outcome;
     return std::move(result.slot);
@@ -62,6 +70,9 @@ void SaveLoadXML::SaveGame() {
     SaveGame(save);
 }
 
-void SaveLoadXML::SaveGame(const SaveSlot& slot) { SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot); }
+void SaveLoadXML::SaveGame(const SaveSlot& slot) {
+    if (_xmlPath.empty()) return;
+    SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
+}
 
 }  // namespace forecourt

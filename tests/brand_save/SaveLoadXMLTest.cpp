@@ -155,3 +155,31 @@ TEST_F(SaveLoadXMLTest, ADamagedSaveIsKeptAsideAndTheNewNetworkPlayed) {
 
 }  // namespace
 }  // namespace forecourt
+
+namespace forecourt {
+namespace {
+
+TEST(SaveLoadXMLWithoutDataFolder, PlaysTheStartingNetworkAndWritesNowhere) {
+    const bool rootFileBefore = std::filesystem::exists("/GasStation.xml");
+    Log::SetStderrEnabled(false);
+    CapturingLogSink log;
+    {
+        Engine engine{EngineOptions{}};
+        SaveLoadXML* saveLoad = nullptr;
+        {
+            Engine::BuildScope scope(engine);
+            saveLoad = &GameObject::Create("Map").AddComponent<SaveLoadXML>();
+            saveLoad->defaultNetworkOfGasStation->resize(2);
+        }
+        engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(SaveLoadXML::_xmlPath, "");
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "No persistent data folder"));
+        EXPECT_EQ(saveLoad->save.gasStation.get(), saveLoad->defaultNetworkOfGasStation.get());
+        saveLoad->SaveGame();
+    }
+    Log::SetStderrEnabled(true);
+    EXPECT_EQ(std::filesystem::exists("/GasStation.xml"), rootFileBefore);
+}
+
+}  // namespace
+}  // namespace forecourt

@@ -1,6 +1,9 @@
 // The saved-game file format: the exact layout written, and what reading accepts and refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "brand_save/SaveSlotSerializer.h"
@@ -8,59 +11,13 @@
 namespace forecourt {
 namespace {
 
-// Written by hand from the file format, not from the writer's output.
-constexpr const char* kExpectedFile = R"(<?xml version="1.0" encoding="utf-8"?>
-<SaveSlot xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
-  <apkVer>1.4.2</apkVer>
-  <isBranded>true</isBranded>
-  <nameOfBrand>Fish &amp; Chips &lt;Ltd&gt;</nameOfBrand>
-  <indexOfSelectedBrandIcon>3</indexOfSelectedBrandIcon>
-  <indexOfSelectedBrandColor>-1</indexOfSelectedBrandColor>
-  <gasStation>
-    <GasStation>
-      <name>Harbour Road</name>
-      <isLocked>false</isLocked>
-      <index>0</index>
-      <price>0</price>
-      <priceUpgrade>1500</priceUpgrade>
-      <level>3</level>
-      <maxLevel>5</maxLevel>
-      <workplaces>
-        <WorkPlace>
-          <slotType>Busy</slotType>
-          <level>2</level>
-          <maxLevel>3</maxLevel>
-          <efficiency>37.6</efficiency>
-          <workerName>Ada</workerName>
-        </WorkPlace>
-        <WorkPlace>
-          <slotType>Free</slotType>
-          <level>0</level>
-          <maxLevel>3</maxLevel>
-          <efficiency>1E-05</efficiency>
-          <workerName />
-        </WorkPlace>
-        <WorkPlace>
-          <slotType>Locked</slotType>
-          <level>0</level>
-          <maxLevel>3</maxLevel>
-          <efficiency>0</efficiency>
-        </WorkPlace>
-      </workplaces>
-    </GasStation>
-    <GasStation>
-      <name />
-      <isLocked>true</isLocked>
-      <index>1</index>
-      <price>4000</price>
-      <priceUpgrade>0</priceUpgrade>
-      <level>1</level>
-      <maxLevel>5</maxLevel>
-      <workplaces />
-    </GasStation>
-  </gasStation>
-</SaveSlot>
-)";
+// Written by hand from the file format, not from the writer's output; it holds ExampleSlot().
+std::string ExpectedFile() {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "GasStation.expected.xml";
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot open " << file;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 WorkPlace MakeWorkPlace(TypeOfWorkPlace type, int level, int maxLevel, float efficiency,
                         std::optional<std::string> workerName) {
@@ -114,7 +71,7 @@ std::string OneStationFile(const std::string& stationFields, const std::string& 
 }
 
 TEST(SaveSlotSerializer, WritesTheFileLayoutByteForByte) {
-    EXPECT_EQ(SaveSlotSerializer().Serialize(ExampleSlot()), kExpectedFile);
+    EXPECT_EQ(SaveSlotSerializer().Serialize(ExampleSlot()), ExpectedFile());
 }
 
 TEST(SaveSlotSerializer, EveryFieldSurvivesARoundTrip) {
