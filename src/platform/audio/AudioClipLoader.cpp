@@ -1,0 +1,121 @@
+#include "platform/audio/AudioClipLoader.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+#include "platform/services/Log.h"
+#include "platform/services/Resources.h"
+
+namespace forecourt {
+
+namespace {
+std::uint32_t ReadLittle32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+           static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+std::uint16_t ReadLittle16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+struct WaveFormat {
+    std::uint16_t encoding = 0;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint32_t byteRate = 0;
+    std::uint16_t blockAlign = 0;
+};
+
+// Walks the chunks; the length is the data chunk's size over the byte rate.
+bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem) {
+    unsigned char header[12];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+        problem = "header: file shorter than a RIFF header";
+        return false;
+    }
+    if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) {
+        problem = "header: not a RIFF/WAVE file";
+        return false;
+    }
+    WaveFormat format;
+    bool haveFormat = false;
+    for (int chunkCount = 0; chunkCount < 1024; ++chunkCount) {
+        unsigned char chunk[8];
+        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) break;
+        const std::uint32_t size = ReadLittle32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16) {
+                problem = "fmt chunk: shorter than 16 bytes";
+                return false;
+            }
+            unsigned char body[16];
+            if (!in.read(reinterpret_cast<char*>(body), sizeof body)) {
+                problem = "fmt chunk: cut short";
+                return false;
+            }
+            format = {ReadLittle16(body), ReadLittle16(body + 2), ReadLittle32(body + 4), ReadLittle32(body + 8),
+                      ReadLittle16(body + 12)};
+            if (format.encoding != 1 && format.encoding != 3 && format.encoding != 0xFFFE) {
+                problem = "fmt chunk: encoding " + std::to_string(format.encoding) + " is not PCM or float";
+                return false;
+            }
+            if (format.channels == 0 || format.sampleRate == 0 || format.byteRate == 0 || format.blockAlign == 0) {
+                problem = "fmt chunk: channels, sample rate, byte rate and block size must be above 0";
+                return false;
+            }
+            haveFormat = true;
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!haveFormat) {
+                problem = "data chunk: comes before the fmt chunk";
+                return false;
+            }
+            seconds = static_cast<float>(static_cast<double>(size) / format.byteRate);
+            return true;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+        }
+        if (!in) break;
+    }
+    problem = haveFormat ? "data chunk: missing" : "fmt chunk: missing";
+    return false;
+}
+}  // namespace
+
+AudioClipPtr AudioClipLoader::LoadFile(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    std::string problem;
+    float seconds = 0.0f;
+    if (!in) {
+        problem = "cannot be opened";
+    } else if (ReadWaveLength(in, seconds, problem)) {
+        return AudioClip::Create(file.stem().string(), seconds, file);
+    }
+    if (error) *error = file.string() + ": " + problem;
+    return nullptr;
+}
+
+std::vector<AudioClipPtr> AudioClipLoader::LoadFolder(std::string_view folder) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::filesystem::path& file : Resources::FilesIn(folder, {"wav"})) {
+        std::string error;
+        if (AudioClipPtr clip = LoadFile(file, &error)) {
+            clips.push_back(std::move(clip));
+        } else {
+            Log::Warning("Sound left out: " + error);
+        }
+    }
+    return clips;
+}
+
+AudioClipPtr AudioClipLoader::Load(std::string_view folder, std::string_view name) {
+    const auto file = Resources::Find(folder, name);
+    if (!file) return nullptr;
+    std::string error;
+    AudioClipPtr clip = LoadFile(*file, &error);
+    if (!clip) Log::Warning("Sound left out: " + error);
+    return clip;
+}
+
+}  // namespace forecourt

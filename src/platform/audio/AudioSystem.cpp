@@ -1,0 +1,70 @@
+#include "platform/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
+
+namespace forecourt {
+
+AudioSystem::AudioSystem(Engine&) : backend_(std::make_unique<NullAudioBackend>()) {}
+
+AudioSystem::~AudioSystem() {
+    for (AudioSource* source : sources_) source->registered_ = false;
+}
+
+AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSystem>(); }
+
+void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
+    if (!backend) backend = std::make_unique<NullAudioBackend>();
+    backend_ = std::move(backend);
+}
+
+void AudioSystem::Register(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.push_back(&source);
+}
+
+void AudioSystem::Unregister(AudioSource& source) {
+    sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
+}
+
+void AudioSystem::Register(AudioListener& listener) {
+    if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
+}
+
+void AudioSystem::Unregister(AudioListener& listener) {
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
+}
+
+VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
+    VoiceSettings settings;
+    settings.loop = source.loop;
+    settings.pitch = std::isfinite(source.pitch) ? source.pitch : 1.0f;
+    const float volume = std::isfinite(source.volume) ? std::clamp(source.volume, 0.0f, 1.0f) : 0.0f;
+    const float blend = std::isfinite(source.spatialBlend) ? std::clamp(source.spatialBlend, 0.0f, 1.0f) : 0.0f;
+    float heard = 1.0f;
+    if (blend > 0.0f) {
+        if (!listeners_.empty()) {
+            const Transform& ears = listeners_.front()->transform();
+            const Vector3 offset = source.transform().position() - ears.position();
+            const float distance = glm::length(offset);
+            const float nearest = std::max(source.minDistance, 1e-3f);
+            const float farthest = std::max(source.maxDistance, nearest);
+            // Inverse-distance fall-off, held at its far value beyond maxDistance.
+            heard = nearest / std::clamp(distance, nearest, farthest);
+            if (distance > 1e-4f) settings.pan = blend * glm::dot(offset / distance, ears.right());
+        }
+    }
+    settings.gain = source.mute ? 0.0f : volume * ((1.0f - blend) + blend * heard);
+    return settings;
+}
+
+void AudioSystem::LateFrame(float unscaledDt) {
+    backend_->Advance(unscaledDt);
+    const std::vector<AudioSource*> sources = sources_;
+    for (AudioSource* source : sources) source->PushSettings(*this);
+}
+
+}  // namespace forecourt
