@@ -89,7 +89,7 @@ TEST_F(SaveLoadXMLTest, APurchaseShowsInTheNextSave) {
     OpenMap();
     (*network->gasStations)[1].Unlock();
     saveLoad->SaveGame();
-    const GasStation& saved = (*ReadFile().gasStation)[1];
+    const GasStation saved = (*ReadFile().gasStation)[1];
     EXPECT_FALSE(saved.isLocked);
     EXPECT_EQ(saved.priceUpgrade, 1500);
 }
