@@ -23,8 +23,7 @@ void UIInput::Select() {
 }
 
 void UIInput::Deselect() {
-    auto* system = gameObject().engine().FindSystem<UISystem>();
-    if (system && system->focusedInput() == this) system->SetFocus(nullptr);
+    if (auto* system = gameObject().engine().FindSystem<UISystem>()) system->ReleaseFocus(*this);
 }
 
 bool UIInput::Insert(std::string_view typed) {

@@ -222,6 +222,10 @@ UIInput* UISystem::focusedInput() const {
     return input && input->isActiveAndEnabled() ? input : nullptr;
 }
 
+void UISystem::ReleaseFocus(const UIInput& input) {
+    if (focused_.get() == &input) SetFocus(nullptr);
+}
+
 void UISystem::SetFocus(UIInput* input) {
     UIInput* previous = focused_.get();
     if (previous == input) return;

@@ -52,8 +52,11 @@ public:
     // object is inactive, not under a root, or has neither.
     bool TouchPointOf(const GameObject& object, Vector2& out) const;
 
+    // The focused input while it is active and enabled; null otherwise.
     UIInput* focusedInput() const;
     void SetFocus(UIInput* input);
+    // Drops the focus if this input has it, whether or not it is active now.
+    void ReleaseFocus(const UIInput& input);
 
 private:
     struct Order {
