@@ -17,6 +17,9 @@ struct UIDrawItem {
     std::array<Vector2, 4> corners{};
     // The widget's colour with the inherited alpha, greyed for a disabled button.
     Color color;
+    // Window pixels per UI unit along the widget's own x axis (the root's scale times the
+    // objects' scales): a label's font size times this is its size on screen.
+    float scale = 1.0f;
     // Inside a scroll view only the part within `clip` shows.
     bool clipped = false;
     UIRect clip;

@@ -48,8 +48,12 @@ bool UIInputRouter::ClickObject(GameObject& object) {
 }
 
 bool UIInputRouter::Drag(const Vector2& screenPoint, const Vector2& screenDelta) {
-    UIScrollView* view = UISystem::Current().ScrollViewAt(screenPoint);
-    if (!view) return false;
+    // The drag belongs to the list under the finger's topmost touchable, so a dialog over a list
+    // does not scroll it; on a bare spot it goes to the topmost list there.
+    const UISystem& system = UISystem::Current();
+    const GameObject* hit = system.HitTest(screenPoint);
+    UIScrollView* view = hit ? hit->GetComponentInParent<UIScrollView>() : system.ScrollViewAt(screenPoint);
+    if (!view || !view->isActiveAndEnabled()) return false;
     const UIRoot* root = view->GetComponentInParent<UIRoot>();
     const float scale = root ? root->pixelScale() : 1.0f;
     view->Scroll(Vector2(screenDelta.x, -screenDelta.y) / scale);

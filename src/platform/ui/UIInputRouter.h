@@ -21,6 +21,7 @@ public:
     // Taps the middle of the object's touch area; true when the tap reached this object.
     static bool ClickObject(GameObject& object);
     // Moves the scroll view under the point by the pointer's movement; true when there was one.
+    // A touchable object over the list that is not part of it (a dialog) keeps the list still.
     static bool Drag(const Vector2& screenPoint, const Vector2& screenDelta);
 
     // Keyboard entry for the focused input; false (and nothing changes) without one.

@@ -1,6 +1,7 @@
 #pragma once
 // A picture by name, tinted by the widget's colour, optionally drawn only in part: the fill amount
-// (0 nothing, 1 all) runs along the fill direction. An empty name shows nothing.
+// (0 nothing, 1 all) runs along the fill direction. An empty name shows nothing; kPlainPicture
+// is one white pixel that every front end provides, for panels and bars in the widget's colour.
 #include <string>
 
 #include "platform/ui/UIWidget.h"
@@ -11,6 +12,8 @@ enum class UIFillDirection { Horizontal, Vertical, Radial360 };
 
 class UISprite : public UIWidget {
 public:
+    static constexpr const char* kPlainPicture = "white";
+
     std::string spriteName;
     UIFillDirection fillDirection = UIFillDirection::Horizontal;
     bool invertFill = false;

@@ -7,9 +7,11 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIClickable.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISpace.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 #include "platform/ui/UIWidget.h"
 
@@ -57,25 +59,24 @@ void UISystem::SetScreenSize(int width, int height) {
 }
 
 void UISystem::Register(UIRoot& root) {
-    for (const auto& entry : roots_)
-        if (entry.first.get() == &root) return;
-    roots_.emplace_back(Ref<UIRoot>(root), nextRootSequence_++);
+    for (const Ref<UIRoot>& known : roots_)
+        if (known.get() == &root) return;
+    roots_.emplace_back(root);
 }
 
 void UISystem::Unregister(UIRoot& root) {
-    std::erase_if(roots_, [&root](const auto& entry) { return !entry.first || entry.first.get() == &root; });
+    std::erase_if(roots_, [&root](const Ref<UIRoot>& known) { return !known || known.get() == &root; });
 }
 
 std::vector<UIRoot*> UISystem::roots() const {
-    std::vector<std::pair<UIRoot*, std::uint64_t>> live;
-    for (const auto& [ref, sequence] : roots_)
-        if (UIRoot* root = ref.get(); root && root->isActiveAndEnabled()) live.emplace_back(root, sequence);
-    std::stable_sort(live.begin(), live.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.first->depth, a.second) < std::tie(b.first->depth, b.second);
+    std::vector<UIRoot*> live;
+    for (const Ref<UIRoot>& known : roots_)
+        if (UIRoot* root = known.get(); root && root->isActiveAndEnabled()) live.push_back(root);
+    // Instance ids grow with creation, so a root hidden and shown again keeps its place.
+    std::sort(live.begin(), live.end(), [](const UIRoot* a, const UIRoot* b) {
+        return std::tuple(a->depth, a->instanceId()) < std::tuple(b->depth, b->instanceId());
     });
-    std::vector<UIRoot*> ordered;
-    for (const auto& entry : live) ordered.push_back(entry.first);
-    return ordered;
+    return live;
 }
 
 void UISystem::UpdateLayouts() {
@@ -109,12 +110,12 @@ void UISystem::WalkObject(Walk& walk, GameObject& object, Visit visit) const {
 
     Visit below = visit;
     below.alphaAbove = alpha;
-    const auto* view = object.GetComponent<UIScrollView>();
+    auto* view = object.GetComponent<UIScrollView>();
     if (view && view->enabled() && widget) {
         const UIRect viewport = UIRect::Bounding(ScreenCorners(*visit.root, visit.toRoot, view->viewRect()));
         below.clip = visit.clipped ? visit.clip.Intersect(viewport) : viewport;
         below.clipped = true;
-        if (walk.scrollViews) walk.scrollViews->push_back({const_cast<UIScrollView*>(view), order, below.clip});
+        if (walk.scrollViews) walk.scrollViews->push_back({view, order, below.clip});
     }
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
@@ -123,8 +124,25 @@ void UISystem::WalkObject(Walk& walk, GameObject& object, Visit visit) const {
     }
 }
 
+namespace {
+
+// Only what shows: a plain widget, a sprite without a picture and a label without text draw nothing.
+bool DrawsSomething(const UIWidget& widget) {
+    switch (widget.kind()) {
+        case UIWidgetKind::Sprite:
+            return !static_cast<const UISprite&>(widget).spriteName.empty();
+        case UIWidgetKind::Label:
+            return !static_cast<const UILabel&>(widget).text.empty();
+        case UIWidgetKind::Container:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
 void UISystem::AddDraw(Walk& walk, const UIWidget& widget, const Visit& visit, float alpha, const Order& order) const {
-    if (widget.kind() == UIWidgetKind::Container) return;
+    if (!DrawsSomething(widget)) return;
     const float shown = std::clamp(alpha, 0.0f, 1.0f);
     if (!(shown > 0.0f)) return;
     UIDrawItem item;
@@ -132,6 +150,7 @@ void UISystem::AddDraw(Walk& walk, const UIWidget& widget, const Visit& visit, f
     item.kind = widget.kind();
     item.corners = ScreenCorners(*visit.root, visit.toRoot, widget.localRect());
     item.color = {widget.color.r, widget.color.g, widget.color.b, shown};
+    item.scale = visit.root->pixelScale() * glm::length(Vector3(visit.toRoot[0]));
     if (const auto* button = widget.GetComponent<UIButton>(); button && !button->isEnabled())
         item.color = Multiply(item.color, button->disabledColor);
     item.clipped = visit.clipped;

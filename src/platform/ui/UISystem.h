@@ -7,7 +7,6 @@
 // same order decides drawing and touches, so what is drawn on top is what a tap reaches.
 // Inactive objects, disabled widgets and everything outside the scroll views that clip it take no
 // part. The walks run on demand: a frame without drawing or input costs only the layout pass.
-#include <cstdint>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -106,8 +105,7 @@ private:
 
     Engine& engine_;
     Vector2 screenSize_;
-    std::vector<std::pair<Ref<UIRoot>, std::uint64_t>> roots_;
-    std::uint64_t nextRootSequence_ = 0;
+    std::vector<Ref<UIRoot>> roots_;
     Ref<UIInput> focused_;
 };
 

@@ -90,8 +90,9 @@ void UIWidget::ApplyAspect() {
 
 float UIWidget::finalAlpha() const {
     float alpha = color.a;
-    for (const Transform* t = transform().parent(); t; t = t->parent()) {
-        if (const auto* above = t->gameObject().GetComponent<UIWidget>()) alpha *= above->color.a;
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (t != &transform())
+            if (const auto* above = t->gameObject().GetComponent<UIWidget>()) alpha *= above->color.a;
         if (t->gameObject().GetComponent<UIRoot>()) break;
     }
     return std::clamp(alpha, 0.0f, 1.0f);

@@ -8,7 +8,8 @@
 // rectangle's left (or bottom) edge, 1 its right (or top) edge, `absolute` adds UI units. Both
 // edges of an axis anchored set the size on that axis; one edge anchored moves the widget and keeps
 // its size. The object's own rotation and scale play no part in anchoring, so a scale tween on an
-// anchored panel still shows.
+// anchored panel still shows; its position, though, is the anchors' to set every frame, so a
+// position tween belongs on an unanchored child.
 //
 // The aspect modes keep width / height equal to `aspectRatio`: BasedOnWidth derives the height
 // from the width, BasedOnHeight the width from the height. Switching from Free to a kept mode

@@ -57,20 +57,17 @@ TEST_P(GridLayouts, ChildrenSitInTheMiddleOfTheirCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, GridLayouts,
-    ::testing::Values(LayoutCase{"one centred row",
-                                 UIGridArrangement::Horizontal,
-                                 0,
-                                 {0.5f, 0.5f},
-                                 4,
-                                 {{-15, 0}, {-5, 0}, {5, 0}, {15, 0}}},
-                      LayoutCase{"rows of two from the top-left",
-                                 UIGridArrangement::Horizontal,
-                                 2,
-                                 {0, 1},
-                                 3,
-                                 {{5, -10}, {15, -10}, {5, -30}}},
-                      LayoutCase{"one centred column", UIGridArrangement::Vertical, 0, {0.5f, 0.5f}, 3,
-                                 {{0, 20}, {0, 0}, {0, -20}}}));
+    ::testing::Values(
+        LayoutCase{
+            "one centred row", UIGridArrangement::Horizontal, 0, {0.5f, 0.5f}, 4, {{-15, 0}, {-5, 0}, {5, 0}, {15, 0}}},
+        LayoutCase{"rows of two from the top-left",
+                   UIGridArrangement::Horizontal,
+                   2,
+                   {0, 1},
+                   3,
+                   {{5, -10}, {15, -10}, {5, -30}}},
+        LayoutCase{
+            "one centred column", UIGridArrangement::Vertical, 0, {0.5f, 0.5f}, 3, {{0, 20}, {0, 0}, {0, -20}}}));
 
 TEST_F(UIGridTest, HiddenChildrenAndChildrenBeingDestroyedTakeNoCell) {
     UIGrid& grid = MakeGrid(4, 10, 10);

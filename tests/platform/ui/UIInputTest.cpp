@@ -71,8 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
     Keyboard, TypedText,
     ::testing::Values(TypedCase{"line breaks and tabs", 0, {"Gas\n", "\tStop\r"}, "GasStop"},
                       TypedCase{"broken bytes", 0, {"\xff\xfeok", "\xe2\x82"}, "ok"},
-                      TypedCase{"overlong slash and a surrogate", 0, {"a\xc0\xaf" "b\xed\xa0\x80" "c"}, "abc"},
-                      TypedCase{"accents and symbols kept", 0, {"Caf\xc3\xa9 \xe2\x82\xac"}, "Caf\xc3\xa9 \xe2\x82\xac"},
+                      TypedCase{"overlong slash and a surrogate",
+                                0,
+                                {"a\xc0\xaf"
+                                 "b\xed\xa0\x80"
+                                 "c"},
+                                "abc"},
+                      TypedCase{
+                          "accents and symbols kept", 0, {"Caf\xc3\xa9 \xe2\x82\xac"}, "Caf\xc3\xa9 \xe2\x82\xac"},
                       TypedCase{"limit counts characters, not bytes", 5, {"h\xc3\xa9llo w\xc3\xb6rld"}, "h\xc3\xa9llo"},
                       TypedCase{"a full field takes nothing more", 3, {"abc", "d", "e"}, "abc"}));
 

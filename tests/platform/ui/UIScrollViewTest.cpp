@@ -73,5 +73,12 @@ TEST_F(UIScrollViewTest, DraggingMovesTheListWithinItsBounds) {
     EXPECT_FALSE(UIInputRouter::Drag(Screen(0, 200), {0, -30}));
 }
 
+TEST_F(UIScrollViewTest, ADialogOverTheListKeepsItStill) {
+    int dialogClicks = 0;
+    AddButton("Dialog", {0, 0}, 400, 300, 50, dialogClicks);
+    EXPECT_FALSE(UIInputRouter::Drag(Screen(0, 0), {0, -30}));
+    EXPECT_FLOAT_EQ(ListY(), -50.0f);
+}
+
 }  // namespace
 }  // namespace forecourt::testing

@@ -35,19 +35,16 @@ TEST_P(AspectModes, SizeFollowsTheMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widgets, AspectModes,
-    ::testing::Values(AspectCase{"free keeps the other side", AspectRatioSource::Free, 100, 50, Resize::Width, 200, 200, 50},
-                      AspectCase{"by width derives the height", AspectRatioSource::BasedOnWidth, 100, 50, Resize::Width,
-                                 200, 200, 100},
-                      AspectCase{"by width, a square element", AspectRatioSource::BasedOnWidth, 30, 30, Resize::Width,
-                                 35, 35, 35},
-                      AspectCase{"by width, asking a height", AspectRatioSource::BasedOnWidth, 100, 50, Resize::Height,
-                                 30, 60, 30},
-                      AspectCase{"by height derives the width", AspectRatioSource::BasedOnHeight, 100, 50,
-                                 Resize::Height, 80, 160, 80},
-                      AspectCase{"by height, asking a width", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Width,
-                                 50, 50, 25},
-                      AspectCase{"by height, both given", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Both, 40,
-                                 80, 40}));
+    ::testing::Values(
+        AspectCase{"free keeps the other side", AspectRatioSource::Free, 100, 50, Resize::Width, 200, 200, 50},
+        AspectCase{"by width derives the height", AspectRatioSource::BasedOnWidth, 100, 50, Resize::Width, 200, 200,
+                   100},
+        AspectCase{"by width, a square element", AspectRatioSource::BasedOnWidth, 30, 30, Resize::Width, 35, 35, 35},
+        AspectCase{"by width, asking a height", AspectRatioSource::BasedOnWidth, 100, 50, Resize::Height, 30, 60, 30},
+        AspectCase{"by height derives the width", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Height, 80, 160,
+                   80},
+        AspectCase{"by height, asking a width", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Width, 50, 50, 25},
+        AspectCase{"by height, both given", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Both, 40, 80, 40}));
 
 // A full-screen panel inset by 10 and a 100x50 button held 20 from the bottom-right corner, at
 // the reference size, a larger 16:9 window and a 4:3 window (which widens the space upward).
@@ -128,6 +125,8 @@ TEST_F(UIWidgetTest, DrawOrderIsRootDepthThenWidgetDepthThenTreeOrder) {
     overlay.depth = 1;
     UISprite& onTop = AddWidget("Loading", {0, 0}, 10, 10, -100, &overlay.gameObject());
     AddWidget<UILabel>("Caption", {0, 0}, 10, 10, 6).text = "Hi";
+    AddWidget<UILabel>("Blank", {0, 0}, 10, 10, 6);
+    AddWidget("NoPicture", {0, 0}, 10, 10, 6).spriteName.clear();
 
     std::vector<std::string> order;
     for (const UIDrawItem& item : ui().BuildDrawList()) order.push_back(item.widget->objectName());
@@ -145,6 +144,7 @@ TEST_F(UIWidgetTest, DrawItemCornersFollowRotationAndScale) {
     EXPECT_NEAR(items[0].corners[0].x, 660.0f, 1e-3f);
     EXPECT_NEAR(items[0].corners[0].y, 400.0f, 1e-3f);
     EXPECT_EQ(items[0].kind, UIWidgetKind::Sprite);
+    EXPECT_FLOAT_EQ(items[0].scale, 2.0f);
 }
 
 TEST_F(UIWidgetTest, SpriteFillIsKeptWithinRange) {

@@ -3,6 +3,7 @@
 // buttons placed in root space (origin at the window's middle, y up; window 1280x720, so root
 // point (x, y) is window pixel (640 + x, 360 - y)).
 #include <string>
+#include <type_traits>
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIButton.h"
@@ -31,6 +32,7 @@ protected:
         auto& widget = object.AddComponent<W>();
         widget.SetSize(width, height);
         widget.depth = depth;
+        if constexpr (std::is_same_v<W, UISprite>) widget.spriteName = UISprite::kPlainPicture;
         return widget;
     }
 
