@@ -1,0 +1,26 @@
+#pragma once
+// A surface look shared by every renderer that holds it: changing its colour or texture changes
+// all of them at once, which is how a brand colour reaches the whole station.
+#include <memory>
+#include <string>
+
+#include "platform/core/MathTypes.h"
+#include "platform/render/Texture.h"
+
+namespace forecourt {
+
+class Material {
+public:
+    explicit Material(std::string name, const Color& color = Color::White()) : name(std::move(name)), color(color) {}
+    static std::shared_ptr<Material> Create(std::string name, const Color& color = Color::White()) {
+        return std::make_shared<Material>(std::move(name), color);
+    }
+
+    std::string name;
+    Color color;           // the main colour
+    TexturePtr mainTexture;
+};
+
+using MaterialPtr = std::shared_ptr<Material>;
+
+}  // namespace forecourt

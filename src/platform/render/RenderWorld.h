@@ -1,0 +1,100 @@
+#pragma once
+// What there is to draw, for the front end's renderer to walk each frame: the live (enabled, on
+// active objects) mesh renderers, 3D texts, cameras and particle systems, each list in the order
+// they came alive; the fog; and the named textures and sprites. Headless, nothing draws and a
+// camera's picture is blank.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/MathTypes.h"
+#include "platform/render/Texture.h"
+
+namespace forecourt {
+
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+class RenderTexture;
+class WorldText;
+
+struct FogSettings {
+    bool enabled = true;
+    Color color{0.5f, 0.5f, 0.5f, 1.0f};
+    float density = 0.01f;  // exponential fog
+};
+
+// The front end's drawing; headless there is none and pictures read back blank.
+class SceneRenderer {
+public:
+    virtual ~SceneRenderer() = default;
+    // Draws what `camera` sees into `target`.
+    virtual void RenderCamera(const Camera& camera, RenderTexture& target) = 0;
+};
+
+class RenderWorld final : public EngineSystem {
+public:
+    explicit RenderWorld(Engine&) {}
+    static RenderWorld& Current();
+
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<WorldText*>& texts() const { return texts_; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+
+    FogSettings fog;
+
+    void SetRenderer(SceneRenderer* renderer) { renderer_ = renderer; }
+    SceneRenderer* renderer() const { return renderer_; }
+
+    void AddTexture(TexturePtr texture);
+    TexturePtr FindTexture(std::string_view name) const;
+    void AddSprite(SpritePtr sprite);
+    SpritePtr FindSprite(std::string_view name) const;
+
+    template <class T>
+    void Add(T& item) {
+        auto& list = ListOf(static_cast<T*>(nullptr));
+        for (T* existing : list)
+            if (existing == &item) return;
+        list.push_back(&item);
+    }
+    template <class T>
+    void Remove(T& item) {
+        auto& list = ListOf(static_cast<T*>(nullptr));
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (*it == &item) {
+                list.erase(it);
+                return;
+            }
+    }
+
+private:
+    std::vector<MeshRenderer*>& ListOf(MeshRenderer*) { return meshRenderers_; }
+    std::vector<WorldText*>& ListOf(WorldText*) { return texts_; }
+    std::vector<Camera*>& ListOf(Camera*) { return cameras_; }
+    std::vector<ParticleSystem*>& ListOf(ParticleSystem*) { return particleSystems_; }
+
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<WorldText*> texts_;
+    std::vector<Camera*> cameras_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, SpritePtr> sprites_;
+    SceneRenderer* renderer_ = nullptr;
+};
+
+// Registers a component with the render world while it is enabled on an active object.
+template <class Self>
+class RenderListed {
+protected:
+    static void Join(Self& self) { self.gameObject().engine().template System<RenderWorld>().Add(self); }
+    static void Leave(Self& self) {
+        if (auto* world = self.gameObject().engine().template FindSystem<RenderWorld>()) world->Remove(self);
+    }
+};
+
+}  // namespace forecourt

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/WorldText.h"
+#include "platform/services/Resources.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt {
+namespace {
+
+class RenderDataTest : public testing::EngineFixture {
+protected:
+    RenderWorld& world() { return engine().System<RenderWorld>(); }
+};
+
+TEST_F(RenderDataTest, RendererSeesOnlyLiveRenderersAndSharedMaterialsChangeEverywhere) {
+    const MaterialPtr hats = Material::Create("hats", Color(1, 0, 0));
+    GameObject& first = GameObject::Create("hat 1");
+    auto& firstHat = first.AddComponent<MeshRenderer>();
+    firstHat.sharedMaterial = hats;
+    GameObject& second = GameObject::Create("hat 2");
+    auto& secondHat = second.AddComponent<MeshRenderer>();
+    secondHat.sharedMaterial = hats;
+    second.AddComponent<WorldText>().text = "Gas Station";
+    ASSERT_EQ(world().meshRenderers().size(), 2u);
+    ASSERT_EQ(world().texts().size(), 1u);
+
+    hats->color = Color(0, 0, 1);
+    for (const MeshRenderer* renderer : world().meshRenderers()) EXPECT_EQ(renderer->sharedMaterial->color, Color(0, 0, 1));
+
+    firstHat.SetEnabled(false);
+    EXPECT_EQ(world().meshRenderers(), std::vector<MeshRenderer*>{&secondHat});
+    second.SetActive(false);
+    EXPECT_TRUE(world().meshRenderers().empty());
+    EXPECT_TRUE(world().texts().empty());
+    second.SetActive(true);
+    DestroyImmediate(second);
+    EXPECT_TRUE(world().meshRenderers().empty());
+    firstHat.SetEnabled(true);
+    EXPECT_EQ(world().meshRenderers(), std::vector<MeshRenderer*>{&firstHat});
+}
+
+// Paints every pixel of the target one colour, as a stand-in for the front end's renderer.
+class PaintingRenderer final : public SceneRenderer {
+public:
+    void RenderCamera(const Camera& camera, RenderTexture& target) override {
+        seenAspect = camera.aspect;
+        target.Clear(Color(1, 0, 0));
+    }
+    float seenAspect = 0.0f;
+};
+
+TEST_F(RenderDataTest, CameraRendersIntoATargetThatReadsBackAtItsSize) {
+    GameObject& eye = GameObject::Create("camera");
+    eye.tag = Camera::kMainCameraTag;
+    auto& camera = eye.AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), &camera);
+    camera.targetTexture = RenderTexture::Create(64, 40);
+    camera.aspect = 64.0f / 40.0f;
+
+    camera.Render();  // headless: blank
+    const Image blank = camera.targetTexture->ReadPixels(0, 0, 64, 40);
+    EXPECT_EQ(blank.width(), 64);
+    EXPECT_EQ(blank.height(), 40);
+    EXPECT_TRUE(std::all_of(blank.pixels().begin(), blank.pixels().end(), [](std::uint8_t b) { return b == 0; }));
+
+    PaintingRenderer painter;
+    world().SetRenderer(&painter);
+    camera.Render();
+    world().SetRenderer(nullptr);
+    EXPECT_FLOAT_EQ(painter.seenAspect, 1.6f);
+    // A rectangle hanging over the edge reads black where there is no picture.
+    const Image corner = camera.targetTexture->ReadPixels(60, 36, 8, 8);
+    EXPECT_EQ(corner.GetPixel(0, 0), Color(1, 0, 0));
+    EXPECT_EQ(corner.GetPixel(3, 3), Color(1, 0, 0));
+    EXPECT_EQ(corner.GetPixel(4, 4), Color(0, 0, 0));
+
+    eye.tag = "Untagged";
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(RenderDataTest, FogDensityStaysAtZeroOrAbove) {
+    RenderSettings::SetFogColor(Color(0.2f, 0.3f, 0.4f));
+    RenderSettings::SetFogDensity(0.03f);
+    EXPECT_EQ(RenderSettings::fogColor(), Color(0.2f, 0.3f, 0.4f));
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.03f);
+    RenderSettings::SetFogDensity(-1.0f);
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.0f);
+    RenderSettings::SetFogDensity(std::nanf(""));
+    EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.0f);
+}
+
+class ParticleSystemTest : public RenderDataTest {
+protected:
+    ParticleSystem& Effect(GameObject* parent = nullptr) {
+        GameObject& object = parent ? GameObject::Create("child effect", *parent) : GameObject::Create("effect");
+        auto& system = object.AddComponent<ParticleSystem>();
+        system.emissionRate = 10.0f;
+        system.startLifetime = 1.0f;
+        return system;
+    }
+};
+
+TEST_F(ParticleSystemTest, AdvancesWithGameTimeAndStandsStillAtTimeScaleZero) {
+    ParticleSystem& system = Effect();
+    Step(1);  // start
+    StepSeconds(0.5, 0.05);
+    EXPECT_NEAR(system.particleCount(), 5, 1);
+    Time::SetTimeScale(0.0f);
+    const int frozen = system.particleCount();
+    StepSeconds(2.0, 0.05);
+    EXPECT_EQ(system.particleCount(), frozen);
+}
+
+TEST_F(ParticleSystemTest, SimulateMovesChildrenOnlyWhenAskedAndRestartsOnlyWhenAsked) {
+    ParticleSystem& parent = Effect();
+    ParticleSystem& child = Effect(&parent.gameObject());
+    parent.Simulate(0.5f, true, true);
+    EXPECT_EQ(parent.particleCount(), 5);
+    EXPECT_EQ(child.particleCount(), 5);
+    parent.Simulate(0.3f, false, false);
+    EXPECT_EQ(parent.particleCount(), 8);
+    EXPECT_EQ(child.particleCount(), 5);
+    EXPECT_NEAR(parent.time(), 0.8f, 1e-5f);
+    parent.Simulate(0.2f, true, true);
+    EXPECT_EQ(parent.particleCount(), 2);
+    EXPECT_EQ(child.particleCount(), 2);
+}
+
+TEST_F(ParticleSystemTest, OneCycleWithoutLoopStopsOnceTheLastParticleDies) {
+    ParticleSystem& system = Effect();
+    system.loop = false;
+    system.duration = 1.05f;  // ten births, at 0.1 s, 0.2 s, ... 1.0 s
+    system.Simulate(0.95f, false, true);
+    EXPECT_TRUE(system.isEmitting());
+    EXPECT_EQ(system.particleCount(), 9);
+    system.Simulate(0.5f, false, false);
+    EXPECT_FALSE(system.isEmitting());
+    EXPECT_TRUE(system.isPlaying());
+    EXPECT_EQ(system.particleCount(), 6);  // born after 0.45 s, younger than their 1 s life
+    system.Simulate(1.0f, false, false);
+    EXPECT_FALSE(system.isPlaying());
+    EXPECT_EQ(system.particleCount(), 0);
+}
+
+TEST_F(RenderDataTest, TexturesLoadByNameWithTheirSizeAndBadPicturesAreLeftOut) {
+    const auto previousRoot = Resources::Root();
+    const auto folder = dataDir().path() / "assets" / "Textures";
+    std::filesystem::create_directories(folder);
+    Resources::SetRoot(dataDir().path() / "assets");
+    Image image(5, 3);
+    const auto png = image.EncodePng();
+    std::ofstream(folder / "logo.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    std::ofstream(folder / "broken.png", std::ios::binary) << "not a picture at all, really";
+
+    const TexturePtr logo = Texture::Load("Textures", "logo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->width(), 5);
+    EXPECT_EQ(logo->height(), 3);
+    EXPECT_EQ(Texture::Load("Textures", "broken"), nullptr);
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "broken.png: header: not a PNG file"));
+    EXPECT_EQ(Texture::Load("Textures", "missing"), nullptr);
+
+    world().AddTexture(logo);
+    world().AddSprite(Sprite::Create("logo", logo));
+    EXPECT_EQ(world().FindTexture("logo"), logo);
+    EXPECT_EQ(world().FindSprite("logo")->width, 5);
+    EXPECT_EQ(world().FindSprite("nothing"), nullptr);
+    Resources::SetRoot(previousRoot);
+}
+
+}  // namespace
+}  // namespace forecourt
