@@ -41,19 +41,25 @@ float FromMetresPerSecond(float metresPerSecond, SpeedUnit unit) {
 
 void CarController::Awake() { body_ = GetComponent<Rigidbody>(); }
 
+// Looked up again while missing: the body may be added after this component.
+Rigidbody* CarController::Body() {
+    if (!body_) body_ = GetComponent<Rigidbody>();
+    return body_.get();
+}
+
 float CarController::currentSpeed() const { return FromMetresPerSecond(speed_, speedUnit); }
 
 float CarController::topSpeedMetresPerSecond() const { return std::max(ToMetresPerSecond(topSpeed, speedUnit), 0.0f); }
 
-bool CarController::Frozen() const {
-    const Rigidbody* body = body_.get();
+bool CarController::Frozen() {
+    const Rigidbody* body = Body();
     return body && HasConstraints(body->constraints(), RigidbodyConstraints::FreezePosition);
 }
 
 void CarController::Move(float steering, float throttle, float footBrake, float handBrake, float dt) {
     steering = std::isfinite(steering) ? std::clamp(steering, -1.0f, 1.0f) : 0.0f;
     steerAngle_ = steering * maxSteerAngle;
-    Rigidbody* body = body_.get();
+    Rigidbody* body = Body();
     if (Frozen() || dt <= 0.0f) {
         speed_ = 0.0f;
         if (body) body->angularVelocity = Vector3(0.0f);

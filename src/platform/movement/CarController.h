@@ -35,7 +35,8 @@ public:
     void Awake() override;
 
 private:
-    bool Frozen() const;
+    Rigidbody* Body();
+    bool Frozen();
     Ref<Rigidbody> body_;
     float speed_ = 0.0f;
     float steerAngle_ = 0.0f;

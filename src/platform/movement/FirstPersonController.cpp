@@ -37,6 +37,7 @@ void FirstPersonController::Walk(float dt) {
     forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : Vector3(0, 0, 1);
     const Vector3 right(forward.z, 0.0f, -forward.x);
     const Vector3 delta = (right * move.x + forward * move.y) * (running_ ? runSpeed : walkSpeed) * dt;
+    if (!controller_) controller_ = GetComponent<CharacterController>();
     if (CharacterController* controller = controller_.get()) {
         lastMove_ = controller->Move(delta);
     } else {

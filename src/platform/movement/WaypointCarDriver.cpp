@@ -15,10 +15,21 @@ void WaypointCarDriver::Awake() {
     tracker_ = GetComponent<WaypointProgressTracker>();
 }
 
-DriveControls WaypointCarDriver::ComputeDrive() const {
+// Looked up again while missing: the parts may be added after the driver.
+CarController* WaypointCarDriver::carController() {
+    if (!controller_) controller_ = GetComponent<CarController>();
+    return controller_.get();
+}
+
+WaypointProgressTracker* WaypointCarDriver::tracker() {
+    if (!tracker_) tracker_ = GetComponent<WaypointProgressTracker>();
+    return tracker_.get();
+}
+
+DriveControls WaypointCarDriver::ComputeDrive() {
     DriveControls controls;
-    const CarController* controller = controller_.get();
-    const WaypointProgressTracker* tracker = tracker_.get();
+    const CarController* controller = carController();
+    const WaypointProgressTracker* tracker = this->tracker();
     if (!controller || !tracker || !tracker->circuit()) {
         controls.footBrake = 1.0f;
         return controls;
@@ -42,7 +53,7 @@ DriveControls WaypointCarDriver::ComputeDrive() const {
 }
 
 void WaypointCarDriver::FixedUpdate() {
-    CarController* controller = controller_.get();
+    CarController* controller = carController();
     if (!controller) return;
     DriveControls controls = ComputeDrive();
     AdjustDrive(controls);

@@ -26,8 +26,8 @@ public:
     float accelSensitivity = 0.5f;      // throttle per m/s below the wanted speed
     float brakeSensitivity = 0.5f;      // brake per m/s above it
 
-    CarController* carController() const { return controller_.get(); }
-    WaypointProgressTracker* tracker() const { return tracker_.get(); }
+    CarController* carController();
+    WaypointProgressTracker* tracker();
     // The controls computed for the last fixed step, after AdjustDrive.
     const DriveControls& lastControls() const { return lastControls_; }
 
@@ -37,7 +37,7 @@ public:
 
 protected:
     // The controls this driver would use, before AdjustDrive.
-    DriveControls ComputeDrive() const;
+    DriveControls ComputeDrive();
     virtual void AdjustDrive(DriveControls& /*controls*/) {}
     virtual void AfterMovement() {}
 
