@@ -138,12 +138,12 @@ void Engine::RunLateUpdates() {
 
 void Engine::ScheduleGameTime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
     const double wait = seconds > 0.0f ? seconds : 0.0;
-    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record});
+    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record, nullptr, {}});
 }
 
 void Engine::ScheduleRealtime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
     const double wait = seconds > 0.0f ? seconds : 0.0;
-    realtimeQueue_.push(TimedEntry{realtime_ + wait, nextSequence_++, frameCount_, record});
+    realtimeQueue_.push(TimedEntry{realtime_ + wait, nextSequence_++, frameCount_, record, nullptr, {}});
 }
 
 void Engine::ScheduleEndOfFrame(const std::shared_ptr<CoroutineRecord>& record) { endOfFrame_.push_back(record); }
@@ -154,7 +154,7 @@ void Engine::ScheduleWaitUntil(const std::shared_ptr<CoroutineRecord>& record, s
 
 void Engine::ScheduleInvoke(const std::shared_ptr<InvokeRecord>& record, float seconds) {
     const double wait = seconds > 0.0f ? seconds : 0.0;
-    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record});
+    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, nullptr, record, {}});
 }
 
 void Engine::RunTimedWork() {
@@ -165,12 +165,12 @@ void Engine::RunTimedWork() {
             if (top.due > now || top.frameQueued >= frameCount_) break;
             TimedEntry entry = top;
             queue.pop();
-            if (auto* coroutine = std::get_if<std::shared_ptr<CoroutineRecord>>(&entry.work)) {
-                ResumeCoroutine(*coroutine);
-            } else if (auto* invoke = std::get_if<std::shared_ptr<InvokeRecord>>(&entry.work)) {
-                RunInvoke(*invoke);
-            } else if (auto* object = std::get_if<Ref<GameObject>>(&entry.work)) {
-                if (GameObject* target = object->get()) RequestDestroy(*target, 0.0f);
+            if (entry.coroutine) {
+                ResumeCoroutine(entry.coroutine);
+            } else if (entry.invoke) {
+                RunInvoke(entry.invoke);
+            } else if (GameObject* target = entry.destroyTarget.get()) {
+                RequestDestroy(*target, 0.0f);
             }
         }
     };
@@ -373,7 +373,7 @@ void Engine::OnComponentEnabledChanged(Component& component) {
 void Engine::RequestDestroy(GameObject& object, float delaySeconds) {
     if (object.destroyed_) return;
     if (delaySeconds > 0.0f) {
-        gameTimeQueue_.push(TimedEntry{time_ + delaySeconds, nextSequence_++, frameCount_, Ref<GameObject>(object)});
+        gameTimeQueue_.push(TimedEntry{time_ + delaySeconds, nextSequence_++, frameCount_, nullptr, nullptr, Ref<GameObject>(object)});
         return;
     }
     if (object.destroyRequested_) return;

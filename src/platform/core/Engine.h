@@ -26,7 +26,6 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "platform/core/Coroutine.h"
@@ -171,7 +170,10 @@ private:
         double due;
         std::uint64_t sequence;
         std::int64_t frameQueued;
-        std::variant<std::shared_ptr<CoroutineRecord>, std::shared_ptr<InvokeRecord>, Ref<GameObject>> work;
+        // Exactly one of these is set.
+        std::shared_ptr<CoroutineRecord> coroutine;
+        std::shared_ptr<InvokeRecord> invoke;
+        Ref<GameObject> destroyTarget;
         bool operator>(const TimedEntry& other) const {
             return due != other.due ? due > other.due : sequence > other.sequence;
         }
