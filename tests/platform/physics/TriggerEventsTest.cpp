@@ -30,7 +30,12 @@ private:
     Log& log_;
 };
 
-class TriggerEventsTest : public testing::EngineFixture {
+// Listed before the engine fixture so it outlives the engine, whose teardown still tells Exits.
+struct EventLog {
+    Log events;
+};
+
+class TriggerEventsTest : public EventLog, public testing::EngineFixture {
 protected:
     static constexpr double kOneFixedStep = 0.02;
 
@@ -38,7 +43,7 @@ protected:
         GameObject& zone = GameObject::Create(name);
         zone.transform().SetPosition(position);
         zone.AddComponent<BoxCollider>().isTrigger = true;
-        zone.AddComponent<TriggerRecorder>(log);
+        zone.AddComponent<TriggerRecorder>(events);
         return zone;
     }
     GameObject& Mover(const std::string& name, const Vector3& position, bool trigger = false) {
@@ -46,17 +51,15 @@ protected:
         mover.transform().SetPosition(position);
         mover.AddComponent<Rigidbody>().isKinematic = true;
         mover.AddComponent<SphereCollider>().isTrigger = trigger;
-        mover.AddComponent<TriggerRecorder>(log);
+        mover.AddComponent<TriggerRecorder>(events);
         return mover;
     }
     void FixedSteps(int count) { Step(count, kOneFixedStep); }
     Log Take() {
         Log taken;
-        taken.swap(log);
+        taken.swap(events);
         return taken;
     }
-
-    Log log;
 };
 
 TEST_F(TriggerEventsTest, EnterOnceThenStayEachStepThenExitOnce) {
@@ -96,7 +99,7 @@ TEST_F(TriggerEventsTest, WhichPairsAreTold) {
             GameObject& object = GameObject::Create(name);
             if (body) object.AddComponent<Rigidbody>().isKinematic = true;
             object.AddComponent<BoxCollider>().isTrigger = trigger;
-            object.AddComponent<TriggerRecorder>(log);
+            object.AddComponent<TriggerRecorder>(events);
             return object;
         };
         GameObject& first = make("a", c.firstTrigger, c.firstBody);
@@ -115,11 +118,11 @@ TEST_F(TriggerEventsTest, EachColliderTellsOnlyItsOwnObject) {
     GameObject& car = GameObject::Create("car");
     car.AddComponent<Rigidbody>().isKinematic = true;
     car.AddComponent<BoxCollider>().isTrigger = true;
-    car.AddComponent<TriggerRecorder>(log);
+    car.AddComponent<TriggerRecorder>(events);
     GameObject& cap = GameObject::Create("cap", car);
     cap.transform().SetLocalPosition(Vector3(0, 0, 3));
     cap.AddComponent<SphereCollider>().isTrigger = true;
-    cap.AddComponent<TriggerRecorder>(log);
+    cap.AddComponent<TriggerRecorder>(events);
     GameObject& player = Mover("player", Vector3(0, 0, 0));
 
     FixedSteps(1);
