@@ -17,6 +17,8 @@ bool Collider::ContainsPoint(const Vector3& worldPoint) const {
     return ShapeContainsPoint(ComputeWorldShape(), worldPoint);
 }
 
+bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
+
 void Collider::OnEnable() { gameObject().engine().System<PhysicsWorld>().Register(*this); }
 
 void Collider::OnDisable() {

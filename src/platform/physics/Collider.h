@@ -3,6 +3,7 @@
 // active object; leaving (disable, deactivation, destruction) ends its trigger contacts at once.
 // Its shape is given in the object's local space (centre and size), scaled and turned with it.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
@@ -26,6 +27,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     Bounds bounds() const { return ComputeWorldShape().bounds; }
     bool ContainsPoint(const Vector3& worldPoint) const;
+    // Zone handlers ask this of the other collider: the tag is its object's.
+    bool CompareTag(std::string_view tag) const;
 
     void OnEnable() final;
     void OnDisable() final;

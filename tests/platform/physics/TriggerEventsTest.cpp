@@ -26,7 +26,10 @@ public:
     void OnTriggerExit(Collider& other) override { Write("exit", other); }
 
 private:
-    void Write(const char* what, Collider& other) { log_.push_back(objectName() + " " + what + " " + other.objectName()); }
+    void Write(const char* what, Collider& other) {
+        log_.push_back(objectName() + " " + what + " " + other.objectName());
+        if (!other.CompareTag("Untagged")) log_.back() += " (" + other.gameObject().tag + ")";
+    }
     Log& log_;
 };
 
@@ -124,10 +127,11 @@ TEST_F(TriggerEventsTest, EachColliderTellsOnlyItsOwnObject) {
     cap.AddComponent<SphereCollider>().isTrigger = true;
     cap.AddComponent<TriggerRecorder>(events);
     GameObject& player = Mover("player", Vector3(0, 0, 0));
+    player.tag = "Player";
 
     FixedSteps(1);
     // The cap meets the pump zone, the car's zone meets the player; cap and car share a body.
-    EXPECT_EQ(Take(), (Log{"pump enter cap", "cap enter pump", "car enter player", "player enter car"}));
+    EXPECT_EQ(Take(), (Log{"pump enter cap", "cap enter pump", "car enter player (Player)", "player enter car"}));
     (void)pumpZone;
     (void)player;
 }
