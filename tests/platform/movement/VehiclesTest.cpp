@@ -7,6 +7,8 @@
 #include "platform/movement/WaypointCarDriver.h"
 #include "platform/movement/WaypointCircuit.h"
 #include "platform/movement/WaypointProgressTracker.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/EngineFixture.h"
 
@@ -150,6 +152,78 @@ TEST_F(VehiclesTest, DerivedDriverCanWithholdThrottleAndProbesOncePerFrame) {
     driver->mayDrive = true;
     Step(40, 0.02);
     EXPECT_GT(car.transform().position().z, 0.5f);
+}
+
+}  // namespace
+}  // namespace forecourt
+
+namespace forecourt {
+namespace {
+
+// What a game's driver adds for queues: a forward probe that holds the car while another car is
+// close ahead, and a switch that parks it.
+class QueueingDriver : public WaypointCarDriver {
+public:
+    static constexpr int kCarLayer = 8;
+    bool canDrive = true;
+    bool isRaycastingInOtherCar = false;
+    Ref<GameObject> forwardPoint;
+    float distanceStopping = 3.0f;
+
+    void SetDriving(bool state) {
+        canDrive = state;
+        Body().SetConstraints(state ? RigidbodyConstraints::None : RigidbodyConstraints::FreezeAll);
+    }
+
+protected:
+    void AdjustDrive(DriveControls& controls) override {
+        if (!canDrive || isRaycastingInOtherCar) controls.throttle = 0.0f;
+    }
+    void AfterMovement() override {
+        const Transform& probe = forwardPoint->transform();
+        isRaycastingInOtherCar = Physics::Raycast(probe.position(), probe.forward(), distanceStopping,
+                                                  LayerMask::Of({kCarLayer}));
+        if (isRaycastingInOtherCar) {
+            Body().SetConstraints(RigidbodyConstraints::FreezeAll);
+        } else if (canDrive) {
+            Body().SetConstraints(RigidbodyConstraints::None);
+        }
+    }
+
+private:
+    Rigidbody& Body() { return *GetComponent<Rigidbody>(); }
+};
+
+TEST_F(VehiclesTest, CarsQueueBehindOneAnotherThroughTheDriversForwardProbe) {
+    WaypointCircuit& road = Circuit("road", {Vector3(0, 0, -10), Vector3(0, 0, 500), Vector3(1, 0, 500)});
+    auto makeCar = [&](const char* name, float z) -> QueueingDriver& {
+        GameObject& car = Car<QueueingDriver>(Vector3(0, 0, z), road);
+        car.name = name;
+        car.layer = QueueingDriver::kCarLayer;
+        car.AddComponent<BoxCollider>().size = Vector3(2.0f, 1.5f, 4.0f);
+        GameObject& nose = GameObject::Create("forward point", car);
+        nose.transform().SetLocalPosition(Vector3(0, 0, 2.2f));  // just ahead of the bumper
+        auto* driver = car.GetComponent<QueueingDriver>();
+        driver->forwardPoint = &nose;
+        return *driver;
+    };
+    QueueingDriver& front = makeCar("front", 30.0f);
+    QueueingDriver& behind = makeCar("behind", 0.0f);
+    front.SetDriving(false);  // parked at a pump
+
+    StepSeconds(15, 0.02);
+    const float gap = (front.transform().position().z - 2.0f) - (behind.transform().position().z + 2.0f);
+    EXPECT_TRUE(behind.isRaycastingInOtherCar);
+    EXPECT_GT(gap, 0.0f);
+    EXPECT_LE(gap, 2.2f + behind.distanceStopping);
+    const float waited = behind.transform().position().z;
+    StepSeconds(2, 0.02);
+    EXPECT_FLOAT_EQ(behind.transform().position().z, waited);
+
+    front.SetDriving(true);  // served: it drives off, and the one behind follows
+    StepSeconds(10, 0.02);
+    EXPECT_GT(front.transform().position().z, 60.0f);
+    EXPECT_GT(behind.transform().position().z, waited + 20.0f);
 }
 
 }  // namespace
