@@ -1,0 +1,248 @@
+#include "shift/Game3d.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "network/NetworkOfGasStation.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/WorldText.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "rewards/CurrencyArithmetic.h"
+#include "rewards/RewardedVideoController.h"
+#include "shift/Bot_FillingWorker.h"
+#include "shift/GasTypes.h"
+#include "shift/GasTypesData.h"
+#include "shift/HoseFuel.h"
+
+namespace forecourt {
+
+Game3d* Game3d::Instance = nullptr;
+
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<UILabel>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life
+
+void Game3d::Awake() {
+    Instance = this;
+    Application::SetScreenNeverSleeps(true);
+    // Nothing that runs on game time moves until the shift opens.
+    Time::SetTimeScale(0.0f);
+}
+
+void Game3d::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Game3d::Start() {
+    SetShown(windowTakeOrder, false);
+    SetShown(kassaUI, false);
+    timeInSeconds = startLeftTime;
+    UpdateTime();
+    SetText(scoreLabel, "0");
+    randomNumberOrder = Random::Range(kLeastDrawnOrderNumber, kMostDrawnOrderNumber + 1);
+    DressStation();
+}
+
+void Game3d::DressStation() {
+    // Seam: once the brand exists, a branded player's colour, icon and name dress the station
+    // here instead (hats, logo, name in opaque white, station colour).
+    if (hatMaterial) hatMaterial->color = defaultColorHat;
+    if (labelMaterial) labelMaterial->mainTexture = defaultTextureLabel;
+    SetGasStationName(kDefaultStationName, Color::White());
+    if (gasStationColorMaterial) gasStationColorMaterial->color = defaultGasStationColor;
+}
+
+void Game3d::Update() {
+    if (!isStarted) return;
+    RefreshHoseInfoWhenDue();
+    RunClock();
+}
+
+void Game3d::RefreshHoseInfoWhenDue() {
+    curTimerUpdateHoseInfo -= Time::deltaTime();
+    if (curTimerUpdateHoseInfo <= 0.0f) {
+        UpdateHosesInfo();
+        curTimerUpdateHoseInfo = timeUpdateHosesInfo;
+    }
+}
+
+void Game3d::RunClock() {
+    timeInSeconds -= Time::deltaTime();
+    if (timeInSeconds > 0.0f) {
+        UpdateTime();
+        return;
+    }
+    timeInSeconds = 0.0f;
+    UpdateTime();
+    GameOver();
+}
+
+// ---------------------------------------------------------------- opening and ending
+
+void Game3d::Open() {
+    ReadLocationNum();
+    // Seam: the player attendant's walk and run speed are set to kPlayerSpeed here, once it exists.
+    StaffWorkplaces();
+    // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
+    Time::SetTimeScale(1.0f);
+    isStarted = true;
+}
+
+void Game3d::ReadLocationNum() {
+    locationNum = Settings::GetInt(kLocationNumKey, 0);
+    // The number comes from the settings file; one without grades would fail the first order.
+    const GasTypes* grades = GasTypes::Instance;
+    if (grades && !grades->HasLocation(locationNum)) {
+        Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
+                     " names no location of " + GasTypesData::kFileName + "; playing location 0");
+        locationNum = 0;
+    }
+}
+
+void Game3d::StaffWorkplaces() {
+    const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
+    const GasStation* station = network ? network->currentGasStation : nullptr;
+    for (std::size_t i = 0; i < bots.size(); ++i) StaffWorkplace(static_cast<int>(i), station);
+}
+
+void Game3d::StaffWorkplace(int index, const GasStation* station) {
+    const auto slot = static_cast<std::size_t>(index);
+    // Without a station to play (the shift scene opened on its own) no workplace is busy.
+    const WorkPlace* workplace = station && slot < station->workplaces.size() ? &station->workplaces[slot] : nullptr;
+    Bot_FillingWorker* attendant = bots[slot].get();
+    if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant) {
+        if (slot < hoseFuels_All.size()) attendant->hoseFuelForThisBot = hoseFuels_All[slot];
+        if (slot < smokingPoints.size()) attendant->smokingPoint = smokingPoints[slot];
+        attendant->SetLevel(workplace->level - 1);
+        attendant->BotSetEnable();
+        return;
+    }
+    if (attendant) attendant->gameObject().SetActive(false);
+    if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot]) botInfoSpritesUI[slot]->gameObject().SetActive(false);
+}
+
+void Game3d::GameOver() {
+    // Seam: the scene flow's result screen is shown here (hiding the game controls and the
+    // joystick) once it exists; until then the result line tells the player.
+    ShowResult();
+    isStarted = false;
+    Time::SetTimeScale(0.0f);
+}
+
+void Game3d::ShowResult() {
+    if (!shiftResultLabel) return;
+    shiftResultLabel->text = "Shift over. You earned " + std::to_string(currentScore);
+    shiftResultLabel->gameObject().SetActive(true);
+}
+
+// ---------------------------------------------------------------- score
+
+void Game3d::AddScore(int value) {
+    currentScore = SaturatingAdd(currentScore, value);
+    SetText(scoreLabel, std::to_string(currentScore));
+    AddReward(value);
+    // Seam: the best-score keeper, when there is one, gets `value` (the increment) here.
+}
+
+void Game3d::AddReward(int value) {
+    if (RewardedVideoController::Instance)
+        RewardedVideoController::Instance->AddCurrency(value, RewardedVideoController::kNoItem);
+}
+
+// ---------------------------------------------------------------- pumps
+
+HoseFuel* Game3d::GetHoseFuel(DirectionCar dir) const {
+    const std::vector<Ref<HoseFuel>>* side = nullptr;
+    if (dir == DirectionCar::Left) side = &hoseFuels_Left;
+    if (dir == DirectionCar::Right) side = &hoseFuels_Right;
+    if (!side || side->empty()) return nullptr;
+
+    // Ties go to the pump that comes first; 99 queued cars count as "no better than the first".
+    std::size_t best = 0;
+    std::size_t least = 99;
+    for (std::size_t i = 0; i < side->size(); ++i) {
+        const std::size_t queued = (*side)[i] ? (*side)[i]->carsInQueue.size() : least;
+        if (queued < least) {
+            best = i;
+            least = queued;
+        }
+    }
+    return (*side)[best].get();
+}
+
+void Game3d::UpdateHosesInfo() {
+    for (std::size_t i = 0; i < hoseFuels_All.size() && i < hoseInfoSpritesUI.size(); ++i) {
+        const HoseFuel* pump = hoseFuels_All[i].get();
+        UISprite* icon = hoseInfoSpritesUI[i].get();
+        const auto picture = pump ? static_cast<std::size_t>(pump->state) : infoSprites.size();
+        if (icon && picture < infoSprites.size()) icon->spriteName = infoSprites[picture];
+    }
+}
+
+void Game3d::BtnGiveGas(int numHoseFuel) {
+    // A number past the pumps names no pump, so it has no attendant either.
+    const bool known = numHoseFuel >= 0 && static_cast<std::size_t>(numHoseFuel) < hoseFuels_All.size();
+    HoseFuel* pump = known ? hoseFuels_All[static_cast<std::size_t>(numHoseFuel)].get() : nullptr;
+    if (pump && pump->bot) {
+        pump->StartPoutGas();
+        return;
+    }
+    Log::Error("WTF?");
+}
+
+void Game3d::GiveAllCarGas() {
+    for (const Ref<HoseFuel>& pump : hoseFuels_All)
+        if (pump && !pump->bot) pump->StartPoutGas();
+}
+
+void Game3d::WrieInOrder(const Order& /*_order*/) {
+    // Seam: the cash desk writes the order's four fields into the order window here.
+}
+
+// ---------------------------------------------------------------- screen and station
+
+void Game3d::UpdateTime() {
+    seconds = SaturatingTruncate(std::fmod(timeInSeconds, 60.0f));
+    minutes = SaturatingTruncate(timeInSeconds / 60.0f);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+    SetText(timerLabel, text);
+}
+
+void Game3d::SetColorHats(const Color& _brandColor) {
+    if (hatMaterial) hatMaterial->color = _brandColor;
+}
+
+void Game3d::SetLabelTexture(const TexturePtr& _labelTexture) {
+    if (labelMaterial) labelMaterial->mainTexture = _labelTexture;
+}
+
+void Game3d::SetGasStationName(const std::string& _name, const Color& _colorName) {
+    for (const Ref<WorldText>& text : gasStationNameTexts) {
+        if (!text) continue;
+        text->text = _name;
+        text->color = _colorName;
+    }
+}
+
+void Game3d::SetGasStationColor(const Color& _colorStation) {
+    if (gasStationColorMaterial) gasStationColorMaterial->color = _colorStation;
+}
+
+}  // namespace forecourt

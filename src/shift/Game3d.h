@@ -1,0 +1,127 @@
+#pragma once
+// The one manager of the shift scene "GAME3D". It holds the scene-wide references (pumps by side
+// and in workplace order, attendants, shared buttons and panels), opens the shift, keeps the
+// score and pays every settled order into the wallet the moment it is scored, refreshes the pump
+// status icons, picks the pump for an arriving car, dresses the station and ends the shift.
+//
+//   Created (time scale 0) --Open--> Running (time scale 1) --GameOver--> Ended (time scale 0)
+//
+// The shift clock runs only while the shift runs: it counts down the game time of each frame,
+// shows it, and ends the shift once when it reaches zero.
+//
+// The arrays hoseFuels_All, bots, smokingPoints, botInfoSpritesUI and hoseInfoSpritesUI are
+// parallel: entry i of each belongs to workplace i of the station being played.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+#include "shift/DirectionCar.h"
+#include "shift/Order.h"
+
+namespace forecourt {
+
+class Bot_FillingWorker;
+class GameObject;
+class GasStation;
+class HoseFuel;
+class MeshRenderer;
+class UILabel;
+class UISprite;
+class WorldText;
+
+class Game3d : public Component {
+public:
+    static constexpr const char* kLocationNumKey = "LocationNum";
+    static constexpr const char* kDefaultStationName = "Gas Station";
+    static constexpr int kLeastDrawnOrderNumber = 1917;
+    static constexpr int kMostDrawnOrderNumber = 9499;
+    static constexpr float kPlayerSpeed = 4.0f;
+
+    static Game3d* Instance;
+
+    bool isStarted = false;
+    Ref<GameObject> player;
+    int locationNum = 0;
+    Ref<UILabel> timerLabel;
+    float startLeftTime = 300.0f;
+    float timeInSeconds = 0.0f;
+    int seconds = 0;
+    int minutes = 0;
+    int currentScore = 0;
+    Ref<UILabel> scoreLabel;
+    Ref<GameObject> BtnOpenWindowTakeOrderUI;
+    Ref<GameObject> BtnHoseInUI;
+    Ref<GameObject> BtnHoseOutUI;
+    Ref<GameObject> BtnKassaBtnUI;
+    Ref<MeshRenderer> KassaSprite;
+    std::vector<Ref<HoseFuel>> hoseFuels_Left;
+    std::vector<Ref<HoseFuel>> hoseFuels_Right;
+    std::vector<Ref<HoseFuel>> hoseFuels_All;
+    Ref<GameObject> windowTakeOrder;
+    Ref<UILabel> order_orderNumUI;
+    Ref<UILabel> order_LitersUI;
+    Ref<UILabel> order_GasName;
+    Ref<UILabel> order_CostUI;
+    std::vector<Ref<Bot_FillingWorker>> bots;
+    std::vector<Ref<GameObject>> smokingPoints;
+    Ref<GameObject> kassaUI;
+    Template orderInKassaPrefab;
+    Ref<GameObject> ordersGrid;
+    int randomNumberOrder = 0;
+    std::vector<Ref<UISprite>> hoseInfoSpritesUI;
+    std::vector<std::string> infoSprites;  // picture names, one per pump state
+    float timeUpdateHosesInfo = 0.5f;
+    float curTimerUpdateHoseInfo = 0.0f;
+    std::vector<Ref<UISprite>> botInfoSpritesUI;
+    std::vector<std::string> botInfoSprites;  // 0: working, 1: switched off
+    MaterialPtr hatMaterial;
+    Color defaultColorHat;
+    MaterialPtr labelMaterial;
+    TexturePtr defaultTextureLabel;
+    std::vector<Ref<WorldText>> gasStationNameTexts;
+    MaterialPtr gasStationColorMaterial;
+    Color defaultGasStationColor;
+
+    // Where the shift's result shows until the result screen of the scene flow takes over.
+    Ref<UILabel> shiftResultLabel;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Open();
+    void GameOver();
+    void AddScore(int value);
+    void AddReward(int value);
+    // None for an unknown side or a side without pumps.
+    HoseFuel* GetHoseFuel(DirectionCar dir) const;
+    void UpdateHosesInfo();
+    void BtnGiveGas(int numHoseFuel);
+    void GiveAllCarGas();
+    void UpdateTime();
+    void SetColorHats(const Color& _brandColor);
+    void SetLabelTexture(const TexturePtr& _labelTexture);
+    void SetGasStationName(const std::string& _name, const Color& _colorName);
+    void SetGasStationColor(const Color& _colorStation);
+    void DestroyMap() {}
+
+    // Fills the order window with a newly taken order.
+    void WrieInOrder(const Order& _order);
+
+private:
+    void DressStation();
+    void ReadLocationNum();
+    void StaffWorkplaces();
+    void StaffWorkplace(int index, const GasStation* station);
+    void RefreshHoseInfoWhenDue();
+    void RunClock();
+    void ShowResult();
+};
+
+}  // namespace forecourt

@@ -1,0 +1,235 @@
+#include "shift/HoseFuel.h"
+
+#include <string>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UISprite.h"
+#include "rewards/CurrencyArithmetic.h"
+#include "shift/Bot_FillingWorker.h"
+#include "shift/CarFuelController.h"
+#include "shift/Game3d.h"
+#include "shift/GasTypes.h"
+#include "shift/OrderArithmetic.h"
+#include "shift/ShiftTags.h"
+
+namespace forecourt {
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- life
+
+void HoseFuel::Start() {
+    state = StateHoseFuel::WaitCar;
+    GasTypesInstance = GasTypes::Instance;
+    for (std::size_t i = 0; i < hoses.size(); ++i) {
+        if (!hoses[i].Init()) Log::Error(objectName() + ": hose " + std::to_string(i) + " has no nozzle end \"" +
+                                         Hose::kNozzleEndName + "\"");
+    }
+}
+
+void HoseFuel::Update() {
+    if (!CFC) {
+        HideIndicators();
+        return;
+    }
+    ShowStateIndicators();
+    if (state == StateHoseFuel::Filling) {
+        PourFuel();
+    } else {
+        SetShown(Filling_Obj, false);
+    }
+}
+
+void HoseFuel::ShowStateIndicators() {
+    SetShown(WaitingTakeOrder_Obj, state == StateHoseFuel::WaitTakingOrder);
+    SetShown(WaitingHoseIn_Obj, state == StateHoseFuel::WaitHoseIn);
+    SetShown(WaitingHoseOut_Obj, state == StateHoseFuel::WaitHoseOut);
+}
+
+void HoseFuel::HideIndicators() {
+    SetShown(WaitingTakeOrder_Obj, false);
+    SetShown(WaitingHoseIn_Obj, false);
+    SetShown(WaitingHoseOut_Obj, false);
+    SetShown(Filling_Obj, false);
+}
+
+void HoseFuel::PourFuel() {
+    curFuel += speedFueling * Time::deltaTime();
+    if (curFuel >= maxFuel) FinishFilling();
+    // The bar may read past full on the last frame; the sprite clamps it and the next frame hides it.
+    if (filligImage) filligImage->SetFillAmount(curFuel / maxFuel);
+    SetShown(Filling_Obj, true);
+}
+
+void HoseFuel::FinishFilling() {
+    state = StateHoseFuel::WaitHoseOut;
+    TutorialStep();
+    if (sound_Filling) sound_Filling->Stop();
+    PlayAfter(sound_FillingEnd, kSoundDelay);
+}
+
+// ---------------------------------------------------------------- steps
+
+void HoseFuel::AddCarInQueue(CarFuelController& _cfc) { carsInQueue.emplace_back(_cfc); }
+
+void HoseFuel::CarDrove(CarFuelController& _cfc) {
+    state = StateHoseFuel::WaitTakingOrder;
+    TutorialStep();
+    CFC = _cfc;
+}
+
+void HoseFuel::GenerateOrder(bool _isPlayer) {
+    Game3d& shift = *Game3d::Instance;
+    if (!GasTypesInstance || !GasTypesInstance->HasLocation(shift.locationNum)) {
+        Log::Error(objectName() + ": no fuel grades for location " + std::to_string(shift.locationNum));
+        return;
+    }
+    currentColumn = Random::Range(0, GasTypes::kPumpColumns);
+    const auto& columns = GasTypesInstance->numbersForScene[static_cast<std::size_t>(shift.locationNum)].numbers;
+    const GasTypes::GasType& grade = GasTypesInstance->gasTypes[static_cast<std::size_t>(columns[static_cast<std::size_t>(currentColumn)])];
+    maxFuel = Random::Range(kLeastLiters, kMostLiters);
+    maxFuel = RoundToHundredths(maxFuel);
+    const float cost = OrderCost(maxFuel, grade.costForLiter);
+    ++shift.randomNumberOrder;
+
+    currentOrder = Order{"# " + std::to_string(shift.randomNumberOrder), maxFuel, grade.gasName, cost};
+    if (_isPlayer) shift.WrieInOrder(currentOrder);
+}
+
+void HoseFuel::OrderAccepted() {
+    state = StateHoseFuel::WaitHoseIn;
+    TutorialStep();
+}
+
+void HoseFuel::HoseIn() {
+    state = StateHoseFuel::WaitStartPourGas;
+    TutorialStep();
+    if (CarFuelController* car = CFC.get()) {
+        PutHoseIn(*car);
+        if (car->isHaveCap) car->OpenCap();
+    }
+    curFuel = 0.0f;
+    PlayAfter(sound_hoseIn, kSoundDelay);
+}
+
+void HoseFuel::PutHoseIn(CarFuelController& car) {
+    if (static_cast<std::size_t>(currentColumn) >= hoses.size()) return;
+    if (!car.pointForHose) {
+        Log::Error(objectName() + ": the car at the pump has no point for the hose");
+        return;
+    }
+    hoses[static_cast<std::size_t>(currentColumn)].HoseIn(car.pointForHose->transform());
+}
+
+void HoseFuel::StartPoutGas() {
+    if (state != StateHoseFuel::WaitStartPourGas) return;
+    state = StateHoseFuel::Filling;
+    TutorialStep();
+    PlayAfter(sound_Filling, 0.0f);
+    // The player's orders are booked by their cash-desk ticket; an attendant's are booked here.
+    if (bot) Game3d::Instance->AddScore(SaturatingTruncate(currentOrder.cost * bot->moneyMultiplier));
+}
+
+void HoseFuel::HoseOut() {
+    TutorialStep();
+    if (static_cast<std::size_t>(currentColumn) < hoses.size()) hoses[static_cast<std::size_t>(currentColumn)].HoseOut();
+    CarFuelController* car = CFC.get();
+    if (car && car->isHaveCap) car->CloseCap();
+
+    const Ref<CarFuelController> head = carsInQueue.empty() ? Ref<CarFuelController>() : carsInQueue.front();
+    if (!carsInQueue.empty()) carsInQueue.pop_front();
+    if (head.get() != car) Log::Error("Error");
+
+    if (car) ReleaseCar(*car);
+    CFC.reset();
+    state = StateHoseFuel::WaitCar;
+    PlayAfter(sound_hoseOut, kSoundDelay);
+}
+
+void HoseFuel::ReleaseCar(CarFuelController& car) {
+    car.isFullFuel = true;
+    // Seam: the car driver on car.root() is set driving again and the road's route frees the car's
+    // slot (deleting it 20 s later), once the traffic exists.
+}
+
+// ---------------------------------------------------------------- sounds
+
+Coroutine HoseFuel::AudioSourePlay_Cor(Ref<AudioSource> _as, float _time) {
+    co_await WaitForSeconds(_time);
+    if (_as) _as->Play();
+}
+
+void HoseFuel::PlayAfter(const Ref<AudioSource>& source, float seconds) {
+    if (source) StartCoroutine(AudioSourePlay_Cor(source, seconds));
+}
+
+void HoseFuel::TutorialStep() {
+    // Seam: when the tutorial is active it shows its next hint here, once the tutorial exists.
+}
+
+// ---------------------------------------------------------------- zone
+
+void HoseFuel::OnTriggerStay(Collider& other) {
+    GameObject& visitor = other.gameObject();
+    if (visitor.CompareTag(shift_tags::kPlayer)) {
+        PlayerStays();
+    } else if (visitor.CompareTag(shift_tags::kBot)) {
+        if (auto* attendant = visitor.GetComponent<Bot_FillingWorker>()) BotStays(*attendant);
+    }
+}
+
+void HoseFuel::OnTriggerExit(Collider& other) {
+    GameObject& visitor = other.gameObject();
+    if (visitor.CompareTag(shift_tags::kPlayer)) {
+        PlayerLeaves();
+    } else if (visitor.CompareTag(shift_tags::kBot)) {
+        auto* attendant = visitor.GetComponent<Bot_FillingWorker>();
+        if (attendant && bot == attendant) attendant->curHose.reset();
+    }
+}
+
+void HoseFuel::PlayerStays() {
+    Game3d& shift = *Game3d::Instance;
+    if (bot) {
+        SetShown(shift.BtnHoseInUI, false);
+        SetShown(shift.BtnHoseOutUI, false);
+        return;
+    }
+    // Seam: the player attendant learns this pump as its current one here, once it exists.
+    SetShown(shift.BtnHoseInUI, CFC && state == StateHoseFuel::WaitHoseIn);
+    SetShown(shift.BtnHoseOutUI, CFC && state == StateHoseFuel::WaitHoseOut);
+}
+
+void HoseFuel::PlayerLeaves() {
+    if (bot) return;
+    // Seam: the player attendant forgets its current pump here (hiding its order and hose-out
+    // buttons), once it exists.
+    Game3d& shift = *Game3d::Instance;
+    SetShown(shift.BtnHoseInUI, false);
+    SetShown(shift.BtnHoseOutUI, false);
+}
+
+void HoseFuel::BotStays(Bot_FillingWorker& attendant) {
+    if (bot != &attendant) return;
+    attendant.curHose = this;
+    if (!CFC) return;
+    switch (state) {
+        case StateHoseFuel::WaitTakingOrder: attendant.BtnTakeOrderCar_Bot(); break;
+        case StateHoseFuel::WaitHoseIn: attendant.BtnHoseIn_Bot(); break;
+        case StateHoseFuel::WaitHoseOut: attendant.BtnHoseOut_Bot(); break;
+        default: break;
+    }
+}
+
+}  // namespace forecourt

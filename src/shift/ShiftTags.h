@@ -1,0 +1,10 @@
+#pragma once
+// Tags the shift's zones and characters recognise each other by.
+namespace forecourt::shift_tags {
+
+inline constexpr const char* kPlayer = "Player";
+inline constexpr const char* kBot = "Bot";
+// A stop zone: a car that enters it stops there.
+inline constexpr const char* kTriggerStay = "TriggerStay";
+
+}  // namespace forecourt::shift_tags
