@@ -27,13 +27,13 @@ bool ParseSeconds(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     std::function<std::string(AppOptions&, const std::string&)> apply;  // returns an error or ""
 };
 
-const std::map<std::string, OptionSpec>& Specs() {
-    static const std::map<std::string, OptionSpec> specs = {
+const std::map<std::string, OptionRule>& Rules() {
+    static const std::map<std::string, OptionRule> rules = {
         {"--data-dir", {true, [](AppOptions& o, const std::string& v) {
              if (v.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = v;
@@ -111,7 +111,7 @@ const std::map<std::string, OptionSpec>& Specs() {
              return std::string();
          }}},
     };
-    return specs;
+    return rules;
 }
 
 }  // namespace
@@ -128,22 +128,22 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
             hasInlineValue = true;
         }
         if (name == "-h") name = "--help";
-        const auto spec = Specs().find(name);
-        if (spec == Specs().end()) {
+        const auto rule = Rules().find(name);
+        if (rule == Rules().end()) {
             outcome.error = "unknown option '" + arguments[i] + "' (see --help)";
             return outcome;
         }
-        if (spec->second.takesValue && !hasInlineValue) {
+        if (rule->second.takesValue && !hasInlineValue) {
             if (i + 1 >= arguments.size()) {
                 outcome.error = name + " needs a value (see --help)";
                 return outcome;
             }
             value = arguments[++i];
-        } else if (!spec->second.takesValue && hasInlineValue) {
+        } else if (!rule->second.takesValue && hasInlineValue) {
             outcome.error = name + " takes no value";
             return outcome;
         }
-        if (std::string error = spec->second.apply(outcome.options, value); !error.empty()) {
+        if (std::string error = rule->second.apply(outcome.options, value); !error.empty()) {
             outcome.error = error;
             return outcome;
         }
