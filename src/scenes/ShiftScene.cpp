@@ -1,7 +1,101 @@
 #include "scenes/ShiftScene.h"
 
-namespace forecourt {
+#include <filesystem>
 
-void RegisterShiftScene() {}
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/ShiftSceneBuilder.h"
+#include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneOpener.h"
+#include "shift/Game3d.h"
+#include "shift/GasTypes.h"
+
+namespace forecourt {
+namespace {
+
+void BuildShiftScene() {
+    const std::filesystem::path file = std::filesystem::path(Application::dataPath()) / GasTypesData::kFileName;
+    std::string problems;
+    std::optional<GasTypesData> grades = GasTypesData::Load(file, problems);
+    if (!grades) {
+        ShiftSceneBuilder::BuildDataError(problems);
+        return;
+    }
+    ShiftSceneBuilder(std::move(*grades)).Build();
+}
+
+}  // namespace
+
+void RegisterShiftScene() { SceneManager::Register("GAME3D", BuildShiftScene); }
+
+ShiftSceneBuilder::ShiftSceneBuilder(GasTypesData grades) : grades_(std::move(grades)) {}
+
+void ShiftSceneBuilder::Build() {
+    look_ = ShiftSceneLook::Create();
+    BuildManagers();
+    BuildGround();
+    BuildPumps();
+    BuildView();
+    BuildHud();
+    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
+    BuildOpener();
+}
+
+void ShiftSceneBuilder::BuildManagers() {
+    using namespace shift_layout;
+    GameObject& managers = GameObject::Create("Game3d");
+    game_ = &managers.AddComponent<Game3d>();
+    game_->startLeftTime = kStartLeftTime;
+    game_->timeUpdateHosesInfo = kTimeUpdateHosesInfo;
+    game_->infoSprites = look_.stateIcons;
+    game_->hatMaterial = look_.hat;
+    game_->defaultColorHat = kHat;
+    game_->labelMaterial = look_.logo;
+    game_->defaultTextureLabel = look_.defaultLogo;
+    game_->gasStationColorMaterial = look_.station;
+    game_->defaultGasStationColor = kStation;
+
+    GameObject& table = GameObject::Create("GasTypes");
+    grades_.ApplyTo(table.AddComponent<GasTypes>());
+}
+
+void ShiftSceneBuilder::BuildWallet(Transform& hud) {
+    using namespace shift_layout;
+    GameObject& wallet = GameObject::Create("Wallet", &hud);
+    wallet.transform().SetLocalPosition(Vector3(0.0f));
+    auto& controller = wallet.AddComponent<RewardedVideoController>();
+    controller.useCustomCurrency = true;
+    controller.currency = kWalletStartBalance;
+    controller.successSound = look_.coin;
+    controller.denySound = look_.deny;
+
+    UISprite& box = shift_scene::Panel("WalletBox", hud, 230, 64, Vector2(0.0f), kPanel);
+    box.rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    box.topAnchor = UIAnchor::At(1.0f, -kEdge);
+    UISprite& coin = shift_scene::Panel("Coin", box.transform(), 44, 44, Vector2(-85.0f, 0.0f), Color::White());
+    coin.spriteName = look_.coinIcon;
+    controller.currencyLabel = shift_scene::Label("CurrencyLabel", box.transform(), "0", 34, Vector2(22.0f, 0.0f), 160, 52,
+                                                  kMoney, UITextAlignment::Right);
+}
+
+void ShiftSceneBuilder::BuildOpener() {
+    GameObject& opener = GameObject::Create("ShiftOpener");
+    opener.AddComponent<ShiftSceneOpener>();
+}
+
+void ShiftSceneBuilder::BuildDataError(const std::string& problem) {
+    Log::Error("The shift cannot start: " + problem);
+    GameObject& screen = GameObject::Create("DataErrorScreen");
+    screen.AddComponent<UIRoot>();
+    UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
+    shift_scene::Label("Title", panel.transform(), "The shift cannot start", 36, Vector2(0.0f, 160.0f), 1040, 60,
+                       shift_layout::kDeny);
+    shift_scene::Label("Problem", panel.transform(), problem, 22, Vector2(0.0f, -20.0f), 1040, 300, shift_layout::kText,
+                       UITextAlignment::Left);
+}
 
 }  // namespace forecourt

@@ -146,9 +146,8 @@ void Game3d::GameOver() {
 }
 
 void Game3d::ShowResult() {
-    if (!shiftResultLabel) return;
-    shiftResultLabel->text = "Shift over. You earned " + std::to_string(currentScore);
-    shiftResultLabel->gameObject().SetActive(true);
+    SetText(shiftResultLabel, "Shift over. You earned " + std::to_string(currentScore));
+    SetShown(shiftResultPanel, true);
 }
 
 // ---------------------------------------------------------------- score

@@ -88,6 +88,7 @@ public:
     Color defaultGasStationColor;
 
     // Where the shift's result shows until the result screen of the scene flow takes over.
+    Ref<GameObject> shiftResultPanel;
     Ref<UILabel> shiftResultLabel;
 
     void Awake() override;

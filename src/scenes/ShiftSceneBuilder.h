@@ -1,0 +1,71 @@
+#pragma once
+// Builds the shift scene "GAME3D": the forecourt with its pumps, the cash-desk kiosk, the shift
+// screen, and the managers that run them. The parts are built in an order that lets each wire
+// itself to the ones before (the screen fills in the pumps' progress bars and the controller's
+// labels), and the builder keeps what later parts need, so the cars, the player, the cash-desk
+// panel and the attendants can be added as further steps of Build.
+//
+// Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp) and the screen (ShiftSceneHud.cpp).
+#include <vector>
+
+#include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftSceneLook.h"
+#include "shift/GasTypesData.h"
+
+namespace forecourt {
+
+class Game3d;
+class GameObject;
+class HoseFuel;
+class Transform;
+class UIRoot;
+
+class ShiftSceneBuilder {
+public:
+    explicit ShiftSceneBuilder(GasTypesData grades);
+
+    void Build();
+
+    // The scene to show when the designer data cannot be read: the problem in words, no station.
+    static void BuildDataError(const std::string& problem);
+
+private:
+    // ShiftScene.cpp
+    void BuildManagers();
+    void BuildWallet(Transform& hud);
+    void BuildOpener();
+
+    // ShiftSceneForecourt.cpp
+    void BuildGround();
+    void BuildRoadAndKerbs(Transform& site);
+    void BuildIslandsAndCanopy(Transform& site);
+    void BuildKiosk(Transform& site);
+    void BuildSmokingPoints(Transform& site);
+    void BuildView();
+
+    // ShiftScenePumps.cpp
+    void BuildPumps();
+    HoseFuel& BuildPump(int index, const shift_layout::PumpPlace& place, Transform& site);
+    void BuildHousing(HoseFuel& pump, int index);
+    void BuildHoses(HoseFuel& pump);
+    void BuildIndicators(HoseFuel& pump);
+    void BuildPumpSounds(HoseFuel& pump);
+    void BuildCircuit(HoseFuel& pump, float laneX);
+
+    // ShiftSceneHud.cpp
+    void BuildHud();
+    void BuildTopBar(Transform& hud);
+    void BuildPumpStatus(Transform& hud);
+    void BuildContextButtons(Transform& hud);
+    void BuildOrderWindow(Transform& hud);
+    void BuildResult(Transform& hud);
+
+    GasTypesData grades_;
+    ShiftSceneLook look_;
+    Game3d* game_ = nullptr;
+    GameObject* site_ = nullptr;
+    Transform* hud_ = nullptr;
+};
+
+}  // namespace forecourt

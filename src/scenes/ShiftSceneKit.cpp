@@ -1,0 +1,65 @@
+#include "scenes/ShiftSceneKit.h"
+
+#include "platform/render/WorldText.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+
+namespace forecourt::shift_scene {
+
+GameObject& Empty(std::string name, Transform* parent, const Vector3& localPosition, const Vector3& euler) {
+    GameObject& object = GameObject::Create(std::move(name), parent);
+    object.transform().SetLocalPosition(localPosition);
+    object.transform().SetLocalEulerAngles(euler);
+    return object;
+}
+
+GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const MaterialPtr& material,
+                  const Vector3& localPosition, const Vector3& size, const Vector3& euler) {
+    GameObject& object = Empty(std::move(name), parent, localPosition, euler);
+    object.transform().SetLocalScale(size);
+    MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
+    renderer.shape = shape;
+    renderer.sharedMaterial = material;
+    return object;
+}
+
+WorldText& Text3d(std::string name, Transform* parent, std::string text, const Vector3& localPosition,
+                  float characterSize, const Vector3& euler) {
+    GameObject& object = Empty(std::move(name), parent, localPosition, euler);
+    WorldText& label = object.AddComponent<WorldText>();
+    label.text = std::move(text);
+    label.characterSize = characterSize;
+    label.bold = true;
+    return label;
+}
+
+UISprite& Panel(std::string name, Transform& parent, int width, int height, const Vector2& position, const Color& color) {
+    GameObject& object = Empty(std::move(name), &parent, Vector3(position, 0.0f));
+    UISprite& sprite = object.AddComponent<UISprite>();
+    sprite.spriteName = UISprite::kPlainPicture;
+    sprite.SetSize(width, height);
+    sprite.color = color;
+    return sprite;
+}
+
+UILabel& Label(std::string name, Transform& parent, std::string text, int fontSize, const Vector2& position, int width,
+               int height, const Color& color, UITextAlignment alignment) {
+    GameObject& object = Empty(std::move(name), &parent, Vector3(position, 0.0f));
+    UILabel& label = object.AddComponent<UILabel>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.SetSize(width, height);
+    label.color = color;
+    label.alignment = alignment;
+    return label;
+}
+
+UIButton& Button(std::string name, Transform& parent, std::string caption, const Vector2& position, int width, int height,
+                 const Color& color) {
+    UISprite& face = Panel(name, parent, width, height, position, color);
+    UIButton& button = face.gameObject().AddComponent<UIButton>();
+    Label(name + "Caption", face.transform(), std::move(caption), 26, Vector2(0.0f), width - 12, height - 8, Color::White());
+    return button;
+}
+
+}  // namespace forecourt::shift_scene

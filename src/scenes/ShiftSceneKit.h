@@ -1,0 +1,34 @@
+#pragma once
+// Small building blocks of the shift scene builder: shapes, 3D text and the screen's widgets.
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/MathTypes.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/UILabel.h"
+
+namespace forecourt {
+
+class UIButton;
+class UISprite;
+class WorldText;
+
+namespace shift_scene {
+
+GameObject& Empty(std::string name, Transform* parent, const Vector3& localPosition, const Vector3& euler = Vector3(0.0f));
+// A unit shape scaled to `size` (see MeshRenderer for each shape's unit size).
+GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const MaterialPtr& material,
+                  const Vector3& localPosition, const Vector3& size, const Vector3& euler = Vector3(0.0f));
+WorldText& Text3d(std::string name, Transform* parent, std::string text, const Vector3& localPosition,
+                  float characterSize, const Vector3& euler = Vector3(0.0f));
+
+UISprite& Panel(std::string name, Transform& parent, int width, int height, const Vector2& position, const Color& color);
+UILabel& Label(std::string name, Transform& parent, std::string text, int fontSize, const Vector2& position, int width,
+               int height, const Color& color, UITextAlignment alignment = UITextAlignment::Center);
+// A coloured panel with a caption that takes taps.
+UIButton& Button(std::string name, Transform& parent, std::string caption, const Vector2& position, int width, int height,
+                 const Color& color);
+
+}  // namespace shift_scene
+}  // namespace forecourt

@@ -1,0 +1,116 @@
+#pragma once
+// The designer values of the shift scene "GAME3D": where things stand, how big they are, their
+// colours and timings. Distances are metres; +z points from the road into the station, +x to the
+// right as seen from the road.
+//
+// The forecourt: a road along the front (entry on the left, exit on the right), two pump islands
+// under one canopy, the cash-desk kiosk behind them. Each island has a pump on each long side, and
+// each pump its own lane, so four cars can be served at once. A car in a lane with the island on
+// its left has its filler on the left.
+#include <array>
+
+#include "platform/core/MathTypes.h"
+#include "shift/DirectionCar.h"
+
+namespace forecourt::shift_layout {
+
+// ---- shift values
+inline constexpr float kStartLeftTime = 300.0f;  // a five-minute shift
+inline constexpr float kTimeUpdateHosesInfo = 0.5f;
+inline constexpr float kSpeedFueling = 20.0f;  // 20 to 50 litres fill in 1 to 2.5 s
+// A new player can hire a first worker straight after the first shift.
+inline constexpr int kWalletStartBalance = 500;
+
+// ---- pumps, in workplace order
+struct PumpPlace {
+    float islandX;
+    float faceSide;  // +1: the pump faces the lane on the island's right, -1: on its left
+    DirectionCar filler;
+};
+inline constexpr float kIslandOffsetX = 5.0f;
+inline constexpr std::array<PumpPlace, 4> kPumps{{
+    {-kIslandOffsetX, +1.0f, DirectionCar::Left},
+    {-kIslandOffsetX, -1.0f, DirectionCar::Right},
+    {+kIslandOffsetX, -1.0f, DirectionCar::Right},
+    {+kIslandOffsetX, +1.0f, DirectionCar::Left},
+}};
+inline constexpr float kPumpFromIsland = 0.95f;  // pump face off the island's centre line
+inline constexpr float kLaneFromIsland = 3.0f;   // lane centre off the island's centre line
+inline constexpr Vector3 kPumpHousingSize{0.8f, 1.9f, 0.6f};  // along the lane, up, toward the lane
+// The stop zone: from the pump face across the lane's near half, one car long.
+inline constexpr Vector3 kStopZoneSize{4.6f, 2.6f, 3.4f};
+inline constexpr Vector3 kStopZoneCenter{0.0f, 1.3f, 1.7f};
+inline constexpr float kIndicatorHeight = 2.7f;
+inline constexpr float kHoseSpacing = 0.26f;
+inline constexpr float kHoseHeight = 1.15f;
+inline constexpr float kNozzleOut = 0.12f;
+inline constexpr float kHoseTweenSeconds = 0.45f;
+
+// ---- islands and canopy
+inline constexpr Vector3 kIslandSize{1.5f, 0.22f, 8.0f};
+inline constexpr Vector3 kCanopySize{21.0f, 0.6f, 11.0f};
+inline constexpr float kCanopyHeight = 5.4f;
+inline constexpr float kColumnFromCentreZ = 3.0f;
+
+// ---- lanes, road and kerbs
+inline constexpr float kLaneStartZ = -7.0f;
+inline constexpr float kLaneEndZ = 8.0f;
+inline constexpr float kRoadZ = -18.0f;
+inline constexpr float kRoadWidth = 8.0f;
+inline constexpr float kEntryX = -13.0f;
+inline constexpr float kExitX = 13.0f;
+inline constexpr float kForecourtFrontZ = -12.0f;
+inline constexpr float kBackRoadZ = 11.5f;
+inline constexpr Vector3 kForecourtSize{36.0f, 0.02f, 32.0f};
+inline constexpr Vector3 kForecourtCentre{0.0f, 0.0f, 4.0f};
+inline constexpr float kKerbGap = 6.0f;  // width of the entry and the exit
+
+// ---- cash desk and the attendants' waiting places
+inline constexpr Vector3 kKioskPosition{0.0f, 0.0f, 15.5f};
+inline constexpr Vector3 kKioskSize{9.0f, 3.4f, 5.0f};
+inline constexpr std::array<Vector3, 4> kSmokingPoints{{
+    {-6.5f, 0.0f, 14.0f},
+    {-6.5f, 0.0f, 16.5f},
+    {6.5f, 0.0f, 14.0f},
+    {6.5f, 0.0f, 16.5f},
+}};
+
+// ---- view and air
+inline constexpr Vector3 kCameraPosition{0.0f, 13.0f, -27.0f};
+inline constexpr Vector3 kCameraTarget{0.0f, 0.5f, 3.0f};
+inline constexpr float kFogDensity = 0.006f;
+
+// ---- palette
+inline constexpr Color kAsphalt{0.227f, 0.239f, 0.259f};  // #3A3D42
+inline constexpr Color kRoad{0.18f, 0.19f, 0.20f};
+inline constexpr Color kKerb{0.788f, 0.800f, 0.820f};  // #C9CCD1
+inline constexpr Color kCanopy{0.949f, 0.949f, 0.941f};  // #F2F2F0
+inline constexpr Color kStation{0.122f, 0.541f, 0.541f};  // #1F8A8A
+inline constexpr Color kHat{0.878f, 0.325f, 0.239f};  // #E0533D
+inline constexpr Color kVerge{0.43f, 0.58f, 0.36f};
+inline constexpr Color kPaint{0.95f, 0.95f, 0.92f};
+inline constexpr Color kPumpBody{0.93f, 0.94f, 0.95f};
+inline constexpr Color kPumpScreen{0.10f, 0.12f, 0.15f};
+inline constexpr Color kHoseRubber{0.12f, 0.12f, 0.13f};
+inline constexpr Color kGlass{0.55f, 0.72f, 0.80f};
+inline constexpr Color kSteel{0.60f, 0.62f, 0.65f};
+inline constexpr Color kFog{0.80f, 0.85f, 0.90f};
+inline constexpr Color kSky{0.62f, 0.78f, 0.92f};
+// One nozzle colour per column, so the three hoses of a pump tell apart at a glance.
+inline constexpr std::array<Color, 3> kNozzles{{{0.23f, 0.70f, 0.45f}, {0.95f, 0.72f, 0.10f}, {0.15f, 0.15f, 0.16f}}};
+
+// ---- shift screen (UI units of the 1280x720 reference)
+inline constexpr Color kPanel{0.118f, 0.141f, 0.188f, 0.92f};  // #1E2430 at 92%
+inline constexpr Color kText{1.0f, 1.0f, 1.0f};
+inline constexpr Color kMoney{1.0f, 0.706f, 0.0f};  // #FFB400
+inline constexpr Color kSuccess{0.231f, 0.698f, 0.451f};  // #3BB273
+inline constexpr Color kDeny{0.878f, 0.282f, 0.282f};  // #E04848
+inline constexpr Color kAction{0.20f, 0.45f, 0.85f};
+inline constexpr float kEdge = 16.0f;
+inline constexpr int kStatusSlotWidth = 132;
+inline constexpr int kStatusSlotHeight = 112;
+inline constexpr int kStatusIconSize = 56;
+inline constexpr int kContextButtonWidth = 170;
+inline constexpr int kContextButtonHeight = 64;
+
+}  // namespace forecourt::shift_layout

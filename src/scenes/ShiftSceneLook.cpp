@@ -1,0 +1,61 @@
+#include "scenes/ShiftSceneLook.h"
+
+#include "platform/audio/AudioClipLoader.h"
+#include "platform/services/Log.h"
+#include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftScenePictures.h"
+
+namespace forecourt {
+namespace {
+
+// A missing sound leaves the game silent there, not broken; the warning names the file.
+AudioClipPtr Sound(const char* name) {
+    AudioClipPtr clip = AudioClipLoader::Load(ShiftSceneLook::kSoundFolder, name);
+    if (!clip) Log::Warning(std::string("Shift sound ") + ShiftSceneLook::kSoundFolder + "/" + name + ".wav is missing");
+    return clip;
+}
+
+}  // namespace
+
+ShiftSceneLook ShiftSceneLook::Create() {
+    using namespace shift_layout;
+    ShiftSceneLook look;
+    look.asphalt = Material::Create("Asphalt", kAsphalt);
+    look.asphalt->mainTexture = ShiftScenePictures::MakeAsphalt();
+    look.road = Material::Create("Road", kRoad);
+    look.road->mainTexture = look.asphalt->mainTexture;
+    look.kerb = Material::Create("Kerb", kKerb);
+    look.verge = Material::Create("Verge", kVerge);
+    look.paint = Material::Create("LanePaint", kPaint);
+    look.canopy = Material::Create("Canopy", kCanopy);
+    look.canopy->mainTexture = ShiftScenePictures::MakeCanopyStripes();
+    look.station = Material::Create("StationColour", kStation);
+    look.hat = Material::Create("Hat", kHat);
+    look.defaultLogo = ShiftScenePictures::MakeLogo();
+    look.logo = Material::Create("Logo");
+    look.logo->mainTexture = look.defaultLogo;
+    look.steel = Material::Create("Steel", kSteel);
+    look.glass = Material::Create("Glass", kGlass);
+    look.pumpBody = Material::Create("PumpBody", kPumpBody);
+    look.pumpScreen = Material::Create("PumpScreen", kPumpScreen);
+    look.hoseRubber = Material::Create("HoseRubber", kHoseRubber);
+    for (std::size_t i = 0; i < look.nozzles.size(); ++i)
+        look.nozzles[i] = Material::Create("Nozzle" + std::to_string(i), kNozzles[i]);
+    look.orderSign = Material::Create("SignOrder", kMoney);
+    look.hoseInSign = Material::Create("SignHoseIn", kAction);
+    look.hoseOutSign = Material::Create("SignHoseOut", kSuccess);
+    look.kassaSign = Material::Create("SignKassa", Color{1.0f, 1.0f, 1.0f, 0.5f});
+
+    look.stateIcons = ShiftScenePictures::RegisterStateIcons();
+    look.coinIcon = ShiftScenePictures::RegisterCoin();
+
+    look.hoseIn = Sound("hose_in");
+    look.hoseOut = Sound("hose_out");
+    look.filling = Sound("filling");
+    look.fillingEnd = Sound("filling_end");
+    look.coin = Sound("coin");
+    look.deny = Sound("deny");
+    return look;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,36 @@
+#pragma once
+// The shared materials, pictures and sounds of the shift scene. Materials are shared on purpose:
+// the brand recolours the whole station by changing one of them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace forecourt {
+
+class ShiftSceneLook {
+public:
+    static constexpr const char* kSoundFolder = "shift/sounds";
+
+    // Makes the materials and loads the sounds; registers the pictures with the render world.
+    static ShiftSceneLook Create();
+
+    MaterialPtr asphalt, road, kerb, verge, paint;
+    MaterialPtr canopy, station, hat, logo, steel, glass;
+    MaterialPtr pumpBody, pumpScreen, hoseRubber;
+    std::array<MaterialPtr, 3> nozzles;
+    MaterialPtr orderSign, hoseInSign, hoseOutSign;
+    // The cash-desk sign has its own material: its transparency says whether an order waits there.
+    MaterialPtr kassaSign;
+
+    TexturePtr defaultLogo;
+    std::vector<std::string> stateIcons;
+    std::string coinIcon;
+
+    AudioClipPtr hoseIn, hoseOut, filling, fillingEnd, coin, deny;
+};
+
+}  // namespace forecourt

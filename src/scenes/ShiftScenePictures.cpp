@@ -1,0 +1,189 @@
+#include "scenes/ShiftScenePictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/RenderWorld.h"
+#include "scenes/ShiftSceneLayout.h"
+
+namespace forecourt {
+namespace {
+
+constexpr int kIconSize = 64;
+
+// Draws filled shapes into a texture, in pixel coordinates from the top left.
+class Canvas {
+public:
+    Canvas(std::string name, int size, const Color& background = Color::Clear())
+        : texture_(Texture::Create(std::move(name), size, size, background)), size_(size) {}
+
+    TexturePtr texture() const { return texture_; }
+
+    void Rect(float x0, float y0, float x1, float y1, const Color& color) {
+        Fill(color, [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; });
+    }
+    void Disc(float cx, float cy, float radius, const Color& color) {
+        Fill(color, [=](float x, float y) { return Distance(x, y, cx, cy) <= radius; });
+    }
+    void Ring(float cx, float cy, float outer, float inner, const Color& color) {
+        Fill(color, [=](float x, float y) {
+            const float d = Distance(x, y, cx, cy);
+            return d <= outer && d >= inner;
+        });
+    }
+    // A thick straight stroke between two points.
+    void Stroke(float ax, float ay, float bx, float by, float width, const Color& color) {
+        Fill(color, [=](float x, float y) { return SegmentDistance(x, y, ax, ay, bx, by) <= width / 2; });
+    }
+    void Triangle(float ax, float ay, float bx, float by, float cx, float cy, const Color& color) {
+        Fill(color, [=](float x, float y) {
+            const float d1 = Side(x, y, ax, ay, bx, by);
+            const float d2 = Side(x, y, bx, by, cx, cy);
+            const float d3 = Side(x, y, cx, cy, ax, ay);
+            const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+            const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+            return !(negative && positive);
+        });
+    }
+
+private:
+    template <class Inside>
+    void Fill(const Color& color, Inside inside) {
+        for (int y = 0; y < size_; ++y)
+            for (int x = 0; x < size_; ++x)
+                if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) texture_->SetPixel(x, y, color);
+    }
+    static float Distance(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
+    static float Side(float x, float y, float ax, float ay, float bx, float by) {
+        return (x - bx) * (ay - by) - (ax - bx) * (y - by);
+    }
+    static float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+        const float dx = bx - ax, dy = by - ay;
+        const float length2 = dx * dx + dy * dy;
+        const float t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0f, 1.0f) : 0.0f;
+        return Distance(x, y, ax + t * dx, ay + t * dy);
+    }
+
+    TexturePtr texture_;
+    int size_;
+};
+
+std::string Register(const TexturePtr& texture) {
+    RenderWorld& world = RenderWorld::Current();
+    world.AddTexture(texture);
+    world.AddSprite(Sprite::Create(texture->name(), texture));
+    return texture->name();
+}
+
+const Color kIconGrey{0.75f, 0.78f, 0.82f};
+const Color kIconBlue{0.36f, 0.62f, 0.95f};
+const Color kIconTeal{0.25f, 0.80f, 0.80f};
+
+// An empty bay: a dashed square waiting for a car.
+TexturePtr WaitCarIcon() {
+    Canvas canvas("pump_wait_car", kIconSize);
+    for (int i = 0; i < 4; ++i) {
+        const float a = 10.0f + 12.0f * static_cast<float>(i);
+        canvas.Rect(a, 8, a + 7, 12, kIconGrey);
+        canvas.Rect(a, 52, a + 7, 56, kIconGrey);
+        canvas.Rect(8, a, 12, a + 7, kIconGrey);
+        canvas.Rect(52, a, 56, a + 7, kIconGrey);
+    }
+    return canvas.texture();
+}
+
+// A clipboard: the order to take.
+TexturePtr TakeOrderIcon() {
+    Canvas canvas("pump_take_order", kIconSize);
+    canvas.Rect(14, 10, 50, 58, shift_layout::kMoney);
+    canvas.Rect(24, 6, 40, 14, kIconGrey);
+    for (int line = 0; line < 3; ++line) {
+        const float y = 24.0f + 10.0f * static_cast<float>(line);
+        canvas.Rect(20, y, 44, y + 4, shift_layout::kPumpScreen);
+    }
+    return canvas.texture();
+}
+
+// A nozzle pointing down-right: the hose goes in.
+TexturePtr HoseInIcon() {
+    Canvas canvas("pump_hose_in", kIconSize);
+    canvas.Rect(10, 18, 38, 34, kIconBlue);
+    canvas.Stroke(36, 22, 56, 40, 7, kIconBlue);
+    canvas.Stroke(18, 34, 24, 50, 6, kIconBlue);
+    canvas.Triangle(44, 50, 58, 50, 51, 60, kIconBlue);
+    return canvas.texture();
+}
+
+// A coin: the order waits at the cash desk.
+TexturePtr PayIcon() {
+    Canvas canvas("pump_pay", kIconSize);
+    canvas.Disc(32, 32, 25, shift_layout::kMoney);
+    canvas.Ring(32, 32, 19, 15, shift_layout::kPanel);
+    canvas.Rect(30, 20, 34, 44, shift_layout::kPanel);
+    return canvas.texture();
+}
+
+// A drop: fuel flows.
+TexturePtr FillingIcon() {
+    Canvas canvas("pump_filling", kIconSize);
+    canvas.Disc(32, 40, 16, kIconTeal);
+    canvas.Triangle(32, 6, 17, 34, 47, 34, kIconTeal);
+    return canvas.texture();
+}
+
+// A tick: full, take the hose out.
+TexturePtr HoseOutIcon() {
+    Canvas canvas("pump_hose_out", kIconSize);
+    canvas.Stroke(12, 34, 26, 48, 9, shift_layout::kSuccess);
+    canvas.Stroke(26, 48, 52, 16, 9, shift_layout::kSuccess);
+    return canvas.texture();
+}
+
+}  // namespace
+
+std::vector<std::string> ShiftScenePictures::RegisterStateIcons() {
+    // In the order of the pump states.
+    return {Register(WaitCarIcon()), Register(TakeOrderIcon()), Register(HoseInIcon()),
+            Register(PayIcon()),     Register(FillingIcon()),   Register(HoseOutIcon())};
+}
+
+std::string ShiftScenePictures::RegisterCoin() {
+    Canvas canvas("wallet_coin", kIconSize);
+    canvas.Disc(32, 32, 28, shift_layout::kMoney);
+    canvas.Ring(32, 32, 22, 18, Color{0.85f, 0.58f, 0.0f});
+    return Register(canvas.texture());
+}
+
+TexturePtr ShiftScenePictures::MakeLogo() {
+    Canvas canvas("station_logo", 128, shift_layout::kStation);
+    canvas.Ring(64, 64, 58, 50, Color::White());
+    canvas.Disc(64, 76, 24, Color::White());
+    canvas.Triangle(64, 22, 42, 66, 86, 66, Color::White());
+    return canvas.texture();
+}
+
+TexturePtr ShiftScenePictures::MakeAsphalt() {
+    constexpr int size = 64;
+    TexturePtr texture = Texture::Create("asphalt", size, size, Color::White());
+    // A fixed speckle: grit that stays put, whatever the seed of the game.
+    unsigned state = 12345u;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            state = state * 1664525u + 1013904223u;
+            const float shade = 0.86f + 0.14f * static_cast<float>(state >> 24) / 255.0f;
+            texture->SetPixel(x, y, Color{shade, shade, shade});
+        }
+    }
+    return texture;
+}
+
+TexturePtr ShiftScenePictures::MakeCanopyStripes() {
+    constexpr int size = 64;
+    TexturePtr texture = Texture::Create("canopy_stripes", size, size, Color::White());
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((y / 8) % 4 == 0) texture->SetPixel(x, y, Color{0.90f, 0.90f, 0.89f});
+    return texture;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,24 @@
+#pragma once
+// The shift's pictures, drawn in code: the status icon of each pump state, the coin of the
+// wallet, the station logo and the surface textures. Icons differ in shape, not only in colour,
+// so a pump's state reads without telling colours apart.
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace forecourt {
+
+class ShiftScenePictures {
+public:
+    // Registers the icons with the render world; returns their names, index = pump state number.
+    static std::vector<std::string> RegisterStateIcons();
+    // Registers the coin; returns its name.
+    static std::string RegisterCoin();
+
+    static TexturePtr MakeLogo();
+    static TexturePtr MakeAsphalt();
+    static TexturePtr MakeCanopyStripes();
+};
+
+}  // namespace forecourt
