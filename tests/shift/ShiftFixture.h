@@ -1,0 +1,109 @@
+#pragma once
+// The real shift scene "GAME3D" on a test engine, with stand-in cars and the steps a car, the
+// player and the cash desk would take, so a test drives a pump through its cycle and steps frames.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Resources.h"
+#include "rewards/CurrencyArithmetic.h"
+#include "scenes/GameScenes.h"
+#include "shift/CarFuelController.h"
+#include "shift/Game3d.h"
+#include "shift/HoseFuel.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt::testing {
+
+// Remembers which clips were started, in order.
+class RecordingBackend final : public AudioBackend {
+public:
+    explicit RecordingBackend(std::vector<std::string>& started) : started_(started) {}
+    void Start(VoiceId, const AudioClip& clip, const VoiceSettings&) override { started_.push_back(clip.name()); }
+    void Update(VoiceId, const VoiceSettings&) override {}
+    void Stop(VoiceId) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+    float Position(VoiceId) const override { return 0.0f; }
+
+private:
+    std::vector<std::string>& started_;
+};
+
+class ShiftFixture : public EngineFixture {
+protected:
+    // A frame time that sums exactly in floats: 20 L/s pours 0.3125 L a frame.
+    static constexpr double kFrame = 1.0 / 64.0;
+
+    // The installed data folder, as a real start would use it.
+    ShiftFixture() : previousRoot_(Resources::Root()) {
+        RegisterGameScenes();
+        Resources::SetRoot(Application::dataPath());
+    }
+    ~ShiftFixture() override { Resources::SetRoot(previousRoot_); }
+
+    // Builds the scene; with `open`, runs the first frame, in which the shift opens.
+    void LoadShift(bool open = true) {
+        engine().scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+        if (open) Step(1, kFrame);
+    }
+    void Frames(int count) { Step(count, kFrame); }
+
+    Game3d& game() { return *Game3d::Instance; }
+    HoseFuel& pump(int index) { return *game().hoseFuels_All.at(static_cast<std::size_t>(index)); }
+
+    // A car root with its fuel controller on a child and the hose point below that.
+    CarFuelController& MakeCar(bool withCap = false) {
+        const std::string name = "Car" + std::to_string(++carCount_);
+        GameObject& root = GameObject::Create(name);
+        GameObject& cap = GameObject::Create(name + "FuelCap", root);
+        GameObject& point = GameObject::Create(name + "HosePoint", cap);
+        point.transform().SetPosition(Vector3(0.0f, 0.8f, 1.5f));
+        CarFuelController& car = cap.AddComponent<CarFuelController>();
+        car.pointForHose = point;
+        car.isHaveCap = withCap;
+        return car;
+    }
+
+    // What a car does at the route-choice zone and then in the stop zone.
+    CarFuelController& CarArrives(HoseFuel& at) {
+        CarFuelController& car = MakeCar();
+        at.AddCarInQueue(car);
+        at.CarDrove(car);
+        return car;
+    }
+
+    // Car arrives, the player takes the order and puts the hose in: the order waits for payment.
+    CarFuelController& UpToPayment(HoseFuel& at) {
+        CarFuelController& car = CarArrives(at);
+        at.GenerateOrder(true);
+        at.OrderAccepted();
+        at.HoseIn();
+        return car;
+    }
+
+    // What settling the order's ticket at the cash desk does.
+    void PayAtCashDesk(HoseFuel& at) {
+        at.StartPoutGas();
+        game().AddScore(SaturatingTruncate(at.currentOrder.cost));
+    }
+
+    std::vector<std::string>& RecordSounds() {
+        engine().System<AudioSystem>().SetBackend(std::make_unique<RecordingBackend>(sounds_));
+        return sounds_;
+    }
+
+private:
+    std::filesystem::path previousRoot_;
+    int carCount_ = 0;
+    std::vector<std::string> sounds_;
+};
+
+}  // namespace forecourt::testing
