@@ -5,10 +5,18 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "Version.h"
+#include "app/FrameStats.h"
+#include "app/GameInput.h"
+#include "app/HeadlessScriptHost.h"
+#include "app/InputScript.h"
+#include "app/ScreenshotNames.h"
+#include "app/ScriptRunner.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -46,8 +54,14 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     return true;
 }
 
-int RunHeadless(Engine& engine, const AppOptions& options) {
-    using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+std::filesystem::path ScreenshotFolder(const std::filesystem::path& dataDir) { return dataDir / "screenshots"; }
+
+int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, ScriptRunner* script,
+                FrameStats* stats) {
     auto last = Clock::now();
     std::int64_t frame = 0;
     while (!engine.quitRequested() && !stopSignalled) {
@@ -60,11 +74,84 @@ int RunHeadless(Engine& engine, const AppOptions& options) {
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
+        const auto started = Clock::now();
+        if (script) script->BeforeFrame(dt);
+        input.BeginFrame(static_cast<float>(dt));
         engine.Frame(dt);
+        if (stats) stats->Add(SecondsSince(started), 0.0);
         ++frame;
     }
     return 0;
 }
+
+#if FORECOURT_HAS_FRONTEND
+SinkButton ToSink(PointerButton button) { return button == PointerButton::Left ? SinkButton::Left : SinkButton::Right; }
+PointerButton FromSink(SinkButton button) { return button == SinkButton::Left ? PointerButton::Left : PointerButton::Right; }
+
+// The window's input, handed to the game's input.
+class WindowInput final : public InputSink {
+public:
+    explicit WindowInput(GameInput& input) : input_(input) {}
+    void KeyDown(std::string_view key) override { input_.KeyDown(key); }
+    void KeyUp(std::string_view key) override { input_.KeyUp(key); }
+    void PointerDown(const Vector2& point, SinkButton button) override { input_.PointerDown(point, FromSink(button)); }
+    void PointerMove(const Vector2& point) override { input_.PointerMove(point); }
+    void PointerUp(const Vector2& point, SinkButton button) override { input_.PointerUp(point, FromSink(button)); }
+    void TypeText(std::string_view utf8) override { input_.TypeText(utf8); }
+    void ReleaseAll() override { input_.ReleaseAll(); }
+    void BeginFrame(float frameSeconds) override { input_.BeginFrame(frameSeconds); }
+
+private:
+    GameInput& input_;
+};
+
+// A script in the window: keys go through the window's own key handling (so F11 and F12 act
+// as on the keyboard), pointer moves through the same input as the mouse, and screenshots are
+// read back from the drawn picture.
+class WindowScriptHost final : public ScriptHost {
+public:
+    explicit WindowScriptHost(InputSink& sink) : sink_(sink) {}
+    void Attach(WindowControl& control) { control_ = &control; }
+
+    void Key(std::string_view key, bool down) override { control_->InjectKey(key, down); }
+    void PointerDown(const Vector2& point, PointerButton button) override { sink_.PointerDown(point, ToSink(button)); }
+    void PointerMove(const Vector2& point) override { sink_.PointerMove(point); }
+    void PointerUp(const Vector2& point, PointerButton button) override { sink_.PointerUp(point, ToSink(button)); }
+    void TypeText(std::string_view utf8) override { sink_.TypeText(utf8); }
+    Vector2 windowSize() const override { return control_->drawableSize(); }
+    bool Screenshot(const std::filesystem::path& file, std::string&) override {
+        control_->RequestScreenshot(file);
+        return true;
+    }
+    std::optional<std::string> TakeScreenshotFailure() override { return control_->TakeScreenshotFailure(); }
+
+private:
+    InputSink& sink_;
+    WindowControl* control_ = nullptr;
+};
+
+int RunInWindow(Engine& engine, const AppOptions& options, const std::string& startScene,
+                const std::filesystem::path& dataDir, GameInput& input, const InputScript* script,
+                std::unique_ptr<ScriptRunner>& runner, FrameStats* stats) {
+    WindowInput sink(input);
+    WindowScriptHost host(sink);
+    if (script) runner = std::make_unique<ScriptRunner>(*script, host, engine);
+    WindowConfig config;
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
+    config.fixedDt = options.fixedDt;
+    config.nextScreenshotPath = [folder = ScreenshotFolder(dataDir)] { return NextScreenshotPath(folder); };
+    WindowedHooks hooks;
+    hooks.input = &sink;
+    hooks.beforeFrame = [&](WindowControl& control, double frameSeconds) {
+        host.Attach(control);
+        if (runner) runner->BeforeFrame(frameSeconds);
+    };
+    if (stats) hooks.frameTimed = [stats](double update, double render) { stats->Add(update, render); };
+    return RunWindowed(engine, config, startScene, stopSignalled, std::move(hooks));
+}
+#endif
 
 }  // namespace
 
@@ -93,18 +180,41 @@ int RunGame(const AppOptions& options) {
     InstallStopSignals();
     Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
 
+    std::optional<InputScript> script;
+    if (!options.script.empty()) {
+        ScriptParseResult parsed = InputScriptParser::Load(options.script);
+        if (!parsed.ok()) {
+            std::fprintf(stderr, "forecourt: %s\n", parsed.error.c_str());
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
+    FrameStats stats;
+    FrameStats* statsOrNull = options.frameStats ? &stats : nullptr;
+    GameInput input(engine);
+    std::unique_ptr<ScriptRunner> runner;
+
     int code = 0;
     if (options.headless) {
+        HeadlessScriptHost host(input, Vector2(static_cast<float>(options.width), static_cast<float>(options.height)),
+                                ScreenshotFolder(dataDir));
+        if (script) runner = std::make_unique<ScriptRunner>(*script, host, engine);
         engine.scenes().LoadNow(startScene, LoadSceneMode::Single);
-        code = RunHeadless(engine, options);
+        code = RunHeadless(engine, options, input, runner.get(), statsOrNull);
     } else {
 #if FORECOURT_HAS_FRONTEND
-        code = RunWindowed(engine, options, startScene, stopSignalled);
+        code = RunInWindow(engine, options, startScene, dataDir, input, script ? &*script : nullptr, runner, statsOrNull);
+        if (code == kNoWindowExitCode) return code;
 #else
         std::fprintf(stderr, "forecourt: this build has no window support; run with --headless\n");
         return 1;
 #endif
     }
+    if (runner && runner->failed()) {
+        std::fprintf(stderr, "forecourt: input script failed: %s\n", runner->failure().c_str());
+        code = ScriptRunner::kFailedExitCode;
+    }
+    if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
     engine.DispatchApplicationQuit();
     if (options.stateHash) std::printf("state-hash: %016llx\n", static_cast<unsigned long long>(engine.StateHash()));
     Log::SetLogFile("");

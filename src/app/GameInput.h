@@ -1,0 +1,74 @@
+#pragma once
+// The player's keys, pointer and typing as the game takes them, whether they come from the
+// window or from an input script (both call the same entry points, so a script plays exactly
+// as a player would):
+// - W/A/S/D or the arrows push the walking axes, Shift runs; while a text field has the focus
+//   the letters are left to typing.
+// - The left button taps the UI: a press and release within a few pixels is a tap at the press
+//   point, a longer move drags the scroll view under it. A press on the on-screen joystick, or
+//   on no UI at all while a joystick is out, drives the joystick instead.
+// - Holding the right button looks around; the movement is turned into look axes per frame so
+//   the turn per pixel does not depend on the frame rate.
+// - Escape leaves a focused text field, or else closes the top dialog: it taps the topmost
+//   enabled button tagged kCloseButtonTag, through the same hit test as a real tap.
+// - Return and Backspace go to the focused text field.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace forecourt {
+
+class Engine;
+class OnScreenJoystick;
+
+enum class PointerButton { Left, Right };
+
+class GameInput {
+public:
+    static constexpr const char* kCloseButtonTag = "CloseButton";
+    // How far (window pixels) a press may wander and still be a tap.
+    static constexpr float kTapSlop = 8.0f;
+    // Pointer speed (window pixels a second) that turns the view at the controller's full look speed.
+    static constexpr float kLookPixelsPerSecond = 900.0f;
+
+    explicit GameInput(Engine& engine);
+    ~GameInput();
+    GameInput(const GameInput&) = delete;
+    GameInput& operator=(const GameInput&) = delete;
+
+    void KeyDown(std::string_view key);
+    void KeyUp(std::string_view key);
+    void PointerDown(const Vector2& windowPoint, PointerButton button);
+    void PointerMove(const Vector2& windowPoint);
+    void PointerUp(const Vector2& windowPoint, PointerButton button);
+    void TypeText(std::string_view utf8);
+
+    // Before each engine frame: publishes the look movement gathered since the last one.
+    void BeginFrame(float frameSeconds);
+    // Focus lost or pause: nothing may stay pressed.
+    void ReleaseAll();
+
+    bool isKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) > 0; }
+
+private:
+    enum class LeftMode { None, Tap, ScrollDrag, Joystick };
+
+    void PublishMoveKeys();
+    void CloseTopDialog();
+    OnScreenJoystick* JoystickFor(const Vector2& windowPoint) const;
+    bool TypingInField() const;
+
+    Engine& engine_;
+    std::set<std::string> keysDown_;
+    LeftMode leftMode_ = LeftMode::None;
+    Vector2 pressPoint_{0.0f};
+    Vector2 lastPoint_{0.0f};
+    bool looking_ = false;
+    Vector2 lookMovement_{0.0f};
+    Ref<OnScreenJoystick> joystick_;
+};
+
+}  // namespace forecourt

@@ -1,0 +1,303 @@
+#include "frontend/GlSceneRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "frontend/TextCache.h"
+#include "frontend/TextureCache.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/WorldText.h"
+
+namespace forecourt {
+
+namespace {
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lit surfaces take the sun and a sky/ground ambient; texts and particles are unlit. Planes are
+// seen from both sides, so a normal facing away from the eye is turned round.
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform int uDisc;
+uniform vec3 uEye;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 oColor;
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    if (uDisc == 1) {
+        float r = length(vUv * 2.0 - 1.0);
+        base.a *= 1.0 - smoothstep(0.55, 1.0, r);
+    }
+    if (base.a < 0.003) discard;
+    vec3 rgb = base.rgb;
+    if (uLit == 1) {
+        vec3 n = normalize(vNormal);
+        if (dot(n, uEye - vWorld) < 0.0) n = -n;
+        float sun = max(dot(n, -uSunDirection), 0.0);
+        vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+        rgb = base.rgb * (ambient + uSunColor * sun);
+    }
+    if (uFog == 1) {
+        float keep = clamp(exp(-uFogDensity * length(vWorld - uEye)), 0.0, 1.0);
+        rgb = mix(uFogColor, rgb, keep);
+    }
+    oColor = vec4(rgb, base.a);
+}
+)";
+
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+Matrix4 ProjectionFor(const Camera& camera, float aspect) {
+    const float nearPlane = std::max(camera.nearClipPlane, 1e-3f);
+    return glm::perspectiveLH(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)), std::max(aspect, 1e-3f),
+                              nearPlane, std::max(camera.farClipPlane, nearPlane * 2.0f));
+}
+
+int ShapeIndex(MeshShape shape) { return static_cast<int>(shape); }
+
+// Where the text's box sits around the object's origin for each anchor: the fraction of the
+// width left of the origin and of the height below it.
+Vector2 AnchorOffset(TextAnchor anchor) {
+    switch (anchor) {
+        case TextAnchor::UpperLeft: return {0.0f, 1.0f};
+        case TextAnchor::UpperCenter: return {0.5f, 1.0f};
+        case TextAnchor::UpperRight: return {1.0f, 1.0f};
+        case TextAnchor::MiddleLeft: return {0.0f, 0.5f};
+        case TextAnchor::MiddleCenter: return {0.5f, 0.5f};
+        case TextAnchor::MiddleRight: return {1.0f, 0.5f};
+        case TextAnchor::LowerLeft: return {0.0f, 0.0f};
+        case TextAnchor::LowerCenter: return {0.5f, 0.0f};
+        case TextAnchor::LowerRight: return {1.0f, 0.0f};
+    }
+    return {0.5f, 0.5f};
+}
+
+void AddQuad(std::vector<MeshVertex>& out, const Vector3& corner, const Vector3& alongX, const Vector3& alongY) {
+    const MeshVertex bl{corner, {0, 0, -1}, {0, 1}};
+    const MeshVertex br{corner + alongX, {0, 0, -1}, {1, 1}};
+    const MeshVertex tr{corner + alongX + alongY, {0, 0, -1}, {1, 0}};
+    const MeshVertex tl{corner + alongY, {0, 0, -1}, {0, 0}};
+    out.insert(out.end(), {bl, br, tr, bl, tr, tl});
+}
+
+}  // namespace
+
+GlSceneRenderer::GlSceneRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
+
+GlSceneRenderer::~GlSceneRenderer() {
+    if (targetFramebuffer_) glDeleteFramebuffers(1, &targetFramebuffer_);
+    if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
+    if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+}
+
+bool GlSceneRenderer::Init(std::string& error) {
+    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
+        auto mesh = std::make_unique<GlMesh>();
+        mesh->Upload(ShapeMesh::Build(shape));
+        shapes_[ShapeIndex(shape)] = std::move(mesh);
+    }
+    return true;
+}
+
+void GlSceneRenderer::RenderWindowCameras(const RenderWorld& world, int width, int height) {
+    glViewport(0, 0, width, height);
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : world.cameras())
+        if (camera->isActiveAndEnabled() && !camera->targetTexture) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    const Color clear = cameras.empty() ? style.emptyBackground : cameras.front()->backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCamera(*cameras[i], world, aspect);
+    }
+}
+
+bool GlSceneRenderer::EnsureTarget(int width, int height) {
+    if (targetFramebuffer_ && width == targetWidth_ && height == targetHeight_) return true;
+    if (!targetFramebuffer_) {
+        glGenFramebuffers(1, &targetFramebuffer_);
+        glGenRenderbuffers(1, &targetColor_);
+        glGenRenderbuffers(1, &targetDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, targetColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, targetColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, targetDepth_);
+    targetWidth_ = width;
+    targetHeight_ = height;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) {
+    GLint previousFramebuffer = 0;
+    GLint previousViewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, previousViewport);
+    const int width = target.width(), height = target.height();
+    if (!EnsureTarget(width, height)) {
+        target.Clear(Color::Black());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+        glViewport(0, 0, width, height);
+        const Color clear = camera.backgroundColor;
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        const RenderWorld& world = camera.gameObject().engine().System<RenderWorld>();
+        DrawCamera(camera, world, static_cast<float>(width) / static_cast<float>(height));
+        // GL rows run from the bottom; the engine's pictures from the top.
+        std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        std::vector<std::uint8_t>& out = target.pixels();
+        out.resize(rows.size());
+        const size_t stride = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y)
+            std::copy_n(rows.data() + static_cast<size_t>(height - 1 - y) * stride, stride, out.data() + y * stride);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFramebuffer));
+    glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
+}
+
+void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, float aspect) {
+    View view;
+    view.viewProjection = ProjectionFor(camera, aspect) * camera.viewMatrix();
+    const Transform& pose = camera.transform();
+    view.eye = pose.position();
+    view.right = pose.right();
+    view.up = pose.up();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    PrepareProgram(view, world);
+    DrawMeshes(world);
+    glDepthMask(GL_FALSE);
+    DrawTexts(world, view);
+    DrawParticles(world, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void GlSceneRenderer::PrepareProgram(const View& view, const RenderWorld& world) {
+    program_.Use();
+    program_.Set("uViewProjection", view.viewProjection);
+    program_.Set("uEye", view.eye);
+    program_.Set("uSunDirection", style.sunDirection);
+    program_.Set("uSunColor", style.sunColor);
+    program_.Set("uSky", style.skyAmbient);
+    program_.Set("uGround", style.groundAmbient);
+    program_.Set("uFog", world.fog.enabled ? 1 : 0);
+    program_.Set("uFogColor", Rgb(world.fog.color));
+    program_.Set("uFogDensity", world.fog.density);
+    program_.Set("uTexture", 0);
+    program_.Set("uDisc", 0);
+}
+
+void GlSceneRenderer::DrawMeshes(const RenderWorld& world) {
+    program_.Set("uLit", 1);
+    // Opaque first, so the see-through ones blend over what lies behind them.
+    std::vector<const MeshRenderer*> ordered;
+    for (const MeshRenderer* renderer : world.meshRenderers())
+        if (renderer->isActiveAndEnabled()) ordered.push_back(renderer);
+    std::stable_partition(ordered.begin(), ordered.end(), [](const MeshRenderer* r) {
+        return !r->sharedMaterial || r->sharedMaterial->color.a >= 1.0f;
+    });
+    for (const MeshRenderer* renderer : ordered) {
+        const Matrix4 model = renderer->transform().localToWorldMatrix();
+        program_.Set("uModel", model);
+        program_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        const Material* material = renderer->sharedMaterial.get();
+        program_.Set("uColor", material ? material->color : Color::White());
+        textures_.Get(material ? material->mainTexture : nullptr).Bind(0);
+        shapes_[ShapeIndex(renderer->shape)]->Draw();
+    }
+}
+
+void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
+    program_.Set("uLit", 0);
+    program_.Set("uNormalMatrix", glm::mat3(1.0f));
+    for (const WorldText* text : world.texts()) {
+        if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+        const TextImage* image = texts_.Get(text->text, text->fontSize, text->bold);
+        if (!image) continue;
+        const int lines = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+        const float worldPerPixel = text->characterSize * static_cast<float>(lines) / static_cast<float>(image->height);
+        const float width = static_cast<float>(image->width) * worldPerPixel;
+        const float height = static_cast<float>(image->height) * worldPerPixel;
+        const Vector2 offset = AnchorOffset(text->anchor);
+        std::vector<MeshVertex> quad;
+        AddQuad(quad, {-offset.x * width, -offset.y * height, 0.0f}, {width, 0, 0}, {0, height, 0});
+        program_.Set("uModel", text->transform().localToWorldMatrix());
+        program_.Set("uColor", text->color);
+        image->texture.Bind(0);
+        stream_.StreamTriangles(quad);
+    }
+}
+
+void GlSceneRenderer::DrawParticles(const RenderWorld& world, const View& view) {
+    program_.Set("uLit", 0);
+    program_.Set("uDisc", 1);
+    program_.Set("uModel", Matrix4(1.0f));
+    program_.Set("uNormalMatrix", glm::mat3(1.0f));
+    textures_.white().Bind(0);
+    std::vector<MeshVertex> quad;
+    for (const ParticleSystem* system : world.particleSystems()) {
+        if (!system->isActiveAndEnabled() || system->particles().empty()) continue;
+        const auto* look = system->GetComponent<ParticleSystemRenderer>();
+        const Color tint = look && look->sharedMaterial ? look->sharedMaterial->color : Color::White();
+        for (const Particle& particle : system->particles()) {
+            quad.clear();
+            const Vector3 corner = particle.position - (view.right + view.up) * (particle.size * 0.5f);
+            AddQuad(quad, corner, view.right * particle.size, view.up * particle.size);
+            // Particles fade out over their life instead of vanishing.
+            const float life =
+                particle.lifetime > 0.0f ? std::clamp(1.0f - particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
+            const Color& c = particle.color;
+            program_.Set("uColor", Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * life));
+            stream_.StreamTriangles(quad);
+        }
+    }
+    program_.Set("uDisc", 0);
+}
+
+}  // namespace forecourt

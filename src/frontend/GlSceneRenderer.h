@@ -1,0 +1,56 @@
+#pragma once
+// The 3D pass: every enabled camera without a target texture draws into the window, lowest depth
+// first (the first clears to its background colour, later ones only the depth). A camera draws
+// the live mesh renderers with their shared material (colour times texture) under the sun and
+// ambient light, then the 3D texts and particles blended over them, all in the scene's fog.
+// Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
+// the pixels back into it.
+#include <memory>
+#include <string>
+
+#include "frontend/GlMesh.h"
+#include "frontend/GlProgram.h"
+#include "frontend/RenderStyle.h"
+#include "platform/render/RenderWorld.h"
+
+namespace forecourt {
+
+class TextCache;
+class TextureCache;
+
+class GlSceneRenderer final : public SceneRenderer {
+public:
+    GlSceneRenderer(TextureCache& textures, TextCache& texts);
+    ~GlSceneRenderer() override;
+
+    bool Init(std::string& error);
+    // Into the bound framebuffer, which is `width` x `height` pixels.
+    void RenderWindowCameras(const RenderWorld& world, int width, int height);
+    void RenderCamera(const Camera& camera, RenderTexture& target) override;
+
+    RenderStyle style;
+
+private:
+    struct View {
+        Matrix4 viewProjection;
+        Vector3 eye;
+        Vector3 right;
+        Vector3 up;
+    };
+    void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
+    void PrepareProgram(const View& view, const RenderWorld& world);
+    void DrawMeshes(const RenderWorld& world);
+    void DrawTexts(const RenderWorld& world, const View& view);
+    void DrawParticles(const RenderWorld& world, const View& view);
+    bool EnsureTarget(int width, int height);
+
+    TextureCache& textures_;
+    TextCache& texts_;
+    GlProgram program_;
+    std::unique_ptr<GlMesh> shapes_[5];
+    GlMesh stream_;
+    GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+};
+
+}  // namespace forecourt

@@ -1,0 +1,57 @@
+#pragma once
+// The UI pass, over the 3D view: the UI's draw list in order, in window pixels. Sprites show
+// their picture (built in, or registered with the render world by name) tinted by the item's
+// colour, rounded shapes exactly at any size, fill amounts cut horizontally, vertically or
+// radially (clockwise from the top) in the shader. Labels are rasterised at their on-screen size
+// so text stays sharp at any window size, shrunk to fit when wider than the label; the label of
+// the focused text field shows a blinking caret after the text. Items inside a scroll view are
+// clipped to it.
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "frontend/GlProgram.h"
+#include "frontend/GlTexture.h"
+#include "frontend/RenderStyle.h"
+#include "platform/ui/UIDrawItem.h"
+
+namespace forecourt {
+
+class Engine;
+class TextCache;
+class TextureCache;
+class UILabel;
+class UISprite;
+struct BuiltInPicture;
+
+class GlUiRenderer {
+public:
+    GlUiRenderer(TextureCache& textures, TextCache& texts);
+    ~GlUiRenderer();
+
+    bool Init(std::string& error);
+    void Render(Engine& engine, int width, int height, double realTime);
+
+    RenderStyle style;
+
+private:
+    struct Vertex {
+        Vector2 position;  // window pixels
+        Vector2 local;     // 0..1 across the widget
+        Vector2 texcoord;
+    };
+    void DrawSprite(Engine& engine, const UIDrawItem& item, const UISprite& sprite);
+    void DrawLabel(Engine& engine, const UIDrawItem& item, const UILabel& label, double realTime);
+    // Bottom-left, top-left, top-right, bottom-right.
+    void DrawCorners(const Vertex (&corners)[4]);
+    void SetClip(const UIDrawItem& item, int height);
+
+    TextureCache& textures_;
+    TextCache& texts_;
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0;
+    std::unordered_map<std::string, GlTexture> icons_;
+    std::set<std::string> reportedMissing_;
+};
+
+}  // namespace forecourt

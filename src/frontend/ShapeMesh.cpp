@@ -1,0 +1,128 @@
+#include "frontend/ShapeMesh.h"
+
+#include <cmath>
+
+namespace forecourt {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void AddQuad(ShapeMesh& mesh, const Vector3& corner, const Vector3& alongU, const Vector3& alongV, const Vector3& normal) {
+    const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({corner, normal, {0, 0}});
+    mesh.vertices.push_back({corner + alongU, normal, {1, 0}});
+    mesh.vertices.push_back({corner + alongU + alongV, normal, {1, 1}});
+    mesh.vertices.push_back({corner + alongV, normal, {0, 1}});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// Rows of vertices joined into triangles; each row has segments + 1 vertices (the seam doubled
+// so the texture wraps without a jump).
+void JoinRows(ShapeMesh& mesh, std::uint32_t firstRow, int rows, int segments) {
+    const auto stride = static_cast<std::uint32_t>(segments + 1);
+    for (int row = 0; row + 1 < rows; ++row)
+        for (int s = 0; s < segments; ++s) {
+            const std::uint32_t a = firstRow + static_cast<std::uint32_t>(row) * stride + static_cast<std::uint32_t>(s);
+            const std::uint32_t b = a + stride;
+            mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+}
+
+// A ring of the lathe: radius and height at this row, with the normal's slope.
+void AddRing(ShapeMesh& mesh, int segments, float radius, float y, float normalRadial, float normalY, float v) {
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        const float c = std::cos(angle), sn = std::sin(angle);
+        mesh.vertices.push_back({{radius * c, y, radius * sn},
+                                 glm::normalize(Vector3(normalRadial * c, normalY, normalRadial * sn)),
+                                 {static_cast<float>(s) / static_cast<float>(segments), v}});
+    }
+}
+
+void AddDisc(ShapeMesh& mesh, int segments, float y, float facing) {
+    const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
+    mesh.vertices.push_back({{0, y, 0}, {0, facing, 0}, {0.5f, 0.5f}});
+    for (int s = 0; s <= segments; ++s) {
+        const float angle = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+        mesh.vertices.push_back({{0.5f * std::cos(angle), y, 0.5f * std::sin(angle)},
+                                 {0, facing, 0},
+                                 {0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)}});
+    }
+    for (int s = 0; s < segments; ++s) {
+        const std::uint32_t a = centre + 1 + static_cast<std::uint32_t>(s);
+        mesh.indices.insert(mesh.indices.end(), {centre, a, a + 1});
+    }
+}
+
+}  // namespace
+
+ShapeMesh ShapeMesh::Build(MeshShape shape) {
+    switch (shape) {
+        case MeshShape::Box: return Box();
+        case MeshShape::Plane: return Plane();
+        case MeshShape::Sphere: return Sphere();
+        case MeshShape::Cylinder: return Cylinder();
+        case MeshShape::Capsule: return Capsule();
+    }
+    return Box();
+}
+
+ShapeMesh ShapeMesh::Box() {
+    ShapeMesh mesh;
+    const float h = 0.5f;
+    AddQuad(mesh, {-h, -h, -h}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});  // front (towards -z)
+    AddQuad(mesh, {h, -h, h}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 1});
+    AddQuad(mesh, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0});
+    AddQuad(mesh, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
+    AddQuad(mesh, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    AddQuad(mesh, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});
+    return mesh;
+}
+
+ShapeMesh ShapeMesh::Plane() {
+    ShapeMesh mesh;
+    AddQuad(mesh, {-0.5f, 0, -0.5f}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    return mesh;
+}
+
+ShapeMesh ShapeMesh::Sphere(int rings, int segments) {
+    ShapeMesh mesh;
+    for (int r = 0; r <= rings; ++r) {
+        const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
+        const float y = -std::cos(polar), radial = std::sin(polar);
+        AddRing(mesh, segments, 0.5f * radial, 0.5f * y, radial, y, static_cast<float>(r) / static_cast<float>(rings));
+    }
+    JoinRows(mesh, 0, rings + 1, segments);
+    return mesh;
+}
+
+ShapeMesh ShapeMesh::Cylinder(int segments) {
+    ShapeMesh mesh;
+    AddRing(mesh, segments, 0.5f, -1.0f, 1.0f, 0.0f, 0.0f);
+    AddRing(mesh, segments, 0.5f, 1.0f, 1.0f, 0.0f, 1.0f);
+    JoinRows(mesh, 0, 2, segments);
+    AddDisc(mesh, segments, 1.0f, 1.0f);
+    AddDisc(mesh, segments, -1.0f, -1.0f);
+    return mesh;
+}
+
+ShapeMesh ShapeMesh::Capsule(int ringsPerCap, int segments) {
+    // Two half spheres of radius 0.5 joined by a straight part, 2 tall in all.
+    ShapeMesh mesh;
+    int rows = 0;
+    for (int cap = 0; cap < 2; ++cap) {
+        const float centreY = cap == 0 ? -0.5f : 0.5f;
+        for (int r = 0; r <= ringsPerCap; ++r) {
+            const float polar = 0.5f * kPi * (static_cast<float>(r) / static_cast<float>(ringsPerCap) + static_cast<float>(cap));
+            const float y = -std::cos(polar), radial = std::sin(polar);
+            const float height = centreY + 0.5f * y;
+            AddRing(mesh, segments, 0.5f * radial, height, radial, y, (height + 1.0f) * 0.5f);
+            ++rows;
+        }
+    }
+    JoinRows(mesh, 0, rows, segments);
+    return mesh;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,32 @@
+#pragma once
+// The triangles of the engine's simple shapes, built once in code: unit sized as MeshRenderer
+// describes them (a box of edge 1, a sphere of diameter 1, a cylinder and a capsule of diameter 1
+// and height 2 around the y axis, a 1 x 1 plane facing +y), all centred on the origin. Plain
+// data, so it is checked without a GL context.
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace forecourt {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Vector2 uv;
+};
+
+struct ShapeMesh {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;  // triangles
+
+    static ShapeMesh Build(MeshShape shape);
+    static ShapeMesh Box();
+    static ShapeMesh Plane();
+    static ShapeMesh Sphere(int rings = 16, int segments = 32);
+    static ShapeMesh Cylinder(int segments = 32);
+    static ShapeMesh Capsule(int ringsPerCap = 8, int segments = 32);
+};
+
+}  // namespace forecourt

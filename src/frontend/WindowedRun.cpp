@@ -1,0 +1,340 @@
+#include "frontend/WindowedRun.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "frontend/GameWindow.h"
+#include "frontend/GlSceneRenderer.h"
+#include "frontend/GlUiRenderer.h"
+#include "frontend/MixerAudioBackend.h"
+#include "frontend/PngFile.h"
+#include "frontend/SdlKeyNames.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextureCache.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UISystem.h"
+
+namespace forecourt {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration span) { return std::chrono::duration<double>(span).count(); }
+
+// Everything that lives while the window is open. Construction order matters: the GL objects
+// need the context, and go before it.
+class WindowSession final : public WindowControl {
+public:
+    WindowSession(Engine& engine, const WindowConfig& config, const std::atomic<bool>& stop, WindowedHooks hooks)
+        : engine_(engine), config_(config), stop_(stop), hooks_(std::move(hooks)) {}
+    ~WindowSession() override;
+
+    bool Open(std::string& error);
+    void Run(const std::string& startScene);
+
+    Vector2 drawableSize() const override {
+        return {static_cast<float>(window_.drawableWidth()), static_cast<float>(window_.drawableHeight())};
+    }
+    void InjectKey(std::string_view key, bool down) override { OnKey(key, down, false); }
+    void RequestScreenshot(const std::filesystem::path& file) override { pendingScreenshot_ = file; }
+    std::optional<std::string> TakeScreenshotFailure() override {
+        auto failure = std::move(screenshotFailure_);
+        screenshotFailure_.reset();
+        return failure;
+    }
+
+private:
+    void StartAudio();
+    void HandleEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void OnKey(std::string_view key, bool down, bool repeat);
+    void SetPaused(bool minimised, bool unfocused);
+    void Render();
+    void WriteScreenshot(const std::filesystem::path& file);
+    void ResizeUi();
+
+    Engine& engine_;
+    const WindowConfig& config_;
+    const std::atomic<bool>& stop_;
+    WindowedHooks hooks_;
+    GameWindow window_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<GlSceneRenderer> scene_;
+    std::unique_ptr<GlUiRenderer> ui_;
+    bool imageStarted_ = false;
+    bool closeRequested_ = false;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    bool paused_ = false;
+    bool looking_ = false;
+    Vector2 lookPoint_{0.0f};
+    std::optional<std::filesystem::path> pendingScreenshot_;
+    std::optional<std::string> screenshotFailure_;
+    double renderSeconds_ = 0.0;
+};
+
+WindowSession::~WindowSession() {
+    if (RenderWorld* world = engine_.FindSystem<RenderWorld>(); world && world->renderer() == scene_.get())
+        world->SetRenderer(nullptr);
+    engine_.SetRenderCallback(nullptr);
+    // The mixer goes with the window; whatever plays during the quit hooks plays silently.
+    if (auto* audio = engine_.FindSystem<AudioSystem>()) audio->SetBackend(nullptr);
+    ui_.reset();
+    scene_.reset();
+    texts_.reset();
+    textures_.reset();
+    if (imageStarted_) IMG_Quit();
+}
+
+bool WindowSession::Open(std::string& error) {
+    if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error)) return false;
+    Log::Info("Window " + std::to_string(window_.drawableWidth()) + "x" + std::to_string(window_.drawableHeight()) +
+              ", OpenGL " + window_.glDescription());
+    imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    textures_ = std::make_unique<TextureCache>();
+    texts_ = std::make_unique<TextCache>();
+    scene_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);
+    ui_ = std::make_unique<GlUiRenderer>(*textures_, *texts_);
+    if (!scene_->Init(error) || !ui_->Init(error)) {
+        error = "the renderer could not start: " + error;
+        return false;
+    }
+    engine_.System<RenderWorld>().SetRenderer(scene_.get());
+    engine_.SetRenderCallback([this] { Render(); });
+    StartAudio();
+    ResizeUi();
+    SDL_StartTextInput();
+    return true;
+}
+
+void WindowSession::StartAudio() {
+    std::string why;
+    if (auto mixer = MixerAudioBackend::Open(why)) {
+        engine_.System<AudioSystem>().SetBackend(std::move(mixer));
+    } else {
+        Log::Info("No sound device (" + why + "); playing silently");
+    }
+}
+
+void WindowSession::ResizeUi() {
+    window_.RefreshSize();
+    UISystem::Of(engine_).SetScreenSize(window_.drawableWidth(), window_.drawableHeight());
+}
+
+void WindowSession::Run(const std::string& startScene) {
+    engine_.scenes().LoadNow(startScene, LoadSceneMode::Single);
+    auto last = Clock::now();
+    while (!stop_ && !closeRequested_ && !engine_.quitRequested()) {
+        HandleEvents();
+        if (stop_ || closeRequested_) break;
+        const auto now = Clock::now();
+        const double dt = config_.fixedDt ? *config_.fixedDt : Seconds(now - last);
+        last = now;
+        if (hooks_.beforeFrame) hooks_.beforeFrame(*this, dt);
+        if (hooks_.input) hooks_.input->BeginFrame(static_cast<float>(dt));
+        renderSeconds_ = 0.0;
+        const auto frameStart = Clock::now();
+        engine_.Frame(dt);
+        const double frameSeconds = Seconds(Clock::now() - frameStart);
+        if (minimised_) {
+            // Nothing to show; do not spin a core while the player is elsewhere.
+            SDL_Delay(50);
+        } else {
+            window_.Present();
+        }
+        if (hooks_.frameTimed) hooks_.frameTimed(frameSeconds - renderSeconds_, renderSeconds_);
+    }
+}
+
+void WindowSession::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        InputSink* input = hooks_.input;
+        switch (event.type) {
+            case SDL_QUIT:
+                closeRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const std::string key = GameKeyName(event.key.keysym.sym);
+                if (!key.empty()) OnKey(key, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (input) input->TypeText(event.text.text);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (!input || (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)) break;
+                const bool right = event.button.button == SDL_BUTTON_RIGHT;
+                const Vector2 point = right && looking_ ? lookPoint_ : window_.ToDrawable(event.button.x, event.button.y);
+                const SinkButton button = right ? SinkButton::Right : SinkButton::Left;
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    if (right) {
+                        // Captured while looking, so the view keeps turning at the window's edge.
+                        looking_ = true;
+                        lookPoint_ = point;
+                        SDL_SetRelativeMouseMode(SDL_TRUE);
+                    }
+                    input->PointerDown(point, button);
+                } else {
+                    if (right) {
+                        looking_ = false;
+                        SDL_SetRelativeMouseMode(SDL_FALSE);
+                    }
+                    input->PointerUp(point, button);
+                }
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (!input) break;
+                if (looking_) {
+                    lookPoint_ += window_.ToDrawable(event.motion.xrel, event.motion.yrel);
+                    input->PointerMove(lookPoint_);
+                } else {
+                    input->PointerMove(window_.ToDrawable(event.motion.x, event.motion.y));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void WindowSession::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ResizeUi();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true, unfocused_);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            ResizeUi();
+            SetPaused(false, unfocused_);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (hooks_.input) hooks_.input->ReleaseAll();
+            if (looking_) {
+                looking_ = false;
+                SDL_SetRelativeMouseMode(SDL_FALSE);
+            }
+            SetPaused(minimised_, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetPaused(minimised_, false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            closeRequested_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowSession::SetPaused(bool minimised, bool unfocused) {
+    minimised_ = minimised;
+    unfocused_ = unfocused;
+    const bool paused = minimised || unfocused;
+    if (paused == paused_) return;
+    paused_ = paused;
+    Log::Info(paused ? "Window hidden or unfocused: game paused" : "Window back: game resumed");
+    engine_.DispatchApplicationPause(paused);
+}
+
+void WindowSession::OnKey(std::string_view key, bool down, bool repeat) {
+    if (key == "F11" || key == "F12") {
+        if (!down || repeat) return;
+        if (key == "F11") {
+            window_.ToggleFullscreen();
+            ResizeUi();
+        } else if (config_.nextScreenshotPath) {
+            pendingScreenshot_ = config_.nextScreenshotPath();
+        }
+        return;
+    }
+    InputSink* input = hooks_.input;
+    if (!input) return;
+    // Held keys repeat only where repeating means something: deleting text.
+    if (repeat && key != "Backspace") return;
+    if (down) {
+        input->KeyDown(key);
+    } else {
+        input->KeyUp(key);
+    }
+}
+
+void WindowSession::Render() {
+    if (minimised_) return;
+    const auto start = Clock::now();
+    const int width = window_.drawableWidth(), height = window_.drawableHeight();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    scene_->RenderWindowCameras(engine_.System<RenderWorld>(), width, height);
+    ui_->Render(engine_, width, height, engine_.realtime());
+    if (pendingScreenshot_) {
+        WriteScreenshot(*pendingScreenshot_);
+        pendingScreenshot_.reset();
+    }
+    texts_->EndFrame();
+    // The software rasteriser does its work when asked to finish; timing it here counts the
+    // drawing itself, not the wait for the screen's refresh in Present().
+    if (hooks_.frameTimed) glFinish();
+    renderSeconds_ = Seconds(Clock::now() - start);
+}
+
+void WindowSession::WriteScreenshot(const std::filesystem::path& file) {
+    const int width = window_.drawableWidth(), height = window_.drawableHeight();
+    std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+    std::vector<std::uint8_t> topFirst(rows.size());
+    const size_t stride = static_cast<size_t>(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.data() + static_cast<size_t>(height - 1 - y) * stride, stride, topFirst.data() + y * stride);
+    std::string error;
+    if (PngFile::Write(file, width, height, topFirst, error)) {
+        Log::Info("Took screenshot to: " + file.string());
+    } else {
+        Log::Error(error);
+        screenshotFailure_ = error;
+    }
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& startScene,
+                const std::atomic<bool>& stopSignalled, WindowedHooks hooks) {
+    std::string error;
+    int code = 0;
+    {
+        WindowSession session(engine, config, stopSignalled, std::move(hooks));
+        if (session.Open(error)) {
+            session.Run(startScene);
+        } else {
+            std::fprintf(stderr,
+                         "forecourt: cannot open the game window: %s.\n"
+                         "Run 'forecourt --headless' to play without a window.\n",
+                         error.c_str());
+            code = kNoWindowExitCode;
+        }
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,80 @@
+#pragma once
+// Plays the engine in an SDL2 window with an OpenGL 3.3 core context: the game's own loop when
+// there is a display. Nothing in this header needs SDL or OpenGL.
+//
+// Each frame: window events (input goes to the InputSink in window pixels, y down; minimising or
+// losing focus pauses the game's components, restoring resumes them), the beforeFrame hook
+// (input scripts), the engine's frame, whose render step draws the 3D view of every camera and
+// the UI over it, then the picture is shown. A pending screenshot is read back from the finished
+// picture before it is shown. The loop ends on a window close, the stop flag (SIGINT, SIGTERM)
+// or the engine's quit request; the caller then runs the quit hooks.
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/MathTypes.h"
+
+namespace forecourt {
+
+class Engine;
+
+// Returned when there is no display or no OpenGL 3.3, so a caller can suggest --headless.
+inline constexpr int kNoWindowExitCode = 3;
+
+enum class SinkButton { Left, Right };
+
+// Where the window's input goes.
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    virtual void KeyDown(std::string_view key) = 0;  // names as in app/KeyNames.h
+    virtual void KeyUp(std::string_view key) = 0;
+    virtual void PointerDown(const Vector2& point, SinkButton button) = 0;
+    virtual void PointerMove(const Vector2& point) = 0;
+    virtual void PointerUp(const Vector2& point, SinkButton button) = 0;
+    virtual void TypeText(std::string_view utf8) = 0;
+    // The window lost the focus: let go of every key and button.
+    virtual void ReleaseAll() = 0;
+    // Before each engine frame, with its length.
+    virtual void BeginFrame(float frameSeconds) = 0;
+};
+
+// What a per-frame hook may do to the running window.
+class WindowControl {
+public:
+    virtual ~WindowControl() = default;
+    // The drawable size in pixels: the space of pointer points and of the UI.
+    virtual Vector2 drawableSize() const = 0;
+    // A key as if typed on the keyboard (F11 and F12 included).
+    virtual void InjectKey(std::string_view key, bool down) = 0;
+    // The next finished picture goes to this PNG file.
+    virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
+    // A requested screenshot that could not be written, once.
+    virtual std::optional<std::string> TakeScreenshotFailure() = 0;
+};
+
+struct WindowConfig {
+    std::string title = "Forecourt";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::optional<double> fixedDt;  // frame length to pass the engine instead of real time
+    // Where F12 puts the next picture.
+    std::function<std::filesystem::path()> nextScreenshotPath;
+};
+
+struct WindowedHooks {
+    InputSink* input = nullptr;
+    std::function<void(WindowControl&, double frameSeconds)> beforeFrame;
+    std::function<void(double updateSeconds, double renderSeconds)> frameTimed;
+};
+
+// Loads `startScene` once the window is up. Returns the exit code: 0, or kNoWindowExitCode with
+// a message on stderr when no window or OpenGL context can be had.
+int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& startScene,
+                const std::atomic<bool>& stopSignalled, WindowedHooks hooks);
+
+}  // namespace forecourt
