@@ -146,7 +146,9 @@ void Game3d::GameOver() {
 }
 
 void Game3d::ShowResult() {
-    SetText(shiftResultLabel, "Shift over. You earned " + std::to_string(currentScore));
+    const std::string result = "Shift over. You earned " + std::to_string(currentScore);
+    Log::Info(result);
+    SetText(shiftResultLabel, result);
     SetShown(shiftResultPanel, true);
 }
 
