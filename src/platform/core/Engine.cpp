@@ -310,7 +310,7 @@ void Engine::RegisterComponent(Component& component) {
     components_.push_back(&component);
     if (buildDepth_ > 0) {
         component.waitingToWake_ = true;
-        pendingWake_.push_back(&component);
+        pendingWake_.emplace_back(component);
     } else if (component.gameObject_->activeInHierarchy()) {
         Wake(component);
     }
@@ -332,9 +332,8 @@ Engine::BuildScope::BuildScope(Engine& engine) : engine_(engine) { ++engine_.bui
 
 Engine::BuildScope::~BuildScope() {
     if (--engine_.buildDepth_ > 0) return;
-    std::vector<Component*> toWake;
-    toWake.swap(engine_.pendingWake_);
-    std::vector<Ref<Component>> alive(toWake.begin(), toWake.end());
+    std::vector<Ref<Component>> alive;
+    alive.swap(engine_.pendingWake_);
     for (auto& ref : alive) {
         if (Component* component = ref.get()) component->waitingToWake_ = false;
     }

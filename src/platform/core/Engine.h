@@ -229,7 +229,8 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<Component*> pendingWake_;
+    // Refs: a builder may DestroyImmediate an object it made before the scope closes.
+    std::vector<Ref<Component>> pendingWake_;
     int buildDepth_ = 0;
     int buildingScene_ = 0;
     std::vector<Ref<GameObject>> pendingDestroys_;

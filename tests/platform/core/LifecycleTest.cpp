@@ -50,6 +50,17 @@ TEST_F(LifecycleTest, SceneBuildWakesEveryObjectBeforeAnyStart) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
+TEST_F(LifecycleTest, ObjectDestroyedWhileItsSceneIsBuiltIsNeverWoken) {
+    SceneManager::Register("lifecycle-placeholder", [] {
+        GameObject& placeholder = GameObject::Create("placeholder");
+        AddRecorder(placeholder, "placeholder");
+        DestroyImmediate(placeholder);
+        AddRecorder(GameObject::Create("kept"), "kept");
+    });
+    ASSERT_TRUE(engine().scenes().LoadNow("lifecycle-placeholder", LoadSceneMode::Single));
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsNextFrame) {
     class Spawner : public Component {
     public:
