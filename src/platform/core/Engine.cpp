@@ -338,7 +338,10 @@ Engine::BuildScope::~BuildScope() {
         if (Component* component = ref.get()) component->waitingToWake_ = false;
     }
     for (auto& ref : alive) {
-        if (Component* component = ref.get()) engine_.Wake(*component);
+        Component* component = ref.get();
+        // An earlier Awake that showed this one's object has woken it already, OnEnable included;
+        // waking it again here would run OnEnable a second time.
+        if (component && !component->awoken_) engine_.Wake(*component);
     }
 }
 

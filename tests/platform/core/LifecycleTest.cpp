@@ -61,6 +61,41 @@ TEST_F(LifecycleTest, ObjectDestroyedWhileItsSceneIsBuiltIsNeverWoken) {
     EXPECT_EQ(journal, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
 }
 
+// A manager that shows or hides other objects of its scene as it wakes.
+class PanelSwitcher : public Component {
+public:
+    std::vector<std::pair<GameObject*, bool>> switches;
+    void Awake() override {
+        for (auto [panel, active] : switches) panel->SetActive(active);
+    }
+};
+
+TEST_F(LifecycleTest, ObjectShownByAnEarlierAwakeOfItsSceneIsEnabledOnce) {
+    const struct {
+        const char* name;
+        bool builtActive;
+        std::vector<bool> switches;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"shown", false, {true}, {"panel.Awake", "panel.OnEnable"}},
+        {"hidden and shown again", true, {false, true}, {"panel.Awake", "panel.OnEnable"}},
+        {"shown and hidden again", false, {true, false}, {"panel.Awake", "panel.OnEnable", "panel.OnDisable"}},
+    };
+    for (const auto& c : cases) {
+        journal.clear();
+        const std::string scene = std::string("lifecycle-switch-") + c.name;
+        SceneManager::Register(scene, [&c] {
+            auto& switcher = GameObject::Create("manager").AddComponent<PanelSwitcher>();
+            GameObject& panel = GameObject::Create("panel");
+            panel.SetActive(c.builtActive);
+            AddRecorder(panel, "panel");
+            for (bool active : c.switches) switcher.switches.emplace_back(&panel, active);
+        });
+        ASSERT_TRUE(engine().scenes().LoadNow(scene, LoadSceneMode::Additive));
+        EXPECT_EQ(journal, c.expected) << c.name;
+    }
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsNextFrame) {
     class Spawner : public Component {
     public:
