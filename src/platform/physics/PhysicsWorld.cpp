@@ -153,10 +153,11 @@ void PhysicsWorld::BuildEvents(const std::vector<Contact>& now) {
 void PhysicsWorld::Deliver(PendingEvent& event) {
     if (event.state != EventState::Pending) return;
     event.state = EventState::InProgress;
-    Notify(*event.contact.a, *event.contact.b, event.kind, &event);
+    const Ref<Collider> a(event.contact.a), b(event.contact.b);
+    Notify(a, b, event.kind, &event);
     if (!event.aborted) {
         event.secondSideStarted = true;
-        Notify(*event.contact.b, *event.contact.a, event.kind, &event);
+        Notify(b, a, event.kind, &event);
     }
     event.state = EventState::Done;
 }
@@ -195,30 +196,42 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
         }
     }
     exits.insert(exits.end(), ending.begin(), ending.end());
-    for (const Contact& contact : exits) {
-        Notify(*contact.a, *contact.b, EventKind::Exit, nullptr);
-        const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), contact.key) ==
+    // Every collider named here exists until the first handler runs; any handler may destroy
+    // any of them at once, so they are watched from before then.
+    struct Ending {
+        std::uint64_t key;
+        Ref<Collider> a, b;
+    };
+    std::vector<Ending> watched;
+    watched.reserve(exits.size());
+    for (const Contact& contact : exits) watched.push_back({contact.key, contact.a, contact.b});
+    for (const Ending& ending : watched) {
+        Notify(ending.a, ending.b, EventKind::Exit, nullptr);
+        const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), ending.key) ==
                                      toldFirstSideOnly.end();
-        if (secondSideHeard) Notify(*contact.b, *contact.a, EventKind::Exit, nullptr);
+        if (secondSideHeard) Notify(ending.b, ending.a, EventKind::Exit, nullptr);
     }
 }
 
-void PhysicsWorld::Notify(Collider& self, Collider& other, EventKind kind, const PendingEvent* event) {
-    const auto& components = self.gameObject().components();
-    // Indexing (not iterators): a handler may add components to this object.
-    for (size_t i = 0; i < components.size(); ++i) {
-        if (event && event->aborted) return;
+void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
+                          const PendingEvent* event) {
+    // A handler may add components to this object or destroy either object outright, so the
+    // list is read afresh by index each time, and only while both colliders still exist.
+    for (size_t i = 0;; ++i) {
+        if (!self || !other || (event && event->aborted)) return;
+        const auto& components = self->gameObject().components();
+        if (i >= components.size()) return;
         Component* component = components[i].get();
         if (!component->isActiveAndEnabled()) continue;
         switch (kind) {
             case EventKind::Enter:
-                component->OnTriggerEnter(other);
+                component->OnTriggerEnter(*other);
                 break;
             case EventKind::Stay:
-                component->OnTriggerStay(other);
+                component->OnTriggerStay(*other);
                 break;
             case EventKind::Exit:
-                component->OnTriggerExit(other);
+                component->OnTriggerExit(*other);
                 break;
         }
     }

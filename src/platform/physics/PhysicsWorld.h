@@ -14,8 +14,9 @@
 // events (time scale 0).
 //
 // Each side of a pair is told on its own object: every enabled component of the collider's
-// object gets the hook with the other collider. Handlers may enable, disable or destroy colliders;
-// an event whose collider left the world meanwhile is not delivered.
+// object gets the hook with the other collider. Handlers may enable, disable or destroy colliders,
+// also at once (DestroyImmediate): an event whose collider left the world meanwhile is not
+// delivered, and nothing is told with a collider that no longer exists.
 //
 // Cost: only pairs with a body side are tested (bodies x colliders bounding-box checks, exact
 // shape tests after that); the bench puts 300 colliders with 40 bodies well under 0.2 ms a step.
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -91,7 +93,8 @@ private:
     void BuildEvents(const std::vector<Contact>& now);
     void Deliver(PendingEvent& event);
     void EndContactsOf(Collider& collider, std::uint32_t serial);
-    static void Notify(Collider& self, Collider& other, EventKind kind, const PendingEvent* event);
+    static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
+                       const PendingEvent* event);
 
     Engine& engine_;
     std::vector<Entry> entries_;

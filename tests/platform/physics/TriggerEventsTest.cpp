@@ -2,6 +2,7 @@
 // end when a collider leaves the world.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,59 @@ TEST_F(TriggerEventsTest, HandlerSwitchingAColliderOffMidStepLosesNoExitAndSends
     EXPECT_EQ(Take(), (Log{"a exit car", "car exit a", "car enter c", "b exit car", "car exit b", "car exit c"}));
     FixedSteps(1);
     EXPECT_TRUE(Take().empty());
+}
+
+// Runs `act` on its own object the first time it hears the chosen event; listed after the
+// zone's recorder, so the log shows what was heard before.
+class ActOnEvent : public Component {
+public:
+    enum class On { Enter, Stay, Exit };
+    On on = On::Enter;
+    std::function<void(Component& self, Collider& other)> act;
+    void OnTriggerEnter(Collider& other) override { Act(On::Enter, other); }
+    void OnTriggerStay(Collider& other) override { Act(On::Stay, other); }
+    void OnTriggerExit(Collider& other) override { Act(On::Exit, other); }
+
+private:
+    void Act(On heard, Collider& other) {
+        if (heard != on || !act) return;
+        auto once = std::move(act);
+        act = nullptr;
+        once(*this, other);
+    }
+};
+
+TEST_F(TriggerEventsTest, AHandlerMayDestroyItsOwnObjectAtOnceOnAnyEvent) {
+    using On = ActOnEvent::On;
+    struct Case {
+        const char* name;
+        On on;
+        void (*endContact)(GameObject& car);
+        Log expected;
+    };
+    auto driveAway = [](GameObject& car) { car.transform().SetPosition(Vector3(5, 0, 0)); };
+    auto switchOff = [](GameObject& car) { car.GetComponent<SphereCollider>()->SetEnabled(false); };
+    const Case cases[] = {
+        {"on Enter", On::Enter, driveAway, {"zone enter car"}},
+        {"on Stay", On::Stay, nullptr, {"zone enter car", "car enter zone", "zone stay car", "car exit zone"}},
+        // The car's own Exit would have to name a zone that no longer exists.
+        {"on the Exit of a car switched off", On::Exit, switchOff, {"zone enter car", "car enter zone", "zone exit car"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Zone("zone", Vector3(0, 0, 0));
+        auto& handler = zone.AddComponent<ActOnEvent>();
+        handler.on = c.on;
+        handler.act = [](Component& self, Collider&) { DestroyImmediate(self.gameObject()); };
+        GameObject& car = Mover("car", Vector3(0, 0, 0));
+        FixedSteps(1);
+        if (c.endContact) c.endContact(car);
+        FixedSteps(2);
+        EXPECT_EQ(Take(), c.expected);
+        EXPECT_EQ(engine().System<PhysicsWorld>().contactCount(), 0u);
+        DestroyImmediate(car);
+        Take();
+    }
 }
 
 }  // namespace
