@@ -155,7 +155,8 @@ void PhysicsWorld::Deliver(PendingEvent& event) {
     event.state = EventState::InProgress;
     const Ref<Collider> a(event.contact.a), b(event.contact.b);
     Notify(a, b, event.kind, &event);
-    if (!event.aborted) {
+    // An Exit cut short by a leaving collider has already been told to the second side.
+    if (!event.aborted && !event.secondSideStarted) {
         event.secondSideStarted = true;
         Notify(b, a, event.kind, &event);
     }
@@ -173,11 +174,22 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
 
     std::vector<Contact> exits;
     std::vector<std::uint64_t> toldFirstSideOnly;  // Enters cut short before contact.b heard of them
+    const Contact* exitInProgress = nullptr;       // its second side is still to hear it
     if (dispatching_) {
         // Events of this step not yet told: its Exits go out now, its Enters and Stays never
         // will; a contact whose Enter nobody heard ends without an Exit.
         for (PendingEvent& event : pending_) {
             if (!Involves(&collider, event.contact.a, event.contact.b)) continue;
+            if (event.state == EventState::InProgress && event.kind == EventKind::Exit) {
+                // The Exit being told is the one this leaving owes. The second side hears it now,
+                // while the leaving collider still exists: it may be destroyed once the handler
+                // that made it leave returns.
+                if (!event.secondSideStarted) {
+                    event.secondSideStarted = true;
+                    exitInProgress = &event.contact;
+                }
+                continue;
+            }
             if (event.state == EventState::InProgress) {
                 event.aborted = true;
                 if (event.kind == EventKind::Enter && !event.secondSideStarted)
@@ -205,6 +217,10 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
     std::vector<Ending> watched;
     watched.reserve(exits.size());
     for (const Contact& contact : exits) watched.push_back({contact.key, contact.a, contact.b});
+    if (exitInProgress) {
+        const Ref<Collider> a(exitInProgress->a), b(exitInProgress->b);
+        Notify(b, a, EventKind::Exit, nullptr);
+    }
     for (const Ending& ending : watched) {
         Notify(ending.a, ending.b, EventKind::Exit, nullptr);
         const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), ending.key) ==

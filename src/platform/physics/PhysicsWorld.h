@@ -15,8 +15,9 @@
 //
 // Each side of a pair is told on its own object: every enabled component of the collider's
 // object gets the hook with the other collider. Handlers may enable, disable or destroy colliders,
-// also at once (DestroyImmediate): an event whose collider left the world meanwhile is not
-// delivered, and nothing is told with a collider that no longer exists.
+// also at once (DestroyImmediate): an Enter or Stay whose collider left the world meanwhile is not
+// delivered any further, while an Exit being told still reaches the other side, at the moment the
+// collider leaves; nothing is told with a collider that no longer exists.
 //
 // Cost: only pairs with a body side are tested (bodies x colliders bounding-box checks, exact
 // shape tests after that); the bench puts 300 colliders with 40 bodies well under 0.2 ms a step.

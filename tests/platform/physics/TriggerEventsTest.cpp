@@ -267,6 +267,8 @@ TEST_F(TriggerEventsTest, AHandlerMayDestroyItsOwnObjectAtOnceOnAnyEvent) {
     const Case cases[] = {
         {"on Enter", On::Enter, driveAway, {"zone enter car"}},
         {"on Stay", On::Stay, nullptr, {"zone enter car", "car enter zone", "zone stay car", "car exit zone"}},
+        {"on the Exit of a car driving away", On::Exit, driveAway,
+         {"zone enter car", "car enter zone", "zone exit car", "car exit zone"}},
         // The car's own Exit would have to name a zone that no longer exists.
         {"on the Exit of a car switched off", On::Exit, switchOff, {"zone enter car", "car enter zone", "zone exit car"}},
     };
@@ -282,6 +284,34 @@ TEST_F(TriggerEventsTest, AHandlerMayDestroyItsOwnObjectAtOnceOnAnyEvent) {
         FixedSteps(2);
         EXPECT_EQ(Take(), c.expected);
         EXPECT_EQ(engine().System<PhysicsWorld>().contactCount(), 0u);
+        DestroyImmediate(car);
+        Take();
+    }
+}
+
+TEST_F(TriggerEventsTest, AnExitHandlerTakingAColliderOutStillLetsTheOtherSideHearItsExit) {
+    struct Case {
+        const char* name;
+        void (*takeOut)(GameObject& zone, Collider& car);
+    };
+    const Case cases[] = {
+        {"switches its own collider off", [](GameObject& zone, Collider&) { zone.GetComponent<BoxCollider>()->SetEnabled(false); }},
+        {"hides its own object", [](GameObject& zone, Collider&) { zone.SetActive(false); }},
+        {"switches the car's collider off", [](GameObject&, Collider& car) { car.SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& zone = Zone("zone", Vector3(0, 0, 0));
+        auto& handler = zone.AddComponent<ActOnEvent>();
+        handler.on = ActOnEvent::On::Exit;
+        handler.act = [&c](Component& self, Collider& other) { c.takeOut(self.gameObject(), other); };
+        GameObject& car = Mover("car", Vector3(0, 0, 0));
+        FixedSteps(1);
+        Take();
+        car.transform().SetPosition(Vector3(5, 0, 0));
+        FixedSteps(2);
+        EXPECT_EQ(Take(), (Log{"zone exit car", "car exit zone"}));
+        DestroyImmediate(zone);
         DestroyImmediate(car);
         Take();
     }
