@@ -10,9 +10,17 @@ namespace forecourt {
 Component::~Component() {
     // Frames of sequences that never finished belong to this component; release them with it.
     for (const auto& record : coroutines_) {
+        // The queues may still hold these records: a sequence that destroyed its own object is
+        // still running, and an OnDestroy may have asked for an Invoke after the engine cancelled
+        // them. Neither may reach back into this component once it is gone.
+        record->owner = nullptr;
         if (record->finished || record->running) continue;
         record->finished = true;
         record->handle.destroy();
+    }
+    for (const auto& record : invokes_) {
+        record->owner = nullptr;
+        record->cancelled = true;
     }
 }
 

@@ -163,6 +163,37 @@ TEST_F(TimedWorkTest, RepeatingInvokeStopsWithItsComponent) {
     EXPECT_EQ(calls, before);
 }
 
+// Leaves timed work behind as it goes: a sequence that destroys its own object at once, or an
+// OnDestroy that asks for one more delayed call.
+class LeavesWorkBehind : public Component {
+public:
+    int* farewells = nullptr;
+    Coroutine DestroyOwnObjectThenWait() {
+        DestroyImmediate(gameObject());
+        co_await NextFrame{};  // this component is gone: nothing of it may be touched from here on
+    }
+    void OnDestroy() override {
+        if (farewells) Invoke("farewell", 0.05f, [count = farewells] { ++*count; });
+    }
+};
+
+TEST_F(TimedWorkTest, WorkLeftBehindByADeletedComponentNeverReachesIt) {
+    for (const bool bySequence : {true, false}) {
+        int farewells = 0;
+        auto& leaver = GameObject::Create("leaver").AddComponent<LeavesWorkBehind>();
+        Step();
+        if (bySequence) {
+            leaver.StartCoroutine(leaver.DestroyOwnObjectThenWait());
+        } else {
+            leaver.farewells = &farewells;
+            Destroy(leaver.gameObject());
+        }
+        Step(10);  // with AddressSanitizer, any reach into the deleted component stops the test here
+        EXPECT_EQ(GameObject::Find("leaver"), nullptr);
+        EXPECT_EQ(farewells, 0) << "a delayed call ends with its component";
+    }
+}
+
 TEST_F(TimedWorkTest, FrameTimeIsCappedAndScaled) {
     engine().SetTimeScale(0.5f);
     Step(1, 2.0);
