@@ -20,6 +20,15 @@ template <class T>
 void DropDead(std::vector<Ref<T>>& list) {
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
 }
+
+// When a wait of `seconds` started at `now` is over. Waits and frame times are floats, so the
+// clock can fall just short of the exact due time: five frames of 0.02f add up to 0.0999999978 s
+// while 0.1f is 0.1000000015 s, and the wait would end a frame late. Both roundings stay within a
+// few parts in ten million of the wait; a millionth of it covers them and is far below a frame.
+double DueTime(double now, float seconds) {
+    const double wait = seconds > 0.0f ? seconds : 0.0;
+    return now + wait * (1.0 - 1e-6);
+}
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(currentEngine) {
@@ -137,13 +146,11 @@ void Engine::RunLateUpdates() {
 // ---------------------------------------------------------------- timed work
 
 void Engine::ScheduleGameTime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
-    const double wait = seconds > 0.0f ? seconds : 0.0;
-    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, record, nullptr, {}});
+    gameTimeQueue_.push(TimedEntry{DueTime(time_, seconds), nextSequence_++, frameCount_, record, nullptr, {}});
 }
 
 void Engine::ScheduleRealtime(const std::shared_ptr<CoroutineRecord>& record, float seconds) {
-    const double wait = seconds > 0.0f ? seconds : 0.0;
-    realtimeQueue_.push(TimedEntry{realtime_ + wait, nextSequence_++, frameCount_, record, nullptr, {}});
+    realtimeQueue_.push(TimedEntry{DueTime(realtime_, seconds), nextSequence_++, frameCount_, record, nullptr, {}});
 }
 
 void Engine::ScheduleEndOfFrame(const std::shared_ptr<CoroutineRecord>& record) { endOfFrame_.push_back(record); }
@@ -153,8 +160,7 @@ void Engine::ScheduleWaitUntil(const std::shared_ptr<CoroutineRecord>& record, s
 }
 
 void Engine::ScheduleInvoke(const std::shared_ptr<InvokeRecord>& record, float seconds) {
-    const double wait = seconds > 0.0f ? seconds : 0.0;
-    gameTimeQueue_.push(TimedEntry{time_ + wait, nextSequence_++, frameCount_, nullptr, record, {}});
+    gameTimeQueue_.push(TimedEntry{DueTime(time_, seconds), nextSequence_++, frameCount_, nullptr, record, {}});
 }
 
 void Engine::RunTimedWork() {
@@ -375,7 +381,8 @@ void Engine::OnComponentEnabledChanged(Component& component) {
 void Engine::RequestDestroy(GameObject& object, float delaySeconds) {
     if (object.destroyed_) return;
     if (delaySeconds > 0.0f) {
-        gameTimeQueue_.push(TimedEntry{time_ + delaySeconds, nextSequence_++, frameCount_, nullptr, nullptr, Ref<GameObject>(object)});
+        gameTimeQueue_.push(TimedEntry{DueTime(time_, delaySeconds), nextSequence_++, frameCount_, nullptr, nullptr,
+                                       Ref<GameObject>(object)});
         return;
     }
     if (object.destroyRequested_) return;

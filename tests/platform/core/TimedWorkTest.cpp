@@ -128,6 +128,48 @@ TEST_F(TimedWorkTest, SequencesEndOnStopByNameDeactivationAndDestroy) {
     Step(2);  // must neither crash nor resume into a destroyed component
 }
 
+class EndCounter : public Component {
+public:
+    int ended = 0;
+    Coroutine GameTimeWait(float seconds) {
+        co_await WaitForSeconds(seconds);
+        ++ended;
+    }
+    Coroutine RealtimeWait(float seconds) {
+        co_await WaitForSecondsRealtime(seconds);
+        ++ended;
+    }
+};
+
+TEST_F(TimedWorkTest, EveryKindOfWaitEndsOnTheFrameThatReachesItDespiteFloatRounding) {
+    const struct {
+        double frame;
+        float wait;
+        int frames;
+    } cases[] = {{0.02, 0.1f, 5}, {0.02, 1.0f, 50}, {0.1, 0.3f, 3}, {1.0 / 60, 0.5f, 30}, {0.05, 20.0f, 400}};
+    enum class Kind { Sequence, RealtimeSequence, Invoke, DelayedDestroy };
+    for (const auto& c : cases) {
+        for (const Kind kind : {Kind::Sequence, Kind::RealtimeSequence, Kind::Invoke, Kind::DelayedDestroy}) {
+            auto& counter = GameObject::Create("counter").AddComponent<EndCounter>();
+            const Ref<GameObject> object(counter.gameObject());
+            switch (kind) {
+            case Kind::Sequence: counter.StartCoroutine(counter.GameTimeWait(c.wait)); break;
+            case Kind::RealtimeSequence: counter.StartCoroutine(counter.RealtimeWait(c.wait)); break;
+            case Kind::Invoke: counter.Invoke("end", c.wait, [&counter] { ++counter.ended; }); break;
+            case Kind::DelayedDestroy: Destroy(counter.gameObject(), c.wait); break;
+            }
+            const auto ended = [&] { return kind == Kind::DelayedDestroy ? !object : counter.ended == 1; };
+            const auto label = ::testing::Message() << c.wait << " s at " << c.frame << " s a frame, kind "
+                                                    << static_cast<int>(kind);
+            Step(c.frames - 1, c.frame);
+            EXPECT_FALSE(ended()) << label << ": ended early";
+            Step(1, c.frame);
+            EXPECT_TRUE(ended()) << label << ": ended late";
+            if (object) Destroy(*object);
+        }
+    }
+}
+
 TEST_F(TimedWorkTest, StartingOnAnInactiveObjectIsRefused) {
     sequencer.gameObject().SetActive(false);
     sequencer.StartCoroutine(sequencer.EveryFrame());
