@@ -77,8 +77,18 @@ void Engine::Frame(double realDeltaSeconds) {
     settings_->SaveIfDue(realtime_);
 }
 
+void Engine::SetTimeScale(float scale) {
+    // Game time is a running sum: one NaN or infinite frame would spoil it for the rest of the run.
+    if (!std::isfinite(scale)) {
+        Log::Error("Time scale " + std::to_string(scale) + " ignored: it is not a finite number");
+        return;
+    }
+    timeScale_ = scale < 0.0f ? 0.0f : scale;
+}
+
 void Engine::AdvanceTime(double realDelta) {
-    if (!(realDelta > 0.0)) realDelta = 0.0;  // also catches NaN
+    // No frame lasts a negative, NaN or infinite time; the clocks are running sums and would never recover.
+    if (!(realDelta > 0.0) || !std::isfinite(realDelta)) realDelta = 0.0;
     unscaledDeltaTime_ = static_cast<float>(std::min(realDelta, static_cast<double>(kMaxFrameDelta)));
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;

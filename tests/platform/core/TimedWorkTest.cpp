@@ -1,6 +1,7 @@
 // Coroutines and delayed invocations against game time, real time and the frame.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ TEST_F(TimedWorkTest, SequencesEndOnStopByNameDeactivationAndDestroy) {
 class EndCounter : public Component {
 public:
     int ended = 0;
+    int fixedSteps = 0;
+    void FixedUpdate() override { ++fixedSteps; }
     Coroutine GameTimeWait(float seconds) {
         co_await WaitForSeconds(seconds);
         ++ended;
@@ -168,6 +171,31 @@ TEST_F(TimedWorkTest, EveryKindOfWaitEndsOnTheFrameThatReachesItDespiteFloatRoun
             if (object) Destroy(*object);
         }
     }
+}
+
+TEST_F(TimedWorkTest, NonFiniteTimeInputLeavesTheClocksRunning) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* name;
+        float scale;
+        double frame;
+    } cases[] = {{"NaN time scale", nan, 0.1}, {"infinite time scale", inf, 0.1}, {"infinite frame", 1.0f, inf}};
+    for (const auto& c : cases) {
+        engine().SetTimeScale(c.scale);
+        Step(1, c.frame);
+        engine().SetTimeScale(1.0f);
+        auto& counter = GameObject::Create("counter").AddComponent<EndCounter>();
+        counter.StartCoroutine(counter.GameTimeWait(0.5f));
+        counter.StartCoroutine(counter.RealtimeWait(0.5f));
+        Step(4, 0.1);
+        EXPECT_EQ(counter.ended, 0) << c.name;
+        Step(1, 0.1);
+        EXPECT_EQ(counter.ended, 2) << c.name;
+        EXPECT_GE(counter.fixedSteps, 20) << c.name << ": physics steps go on";
+        Destroy(counter.gameObject());
+    }
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Time scale nan ignored"));
 }
 
 TEST_F(TimedWorkTest, StartingOnAnInactiveObjectIsRefused) {
