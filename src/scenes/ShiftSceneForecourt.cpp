@@ -108,10 +108,10 @@ void ShiftSceneBuilder::BuildKiosk(Transform& site) {
     GameObject& sign = Shape("KassaSign", &building, MeshShape::Box, look_.kassaSign, Vector3(-1.6f, 3.0f, front - 0.1f),
                              Vector3(2.6f, 0.6f, 0.08f));
     game_->KassaSprite = *sign.GetComponent<MeshRenderer>();
-    Text3d("KassaSignText", &sign.transform(), "PAY HERE", Vector3(0.0f, 0.0f, -0.8f), 0.6f).color = kPumpScreen;
+    Text3d("KassaSignText", &building, "PAY HERE", Vector3(-1.6f, 3.0f, front - 0.16f), 0.4f).color = kPumpScreen;
 
     WorldText& name = Text3d("StationNameKiosk", &building, Game3d::kDefaultStationName,
-                             Vector3(0.0f, size.y + 0.15f, -size.z / 2 - 0.33f), 0.35f);
+                             Vector3(0.0f, size.y + 0.15f, -size.z / 2 - 0.33f), 0.3f);
     game_->gasStationNameTexts.emplace_back(name);
 }
 

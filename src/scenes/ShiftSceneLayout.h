@@ -4,9 +4,9 @@
 // right as seen from the road.
 //
 // The forecourt: a road along the front (entry on the left, exit on the right), two pump islands
-// under one canopy, the cash-desk kiosk behind them. Each island has a pump on each long side, and
-// each pump its own lane, so four cars can be served at once. A car in a lane with the island on
-// its left has its filler on the left.
+// under one canopy, the cash-desk kiosk behind them on the left. Each island has a pump on each
+// long side, and each pump its own lane, so four cars can be served at once. A car in a lane with
+// the island on its left has its filler on the left.
 #include <array>
 
 #include "platform/core/MathTypes.h"
@@ -40,7 +40,7 @@ inline constexpr Vector3 kPumpHousingSize{0.8f, 1.9f, 0.6f};  // along the lane,
 // The stop zone: from the pump face across the lane's near half, one car long.
 inline constexpr Vector3 kStopZoneSize{4.6f, 2.6f, 3.4f};
 inline constexpr Vector3 kStopZoneCenter{0.0f, 1.3f, 1.7f};
-inline constexpr float kIndicatorHeight = 2.7f;
+inline constexpr float kIndicatorHeight = 3.1f;  // over a car's roof, under the canopy
 inline constexpr float kHoseSpacing = 0.26f;
 inline constexpr float kHoseHeight = 1.15f;
 inline constexpr float kNozzleOut = 0.12f;
@@ -66,18 +66,19 @@ inline constexpr Vector3 kForecourtCentre{0.0f, 0.0f, 4.0f};
 inline constexpr float kKerbGap = 6.0f;  // width of the entry and the exit
 
 // ---- cash desk and the attendants' waiting places
-inline constexpr Vector3 kKioskPosition{0.0f, 0.0f, 15.5f};
+// Back left, where the attendants walk to it past the pumps and the view from the road finds it.
+inline constexpr Vector3 kKioskPosition{-9.0f, 0.0f, 15.5f};
 inline constexpr Vector3 kKioskSize{9.0f, 3.4f, 5.0f};
 inline constexpr std::array<Vector3, 4> kSmokingPoints{{
-    {-6.5f, 0.0f, 14.0f},
-    {-6.5f, 0.0f, 16.5f},
-    {6.5f, 0.0f, 14.0f},
-    {6.5f, 0.0f, 16.5f},
+    {-15.5f, 0.0f, 14.0f},
+    {-15.5f, 0.0f, 16.5f},
+    {-2.5f, 0.0f, 14.0f},
+    {-2.5f, 0.0f, 16.5f},
 }};
 
 // ---- view and air
-inline constexpr Vector3 kCameraPosition{0.0f, 13.0f, -27.0f};
-inline constexpr Vector3 kCameraTarget{0.0f, 0.5f, 3.0f};
+inline constexpr Vector3 kCameraPosition{-15.0f, 10.0f, -21.0f};
+inline constexpr Vector3 kCameraTarget{0.5f, 1.0f, 4.0f};
 inline constexpr float kFogDensity = 0.006f;
 
 // ---- palette

@@ -117,9 +117,9 @@ void ShiftSceneBuilder::BuildIndicators(HoseFuel& pump) {
     };
     for (const Sign& sign : signs) {
         GameObject& indicator = Empty(sign.name, &pump.transform(), Vector3(0.0f, kIndicatorHeight, 0.3f));
-        Shape("Board", &indicator.transform(), MeshShape::Box, sign.material, Vector3(0.0f), Vector3(1.3f, 0.45f, 0.06f));
-        Shape("Pin", &indicator.transform(), MeshShape::Sphere, sign.material, Vector3(0.0f, -0.45f, 0.0f), Vector3(0.2f));
-        Text3d("Words", &indicator.transform(), sign.words, Vector3(0.0f, 0.0f, 0.05f), 0.3f, Vector3(0.0f, 180.0f, 0.0f));
+        Shape("Board", &indicator.transform(), MeshShape::Box, sign.material, Vector3(0.0f), Vector3(1.9f, 0.6f, 0.06f));
+        Shape("Pin", &indicator.transform(), MeshShape::Sphere, sign.material, Vector3(0.0f, -0.55f, 0.0f), Vector3(0.25f));
+        Text3d("Words", &indicator.transform(), sign.words, Vector3(0.0f, 0.0f, 0.05f), 0.42f, Vector3(0.0f, 180.0f, 0.0f));
         indicator.SetActive(false);
         pump.*sign.field = indicator;
     }
