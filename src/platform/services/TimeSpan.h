@@ -40,7 +40,11 @@ public:
     constexpr int Seconds() const { return static_cast<int>(ticks_ / TicksPerSecond % 60); }
     constexpr int Milliseconds() const { return static_cast<int>(ticks_ / TicksPerMillisecond % 1000); }
 
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    // The most negative span has no positive twin; it saturates, as FromSeconds does, instead of
+    // overflowing (DateTime - span negates).
+    constexpr TimeSpan operator-() const {
+        return TimeSpan(ticks_ == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -ticks_);
+    }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
     constexpr TimeSpan& operator+=(TimeSpan other) {

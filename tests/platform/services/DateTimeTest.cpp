@@ -84,6 +84,10 @@ TEST(DateTimeTest, ArithmeticGivesSpansAndClampsAtTheCalendarEnds) {
     EXPECT_EQ(later - TimeSpan::FromMinutes(90), start);
     EXPECT_EQ((start + TimeSpan(std::numeric_limits<int64_t>::max())).Ticks(), DateTime::MaxTicks);
     EXPECT_EQ(start.AddSeconds(-1e18).Ticks(), 0);
+    // Saturated spans, as FromSeconds gives for huge values, clamp the same way in either direction.
+    EXPECT_EQ((start - TimeSpan::FromSeconds(-1e300)).Ticks(), DateTime::MaxTicks);
+    EXPECT_EQ((start - TimeSpan::FromSeconds(1e300)).Ticks(), 0);
+    EXPECT_EQ((-TimeSpan::FromSeconds(-1e300)).Ticks(), std::numeric_limits<int64_t>::max());
 }
 
 TEST(DateTimeTest, LocalMomentIsStoredAsNegativeUtcTicks) {
