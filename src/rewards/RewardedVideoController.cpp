@@ -1,6 +1,5 @@
 #include "rewards/RewardedVideoController.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 

@@ -5,7 +5,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Template.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Log.h"
