@@ -69,7 +69,9 @@ void UIWidget::SetSize(int width, int height) {
 }
 
 void UIWidget::SetKeepAspectRatio(AspectRatioSource mode) {
-    if (keepAspectRatio_ == AspectRatioSource::Free && mode != AspectRatioSource::Free && height_ > 0)
+    // A side of zero has no shape to keep: its ratio (0 or infinite) would flatten the widget or
+    // stretch the derived side without bound, so the previous ratio stays.
+    if (keepAspectRatio_ == AspectRatioSource::Free && mode != AspectRatioSource::Free && width_ > 0 && height_ > 0)
         aspectRatio_ = static_cast<float>(width_) / static_cast<float>(height_);
     keepAspectRatio_ = mode;
     ApplyAspect();

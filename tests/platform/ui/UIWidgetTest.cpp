@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         AspectCase{"by height derives the width", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Height, 80, 160,
                    80},
         AspectCase{"by height, asking a width", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Width, 50, 50, 25},
-        AspectCase{"by height, both given", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Both, 40, 80, 40}));
+        AspectCase{"by height, both given", AspectRatioSource::BasedOnHeight, 100, 50, Resize::Both, 40, 80, 40},
+        // A template element of no width has no shape to keep; it stays square, not 0 or endless.
+        AspectCase{"by width from a zero width", AspectRatioSource::BasedOnWidth, 0, 50, Resize::Width, 35, 35, 35},
+        AspectCase{"by height from a zero width", AspectRatioSource::BasedOnHeight, 0, 50, Resize::Height, 40, 40,
+                   40}));
 
 // A full-screen panel inset by 10 and a 100x50 button held 20 from the bottom-right corner, at
 // the reference size, a larger 16:9 window and a 4:3 window (which widens the space upward).
