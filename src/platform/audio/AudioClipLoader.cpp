@@ -27,8 +27,10 @@ struct WaveFormat {
     std::uint16_t blockAlign = 0;
 };
 
-// Walks the chunks; the length is the data chunk's size over the byte rate.
-bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem) {
+// Walks the chunks; the length is the data chunk's size over the byte rate. A data chunk that
+// declares more bytes than the file holds (a cut copy, or a streamed file's placeholder size) is
+// measured by what is there, and `note` says so.
+bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std::string& note) {
     unsigned char header[12];
     if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
         problem = "header: file shorter than a RIFF header";
@@ -71,7 +73,16 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem) {
                 problem = "data chunk: comes before the fmt chunk";
                 return false;
             }
-            seconds = static_cast<float>(static_cast<double>(size) / format.byteRate);
+            const std::streampos dataStart = in.tellg();
+            in.seekg(0, std::ios::end);
+            const std::streamoff present = in.tellg() - dataStart;
+            std::uint64_t bytes = size;
+            if (present >= 0 && static_cast<std::uint64_t>(present) < bytes) {
+                bytes = static_cast<std::uint64_t>(present);
+                note = "data chunk: holds " + std::to_string(bytes) + " of the " + std::to_string(size) +
+                       " bytes it declares; measured by what is there";
+            }
+            seconds = static_cast<float>(static_cast<double>(bytes) / format.byteRate);
             return true;
         } else {
             in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
@@ -85,11 +96,12 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem) {
 
 AudioClipPtr AudioClipLoader::LoadFile(const std::filesystem::path& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);
-    std::string problem;
+    std::string problem, note;
     float seconds = 0.0f;
     if (!in) {
         problem = "cannot be opened";
-    } else if (ReadWaveLength(in, seconds, problem)) {
+    } else if (ReadWaveLength(in, seconds, problem, note)) {
+        if (!note.empty()) Log::Warning("Sound " + file.string() + ": " + note);
         return AudioClip::Create(file.stem().string(), seconds, file);
     }
     if (error) *error = file.string() + ": " + problem;

@@ -1,7 +1,8 @@
 #pragma once
 // Clips from the data folder. A clip file is a RIFF/WAVE file (PCM or float samples); its
 // header gives the length. Files that are not readable WAVE files are left out with a warning
-// naming the file and what is wrong, so one bad sound never stops the others from loading.
+// naming the file and what is wrong, so one bad sound never stops the others from loading; a
+// data chunk that declares more than the file holds is measured by what is there, also warned.
 #include <filesystem>
 #include <string>
 #include <string_view>

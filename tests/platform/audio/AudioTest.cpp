@@ -228,5 +228,27 @@ TEST_F(AudioLoadingTest, DamagedFilesAreLeftOutWithTheFileAndFault) {
     }
 }
 
+// A clip's length decides how long its one-shot object lives, so it must be the sound's own.
+TEST_F(AudioLoadingTest, ADataChunkCutShortIsMeasuredByWhatIsThereWithAWarning) {
+    std::vector<unsigned char> cut = Wave(8000, 1, 8000);  // declares 1 s
+    cut.resize(cut.size() - 12000);                        // holds 0.25 s
+    std::vector<unsigned char> streamed = Wave(8000, 1, 4000);
+    std::fill_n(streamed.end() - 8000 - 4, 4, 0xFF);  // the size a streaming writer leaves
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        float seconds;
+    };
+    const Case cases[] = {{"cut", cut, 0.25f}, {"streamed", streamed, 0.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(std::string(c.name) + ".wav", c.bytes);
+        const AudioClipPtr clip = AudioClipLoader::Load("Sounds", c.name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_FLOAT_EQ(clip->length(), c.seconds);
+        EXPECT_TRUE(log().Contains(LogLevel::Warning, std::string(c.name) + ".wav: data chunk: holds"));
+    }
+}
+
 }  // namespace
 }  // namespace forecourt
