@@ -113,8 +113,14 @@ void UIScrollView::CenterOn(const Transform& target, bool instant) {
 }
 
 void UIScrollView::Update() {
+    // Only a glide needs the content: looking it up every frame would repeat a misplaced
+    // content's warning sixty times a second.
+    if (!springing_) return;
     GameObject* moved = contentObject();
-    if (!springing_ || !moved) return;
+    if (!moved) {
+        springing_ = false;
+        return;
+    }
     const Vector3 position = moved->transform().localPosition();
     const Vector2 now{position.x, position.y};
     const float share = 1.0f - std::exp(-springStrength * gameObject().engine().unscaledDeltaTime());

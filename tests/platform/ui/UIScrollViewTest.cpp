@@ -80,5 +80,16 @@ TEST_F(UIScrollViewTest, ADialogOverTheListKeepsItStill) {
     EXPECT_FLOAT_EQ(ListY(), -50.0f);
 }
 
+TEST_F(UIScrollViewTest, AContentThatIsNotItsChildIsReportedWhenUsedNotEveryFrame) {
+    view_->content = &GameObject::Create("Elsewhere");
+    StepSeconds(1.0);
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    view_->Scroll({0, 30});
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "content 'Elsewhere' is not its child"));
+    const int warnings = log().Count(LogLevel::Warning);
+    StepSeconds(1.0);
+    EXPECT_EQ(log().Count(LogLevel::Warning), warnings);
+}
+
 }  // namespace
 }  // namespace forecourt::testing
