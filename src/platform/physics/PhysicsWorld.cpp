@@ -221,11 +221,11 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
         const Ref<Collider> a(exitInProgress->a), b(exitInProgress->b);
         Notify(b, a, EventKind::Exit, nullptr);
     }
-    for (const Ending& ending : watched) {
-        Notify(ending.a, ending.b, EventKind::Exit, nullptr);
-        const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), ending.key) ==
+    for (const Ending& pair : watched) {
+        Notify(pair.a, pair.b, EventKind::Exit, nullptr);
+        const bool secondSideHeard = std::find(toldFirstSideOnly.begin(), toldFirstSideOnly.end(), pair.key) ==
                                      toldFirstSideOnly.end();
-        if (secondSideHeard) Notify(ending.b, ending.a, EventKind::Exit, nullptr);
+        if (secondSideHeard) Notify(pair.b, pair.a, EventKind::Exit, nullptr);
     }
 }
 
