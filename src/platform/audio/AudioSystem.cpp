@@ -9,7 +9,8 @@
 
 namespace forecourt {
 
-AudioSystem::AudioSystem(Engine&) : backend_(std::make_unique<NullAudioBackend>()) {}
+AudioSystem::AudioSystem(Engine& engine)
+    : engine_(engine), syncedFrame_(engine.frameCount()), backend_(std::make_unique<NullAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* source : sources_) source->registered_ = false;
@@ -20,6 +21,15 @@ AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSyste
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<NullAudioBackend>();
     backend_ = std::move(backend);
+    syncedFrame_ = engine_.frameCount();  // a new clock starts now
+}
+
+// Advancing only at the end of a frame would put every voice started during a frame one frame
+// ahead (the whole frame's time counted on it at once) and leave queries in Update a frame behind.
+void AudioSystem::Sync() {
+    if (syncedFrame_ == engine_.frameCount()) return;
+    syncedFrame_ = engine_.frameCount();
+    backend_->Advance(engine_.unscaledDeltaTime());
 }
 
 void AudioSystem::Register(AudioSource& source) {
@@ -61,8 +71,8 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
     return settings;
 }
 
-void AudioSystem::LateFrame(float unscaledDt) {
-    backend_->Advance(unscaledDt);
+void AudioSystem::LateFrame(float /*unscaledDt*/) {
+    Sync();
     const std::vector<AudioSource*> sources = sources_;
     for (AudioSource* source : sources) source->PushSettings(*this);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The engine's audio: the backend, the playing sources and the listener. Each frame (after
-// LateUpdate) the backend's clock moves on by the real time that passed and every playing source
-// sends it its current volume, pitch, mute and, for 3D sources, distance and side to the
-// listener. Sound runs on real time: pausing the game does not hold it.
+// The engine's audio: the backend, the playing sources and the listener. Each frame the backend's
+// clock moves on by the real time that passed, before anything uses it in that frame, so a voice
+// started or asked about mid-frame counts from the frame's moment as the engine's own clocks do;
+// after LateUpdate every playing source sends it its current volume, pitch, mute and, for 3D
+// sources, distance and side to the listener. Sound runs on real time: pausing the game does not
+// hold it.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +25,10 @@ public:
 
     // Replaces the backend; voices of the old one are not carried over.
     void SetBackend(std::unique_ptr<AudioBackend> backend);
-    AudioBackend& backend() { return *backend_; }
+    AudioBackend& backend() {
+        Sync();
+        return *backend_;
+    }
 
     void LateFrame(float unscaledDt) override;
 
@@ -34,6 +40,10 @@ public:
     void Unregister(AudioListener& listener);
 
 private:
+    void Sync();
+
+    Engine& engine_;
+    std::int64_t syncedFrame_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;

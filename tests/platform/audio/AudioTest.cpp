@@ -75,6 +75,59 @@ TEST_F(AudioTest, PlayingEndsAfterTheClipLengthInRealTime) {
     }
 }
 
+// Plays its source in the Update of one frame, and notes in every Update how far it has played
+// (-1 once it has ended).
+class SpeakerScript : public Component {
+public:
+    AudioSource* source = nullptr;
+    std::int64_t playOnFrame = -1;
+    bool noteInUpdate = false;
+    std::vector<float> heard;
+    void Update() override {
+        if (Time::frameCount() == playOnFrame) source->Play();
+        if (noteInUpdate) Note();
+    }
+    void Note() { heard.push_back(source->isPlaying() ? source->time() : -1.0f); }
+};
+
+// A sound counts from the moment of the frame it starts in, like every other clock of the
+// engine, whether it is started or asked about inside a frame or between frames.
+TEST_F(AudioTest, AHalfSecondClipPlaysHalfASecondWhereverItIsStartedOrAskedFrom) {
+    struct Case {
+        const char* name;
+        bool playInUpdate, askInUpdate;
+    };
+    const Case cases[] = {
+        {"started and asked between frames", false, false},
+        {"started in Update, asked between frames", true, false},
+        {"started between frames, asked in Update", false, true},
+        {"started and asked in Update", true, true},
+    };
+    constexpr double kFrame = 0.125;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioSource& source = Source(0.5f);
+        auto& script = source.gameObject().AddComponent<SpeakerScript>();
+        script.source = &source;
+        Step(1, kFrame);  // the script starts
+        // Started at the moment of this frame: in its Update, or just after it.
+        if (c.playInUpdate) {
+            script.playOnFrame = Time::frameCount() + 1;
+            Step(1, kFrame);
+        } else {
+            Step(1, kFrame);
+            source.Play();
+        }
+        script.noteInUpdate = c.askInUpdate;
+        for (int frame = 0; frame < 4; ++frame) {
+            Step(1, kFrame);
+            if (!c.askInUpdate) script.Note();
+        }
+        EXPECT_EQ(script.heard, (std::vector<float>{0.125f, 0.25f, 0.375f, -1.0f}));
+        DestroyImmediate(source.gameObject());
+    }
+}
+
 TEST_F(AudioTest, LoopMuteStopAndDisable) {
     AudioSource& looped = Source(0.5f);
     looped.loop = true;
