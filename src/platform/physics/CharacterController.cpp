@@ -49,7 +49,10 @@ void CharacterController::ResolveOverlaps() {
         const WorldShape self = ComputeWorldShape();
         bool pushed = false;
         for (Collider* obstacle : world.OverlapSolids(self, collisionMask)) {
-            if (obstacle == this || (ownBody && obstacle->attachedRigidbody() == ownBody)) continue;
+            // Its own parts (colliders on this object or below it) move with it: pushing off them
+            // would shove it sideways on every move without ever getting clear.
+            if (obstacle->transform().IsChildOf(transform()) || (ownBody && obstacle->attachedRigidbody() == ownBody))
+                continue;
             Vector3 push;
             if (!HorizontalPushOut(ComputeWorldShape(), obstacle->ComputeWorldShape(), push)) continue;
             transform().SetPosition(transform().position() + push * 1.001f);

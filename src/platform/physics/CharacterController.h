@@ -1,6 +1,6 @@
 #pragma once
 // An upright capsule that walks: Move slides it along the ground plane and stops it at
-// non-trigger colliders instead of passing through them. It counts as a moving body for trigger
+// non-trigger colliders (other than its own parts) instead of passing through them. It counts as a moving body for trigger
 // zones, so a walking character is told when it enters one without needing a Rigidbody.
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"

@@ -1,6 +1,7 @@
 // Bodies in motion: velocity applied each fixed step, constraints, and the walking capsule.
 #include <gtest/gtest.h>
 
+#include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -72,6 +73,27 @@ TEST_F(BodiesTest, CharacterIsStoppedBySolidsButWalksThroughTriggers) {
     EXPECT_FALSE(walker.blocked());
     EXPECT_NEAR(walker.transform().position().x, 5.0f, 1e-4f);
     EXPECT_FLOAT_EQ(walker.transform().position().y, 1.0f);
+}
+
+TEST_F(BodiesTest, CharacterIsNotPushedByItsOwnSolidParts) {
+    struct Case {
+        const char* name;
+        bool onChild;
+    };
+    const Case cases[] = {{"a solid part below it", true}, {"a second solid collider on it", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& player = GameObject::Create("player");
+        auto& walker = player.AddComponent<CharacterController>();
+        GameObject& part = c.onChild ? GameObject::Create("tray", player) : player;
+        part.transform().SetLocalPosition(c.onChild ? Vector3(0.3f, 0, 0) : Vector3(0.0f));
+        part.AddComponent<BoxCollider>().size = Vector3(0.3f);
+        const Vector3 moved = walker.Move(Vector3(0, 0, 1));
+        EXPECT_FALSE(walker.blocked());
+        EXPECT_NEAR(glm::length(moved - Vector3(0, 0, 1)), 0.0f, 1e-5f);
+        EXPECT_NEAR(glm::length(player.transform().position() - Vector3(0, 0, 1)), 0.0f, 1e-5f);
+        DestroyImmediate(player);
+    }
 }
 
 }  // namespace
