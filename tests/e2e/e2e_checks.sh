@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# End-to-end checks of the real binary: e2e_checks.sh SCENARIO FORECOURT PNG_CHECK
+# Windowed scenarios start their own Xvfb on a display it picks itself (-displayfd), so several
+# can run at once. Each run gets a fresh data folder; nothing touches the player's own.
+set -u
+scenario="$1"
+bin="$2"
+check="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+scripts="$here/scripts"
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+passes=0
+failures=0
+pass() { echo "ok   $1"; passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+finish() {
+  echo "$passes passed, $failures failed"
+  [[ $failures -eq 0 ]]
+  exit $?
+}
+# png CHECK ARGS...: one region check, counted.
+png() {
+  if "$check" "$@"; then passes=$((passes + 1)); else failures=$((failures + 1)); fi
+}
+
+start_xvfb() {
+  if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is missing: run scripts/install-deps"; exit 1
+  fi
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  if [[ ! -s "$work/display" ]]; then
+    echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1
+  fi
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # No sound card under test; the dummy driver still runs the mixer code.
+  export SDL_AUDIODRIVER=dummy
+}
+
+# play SCRIPT [OPTIONS...]: the windowed demo at a fixed frame time; output in $work/out.
+play() {
+  local script="$1"; shift
+  "$bin" --data-dir "$work/data" --scene Demo --fixed-dt 0.0166667 --script "$scripts/$script" "$@" \
+    >"$work/out" 2>&1
+}
+
+expect_exit() {  # expect_exit NAME EXPECTED ACTUAL
+  if [[ "$3" -eq "$2" ]]; then pass "$1"; else fail "$1: exit $3, expected $2"; cat "$work/out"; fi
+}
+
+expect_output() {  # expect_output NAME TEXT
+  if grep -qF -- "$2" "$work/out"; then pass "$1"; else fail "$1: no '$2' in:"; cat "$work/out"; fi
+}
+
+# PNG header: signature, then width and height as big-endian numbers.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+
+# Regions of the demo at 1280x720 (x y width height).
+status_label="40 85 380 36"
+click_button="500 606 280 68"
+hint_panel="880 32 380 96"
+name_field="890 610 340 60"
+shapes_view="300 340 680 200"
+ball="610 400 60 50"
+
+case "$scenario" in
+  demo_click)
+    start_xvfb
+    play demo_click.txt --frame-stats
+    expect_exit "demo click script" 0 $?
+    expect_output "frame stats printed" "frame-stats:"
+    png size before.png 1280 720
+    png differs before.png after.png $status_label 3
+    png same before.png after.png $click_button 1
+    png colour before.png 560 280 160 40 "#BFD3E0" 6
+    # Each shape in its lit material colour, where the camera should see it.
+    png colour before.png $ball "#B0594D" 25
+    png colour before.png 400 420 60 60 "#347678" 25
+    png colour before.png 800 400 40 60 "#BC9228" 25
+    png colour before.png 520 620 60 40 "#3BB273" 12
+    png varied before.png $shapes_view 20
+    ;;
+  walk_and_look)
+    start_xvfb
+    play walk_and_look.txt
+    expect_exit "walk and look script" 0 $?
+    png differs start.png walked.png $shapes_view 10
+    # Only the rounded corners of the button show the moving view behind them.
+    png same start.png walked.png $click_button 3
+    png differs walked.png turned.png $shapes_view 10
+    ;;
+  typing_and_escape)
+    start_xvfb
+    play typing_and_escape.txt
+    expect_exit "typing and escape script" 0 $?
+    png differs start.png typed.png $name_field 2
+    png same start.png typed.png $hint_panel 1
+    png differs typed.png closed.png $hint_panel 20
+    png colour closed.png $hint_panel "#BFD3E0" 6
+    ;;
+  window_size)
+    start_xvfb
+    play demo_click.txt --size 960x540
+    expect_exit "demo at 960x540" 0 $?
+    png size after.png 960 540
+    # The UI keeps its layout, scaled by 0.75.
+    png colour after.png 390 465 45 30 "#3BB273" 12
+    png differs before.png after.png 30 64 285 27 3
+    ;;
+  window_lifecycle)
+    start_xvfb
+    play f12.txt
+    expect_exit "F12 script" 0 $?
+    shot=$(ls "$work"/data/screenshots/screen_*.png 2>/dev/null | head -n1)
+    if [[ -n "$shot" ]]; then pass "F12 wrote $(basename "$shot")"; png size "$shot" 1280 720; else fail "F12 wrote no screenshot"; fi
+    "$bin" --data-dir "$work/term" --scene Demo >"$work/out" 2>&1 &
+    game=$!
+    for _ in $(seq 100); do grep -q "Window " "$work/out" && break; sleep 0.1; done
+    sleep 0.5
+    kill -TERM "$game"
+    wait "$game"
+    expect_exit "SIGTERM ends the windowed game cleanly" 0 $?
+    [[ -f "$work/term/settings" ]] && pass "settings flushed on SIGTERM" || fail "settings not flushed on SIGTERM"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$work/nodisplay" --scene Demo >"$work/out" 2>&1
+    expect_exit "no display" 3 $?
+    expect_output "no display suggests --headless" "--headless"
+    ;;
+  headless_script)
+    "$bin" --headless --data-dir "$work/data" --scene Demo --fixed-dt 0.0166667 --script "$scripts/demo_click.txt" \
+      >"$work/out" 2>&1
+    expect_exit "demo click script headless" 0 $?
+    for picture in before.png after.png; do
+      size=$(png_size "$picture" 2>/dev/null)
+      [[ "$size" == "1280x720" ]] && pass "headless $picture is a blank 1280x720 PNG" || fail "headless $picture: '$size'"
+    done
+    ;;
+  script_errors)
+    run() {  # run NAME EXPECTED_CODE SCRIPT_TEXT
+      printf '%s\n' "$3" >"$work/case.txt"
+      "$bin" --headless --data-dir "$work/data" --scene Demo --fixed-dt 0.02 --frames 600 --script "$work/case.txt" \
+        >"$work/out" 2>&1
+      expect_exit "$1" "$2" $?
+    }
+    run "unknown command" 2 $'wait 1\n# fine\njump 3'
+    expect_output "unknown command names file and line" "case.txt:3: unknown command 'jump'"
+    run "unknown key" 2 'press Hyper'
+    expect_output "unknown key is named" "unknown key 'Hyper'"
+    run "failed expectation" 4 $'wait 2\nexpect UI/Panel/Status "Clicked 9 times"'
+    expect_output "failed expectation says what was shown" "case.txt:2: 'UI/Panel/Status' shows \"Not clicked yet\""
+    run "click on a missing object" 4 $'wait 2\nclick UI/NoSuchButton'
+    expect_output "missing object is named" "no active object 'UI/NoSuchButton'"
+    "$bin" --headless --data-dir "$work/data" --script "$work/no-such-script.txt" >"$work/out" 2>&1
+    expect_exit "missing script file" 2 $?
+    expect_output "missing script file is named" "no-such-script.txt"
+    ;;
+  *)
+    echo "unknown scenario '$scenario'"; exit 2 ;;
+esac
+finish
