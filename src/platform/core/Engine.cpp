@@ -67,7 +67,7 @@ void Engine::Frame(double realDeltaSeconds) {
     RunUpdates();
     RunTimedWork();
     RunLateUpdates();
-    for (auto& entry : systems_) entry.second->LateFrame(unscaledDeltaTime_);
+    ForEachSystem([this](EngineSystem& system) { system.LateFrame(unscaledDeltaTime_); });
     if (render_) render_();
     RunEndOfFrame();
     RunPendingDestroys();
@@ -117,6 +117,14 @@ void Engine::RunStarts() {
 }
 
 template <class F>
+void Engine::ForEachSystem(F&& visit) {
+    // By index: a system's step may run game code that creates the first instance of another
+    // system, which grows the list; the new one joins from the next pass.
+    const size_t count = systems_.size();
+    for (size_t i = 0; i < count; ++i) visit(*systems_[i].second);
+}
+
+template <class F>
 void Engine::ForEachLiveComponent(F&& visit) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -134,8 +142,8 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
         inFixedStep_ = true;
         ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
-        for (auto& entry : systems_) entry.second->FixedStepBodies(fixedDeltaTime_);
-        for (auto& entry : systems_) entry.second->FixedStepEvents(fixedDeltaTime_);
+        ForEachSystem([this](EngineSystem& system) { system.FixedStepBodies(fixedDeltaTime_); });
+        ForEachSystem([this](EngineSystem& system) { system.FixedStepEvents(fixedDeltaTime_); });
         inFixedStep_ = false;
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;

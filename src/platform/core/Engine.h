@@ -204,6 +204,8 @@ private:
     void DestroyEverything();
     template <class F>
     void ForEachLiveComponent(F&& visit);
+    template <class F>
+    void ForEachSystem(F&& visit);
 
     friend class SceneManagerState;
 

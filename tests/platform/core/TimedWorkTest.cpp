@@ -273,3 +273,39 @@ TEST_F(TimedWorkTest, FrameTimeIsCappedAndScaled) {
 
 }  // namespace
 }  // namespace forecourt
+
+namespace forecourt {
+namespace {
+
+class LateSystem : public EngineSystem {
+public:
+    explicit LateSystem(Engine&) {}
+    int steps = 0;
+    void FixedStepEvents(float) override { ++steps; }
+};
+
+// Game code run from a system's step (a trigger handler, say) may make the first instance of
+// another system; the list of systems grows while it is being walked.
+class SpawningSystem : public EngineSystem {
+public:
+    explicit SpawningSystem(Engine& engine) : engine_(engine) {}
+    void FixedStepBodies(float) override {
+        for (int i = 0; i < 8; ++i) engine_.System<LateSystem>();
+    }
+
+private:
+    Engine& engine_;
+};
+
+class SystemsTest : public testing::EngineFixture {};
+
+TEST_F(SystemsTest, ASystemMadeDuringAStepJoinsFromTheNextPass) {
+    engine().System<SpawningSystem>();
+    Step(1, 0.02);
+    ASSERT_NE(engine().FindSystem<LateSystem>(), nullptr);
+    Step(1, 0.02);
+    EXPECT_GE(engine().FindSystem<LateSystem>()->steps, 1);
+}
+
+}  // namespace
+}  // namespace forecourt
