@@ -10,7 +10,7 @@
 // - Holding the right button looks around; the movement is turned into look axes per frame so
 //   the turn per pixel does not depend on the frame rate.
 // - Escape leaves a focused text field, or else closes the top dialog: it taps the topmost
-//   enabled button tagged kCloseButtonTag, through the same hit test as a real tap.
+//   drawn, enabled button tagged kCloseButtonTag, through the same hit test as a real tap.
 // - Return and Backspace go to the focused text field.
 #include <set>
 #include <string>
@@ -31,8 +31,9 @@ public:
     static constexpr const char* kCloseButtonTag = "CloseButton";
     // How far (window pixels) a press may wander and still be a tap.
     static constexpr float kTapSlop = 8.0f;
-    // Pointer speed (window pixels a second) that turns the view at the controller's full look speed.
-    static constexpr float kLookPixelsPerSecond = 900.0f;
+    // Pointer speed (window pixels a second) that turns the view at the controller's full look
+    // speed. The look axes stop at full, so this is also the fastest turn a mouse can give.
+    static constexpr float kLookPixelsPerSecond = 1500.0f;
 
     explicit GameInput(Engine& engine);
     ~GameInput();

@@ -27,9 +27,9 @@ std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
     size_t at = 0;
     while (at < text.size()) {
-        const size_t start = text.find_first_not_of(" \t", at);
+        const size_t start = text.find_first_not_of(" \t\r", at);
         if (start == std::string_view::npos) break;
-        size_t end = text.find_first_of(" \t", start);
+        size_t end = text.find_first_of(" \t\r", start);
         if (end == std::string_view::npos) end = text.size();
         words.push_back(text.substr(start, end - start));
         at = end;

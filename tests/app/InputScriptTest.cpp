@@ -1,0 +1,112 @@
+// Input scripts parse into steps; every bad line is refused with its file and line number.
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+#include "support/TempDir.h"
+
+namespace forecourt {
+namespace {
+
+ScriptParseResult Parse(std::string_view text) { return InputScriptParser::Parse(text, "play.txt"); }
+
+TEST(InputScriptTest, ParsesEveryCommand) {
+    const ScriptParseResult parsed = Parse(
+        "# a comment\n"
+        "\n"
+        "wait 30\n"
+        "  wait 0.5s\r\n"
+        "press w\n"
+        "release Esc\n"
+        "click Canvas/Shop Panel/Buy\n"
+        "click-at 640 360.5\n"
+        "drag 10 20 30 40\n"
+        "look -50 5 4\n"
+        "type  two spaces  \n"
+        "expect UI/Panel/Status \"Clicked \"1\" time\"\n"
+        "screenshot shots/before.png\n"
+        "quit\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::vector<ScriptStep>& steps = parsed.script.steps;
+    ASSERT_EQ(steps.size(), 12u);
+    EXPECT_EQ(steps[0].action, ScriptAction::WaitFrames);
+    EXPECT_EQ(steps[0].count, 30);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].action, ScriptAction::WaitSeconds);
+    EXPECT_DOUBLE_EQ(steps[1].seconds, 0.5);
+    EXPECT_EQ(steps[2].key, "W");
+    EXPECT_EQ(steps[3].action, ScriptAction::Release);
+    EXPECT_EQ(steps[3].key, "Escape");
+    EXPECT_EQ(steps[4].text, "Canvas/Shop Panel/Buy");
+    EXPECT_EQ(steps[5].from, Vector2(640.0f, 360.5f));
+    EXPECT_EQ(steps[6].to, Vector2(30.0f, 40.0f));
+    EXPECT_EQ(steps[6].count, InputScriptParser::kDefaultMoveFrames);
+    EXPECT_EQ(steps[7].action, ScriptAction::Look);
+    EXPECT_EQ(steps[7].from, Vector2(-50.0f, 5.0f));
+    EXPECT_EQ(steps[7].count, 4);
+    EXPECT_EQ(steps[8].text, " two spaces  ");  // typed exactly, spaces included
+    EXPECT_EQ(steps[9].text, "UI/Panel/Status");
+    EXPECT_EQ(steps[9].expected, "Clicked \"1\" time");
+    EXPECT_EQ(steps[10].text, "shots/before.png");
+    EXPECT_EQ(steps[11].action, ScriptAction::Quit);
+    EXPECT_EQ(steps[11].line, 14);
+}
+
+TEST(InputScriptTest, TapHoldsTheKeyForOneFrame) {
+    const ScriptParseResult parsed = Parse("tap F12\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::vector<ScriptStep>& steps = parsed.script.steps;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].action, ScriptAction::Press);
+    EXPECT_EQ(steps[1].action, ScriptAction::WaitFrames);
+    EXPECT_EQ(steps[1].count, 1);
+    EXPECT_EQ(steps[2].action, ScriptAction::Release);
+    EXPECT_EQ(steps[2].key, "F12");
+}
+
+TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3", "play.txt:2: unknown command 'jump'"},
+        {"Wait 3", "play.txt:1: unknown command 'Wait'"},
+        {"wait", "wait needs one count"},
+        {"wait ten", "not 'ten'"},
+        {"wait -1", "not '-1'"},
+        {"wait 1.5", "not '1.5'"},
+        {"wait -2s", "not '-2s'"},
+        {"wait nans", "not 'nans'"},
+        {"press", "press needs one key name"},
+        {"press Hyper", "unknown key 'Hyper'"},
+        {"tap", "tap needs one key name"},
+        {"release W A", "release needs one key name"},
+        {"click   ", "click needs the path"},
+        {"click-at 5", "click-at needs X and Y"},
+        {"click-at x 5", "'x 5' is not a point"},
+        {"drag 1 2 3", "drag needs X1 Y1 X2 Y2"},
+        {"drag 1 2 3 4 0", "from 1, not '0'"},
+        {"look 1 2 3 4", "look needs DX DY"},
+        {"type", "type needs the text"},
+        {"type ", "type needs the text"},
+        {"expect UI/Label Clicked", "expect needs an object path and the text in double quotes"},
+        {"expect \"Clicked\"", "expect needs the path of an object"},
+        {"screenshot", "screenshot needs a file"},
+        {"quit now", "quit takes nothing after it"},
+    };
+    for (const auto& c : cases) {
+        const ScriptParseResult parsed = Parse(c.script);
+        EXPECT_FALSE(parsed.ok()) << c.script;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << c.script << " gave: " << parsed.error;
+        EXPECT_TRUE(parsed.script.steps.empty()) << c.script;
+    }
+}
+
+TEST(InputScriptTest, LoadNamesAFileItCannotRead) {
+    testing::TempDir folder("forecourt-script");
+    const ScriptParseResult missing = InputScriptParser::Load(folder / "none.txt");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("none.txt"), std::string::npos) << missing.error;
+}
+
+}  // namespace
+}  // namespace forecourt
