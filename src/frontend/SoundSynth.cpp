@@ -85,15 +85,26 @@ Voice HoseClunk() {
 }
 
 Voice Filling() {
-    // Exactly one second, with whole cycles of every tone, so the loop joins seamlessly.
+    // Exactly one second with whole cycles of every tone; the noise runs on past the end and its
+    // overrun is faded into the start, so the loop joins seamlessly.
     Voice v(1.0f);
+    const size_t length = v.samples.size();
+    const size_t fade = SoundSynth::kSampleRate / 20;
+    std::vector<float> rush(length + fade);
     Noise noise;
     float low = 0.0f;
-    for (size_t i = 0; i < v.samples.size(); ++i) {
-        const float t = v.time(i);
+    for (float& s : rush) {
         low += (noise.Next() - low) * 0.08f;
+        s = low;
+    }
+    for (size_t i = 0; i < fade; ++i) {
+        const float in = static_cast<float>(i) / static_cast<float>(fade);
+        rush[i] = rush[i] * in + rush[length + i] * (1.0f - in);
+    }
+    for (size_t i = 0; i < length; ++i) {
+        const float t = v.time(i);
         const float gurgle = 0.5f + 0.5f * std::sin(kTwoPi * 6.0f * t);
-        v.samples[i] = 0.35f * low * (0.6f + 0.4f * gurgle) + 0.08f * std::sin(kTwoPi * 110.0f * t);
+        v.samples[i] = 0.35f * rush[i] * (0.6f + 0.4f * gurgle) + 0.08f * std::sin(kTwoPi * 110.0f * t);
     }
     return v;
 }

@@ -1,0 +1,64 @@
+// The mixer backend keeps voices in time like the silent one, whether or not their sound can
+// play: effects by name, loops, stops, and more voices than mixer channels. Runs on SDL's dummy
+// sound driver, so no sound card is needed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frontend/MixerAudioBackend.h"
+#include "platform/audio/AudioClip.h"
+
+namespace forecourt {
+namespace {
+
+class MixerAudioBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string why;
+        mixer_ = MixerAudioBackend::Open(why);
+        if (!mixer_) GTEST_SKIP() << "no mixer even on the dummy driver: " << why;
+    }
+    void TearDown() override { mixer_.reset(); }
+
+    std::unique_ptr<MixerAudioBackend> mixer_;
+};
+
+TEST_F(MixerAudioBackendTest, VoicesEndWithTheirClipUnlessTheyLoop) {
+    const AudioClip click("click", 0.05f);
+    const AudioClip filling("filling", 1.0f);
+    const AudioClip unknown("never made", 0.3f);  // no file, no effect: silent but timed
+    VoiceSettings looping;
+    looping.loop = true;
+    mixer_->Start(1, click, {});
+    mixer_->Start(2, filling, looping);
+    mixer_->Start(3, unknown, {});
+    mixer_->Advance(0.1f);
+    EXPECT_FALSE(mixer_->IsPlaying(1));
+    EXPECT_TRUE(mixer_->IsPlaying(2));
+    EXPECT_TRUE(mixer_->IsPlaying(3));
+    EXPECT_NEAR(mixer_->Position(3), 0.1f, 1e-5f);
+    mixer_->Advance(1.0f);
+    EXPECT_TRUE(mixer_->IsPlaying(2));
+    EXPECT_NEAR(mixer_->Position(2), 0.1f, 1e-4f);  // wrapped round
+    EXPECT_FALSE(mixer_->IsPlaying(3));
+    mixer_->Stop(2);
+    EXPECT_FALSE(mixer_->IsPlaying(2));
+}
+
+TEST_F(MixerAudioBackendTest, PitchZeroHoldsAVoiceAndMoreVoicesThanChannelsStillKeepTime) {
+    const AudioClip coin("coin", 0.38f);
+    VoiceSettings held;
+    held.pitch = 0.0f;
+    mixer_->Start(1, coin, held);
+    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) mixer_->Start(id, coin, {});
+    mixer_->Advance(0.2f);
+    EXPECT_EQ(mixer_->Position(1), 0.0f);
+    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) ASSERT_TRUE(mixer_->IsPlaying(id)) << id;
+    mixer_->Advance(0.2f);
+    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) ASSERT_FALSE(mixer_->IsPlaying(id)) << id;
+    EXPECT_TRUE(mixer_->IsPlaying(1));
+}
+
+}  // namespace
+}  // namespace forecourt
