@@ -136,6 +136,12 @@ case "$scenario" in
     expect_exit "no display" 3 $?
     expect_output "no display suggests --headless" "--headless"
     ;;
+  gl_render)
+    start_xvfb
+    "$bin" --gtest_filter='GlRender*' >"$work/out" 2>&1
+    expect_exit "GL render tests" 0 $?
+    if grep -q "SKIPPED" "$work/out"; then fail "GL render tests skipped under Xvfb"; cat "$work/out"; fi
+    ;;
   headless_script)
     "$bin" --headless --data-dir "$work/data" --scene Demo --fixed-dt 0.0166667 --script "$scripts/demo_click.txt" \
       >"$work/out" 2>&1

@@ -1,0 +1,105 @@
+// The 3D pass drawn for real into a camera's target and read back: shapes in their material
+// colour under the light, the background around them, fog towards its colour, a texture on a
+// surface. Needs a display with OpenGL 3.3; the e2e stage runs it under Xvfb, elsewhere it is
+// skipped.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frontend/GameWindow.h"
+#include "frontend/GlSceneRenderer.h"
+#include "frontend/TextCache.h"
+#include "frontend/TextureCache.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderTexture.h"
+#include "support/EngineFixture.h"
+
+namespace forecourt::testing {
+namespace {
+
+class GlRenderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        std::string error;
+        if (!window_.Open("render test", 160, 120, false, error)) GTEST_SKIP() << error;
+        textures_ = std::make_unique<TextureCache>();
+        texts_ = std::make_unique<TextCache>();
+        renderer_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);
+        ASSERT_TRUE(renderer_->Init(error)) << error;
+        engine().System<RenderWorld>().SetRenderer(renderer_.get());
+        engine().System<RenderWorld>().fog.enabled = false;
+
+        GameObject& eye = GameObject::Create("Eye");
+        camera_ = &eye.AddComponent<Camera>();
+        camera_->backgroundColor = Color(0.0f, 0.0f, 1.0f, 1.0f);
+        camera_->targetTexture = RenderTexture::Create(64, 48);
+        GameObject& box = GameObject::Create("Box");
+        box.transform().SetPosition({0, 0, 5});
+        auto& renderer = box.AddComponent<MeshRenderer>();
+        renderer.sharedMaterial = Material::Create("red", Color(1, 0, 0, 1));
+        material_ = renderer.sharedMaterial;
+    }
+    void TearDown() override {
+        if (renderer_) engine().System<RenderWorld>().SetRenderer(nullptr);
+    }
+
+    Color Pixel(int x, int y) {
+        const Image picture = camera_->targetTexture->ReadPixels(0, 0, 64, 48);
+        return picture.GetPixel(x, y);
+    }
+
+    GameWindow window_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<GlSceneRenderer> renderer_;
+    Camera* camera_ = nullptr;
+    MaterialPtr material_;
+};
+
+TEST_F(GlRenderTest, ACameraDrawsIntoItsTargetAndReadsBack) {
+    camera_->Render();
+    const Color middle = Pixel(32, 24);
+    EXPECT_GT(middle.r, 0.4f);
+    EXPECT_LT(middle.g, 0.05f);
+    EXPECT_LT(middle.b, 0.05f);
+    EXPECT_EQ(Pixel(1, 1), Color(0, 0, 1, 1));  // background, exact
+    // The shared material: one change shows at the next render.
+    material_->color = Color(0, 1, 0, 1);
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 24).g, 0.4f);
+    EXPECT_LT(Pixel(32, 24).r, 0.05f);
+}
+
+TEST_F(GlRenderTest, RowsComeBackTopFirst) {
+    // Move the box up out of the middle: it must show in the upper half of the picture.
+    GameObject::Find("Box")->transform().SetPosition({0, 1.2f, 5});
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 10).r, 0.4f);
+    EXPECT_EQ(Pixel(32, 40), Color(0, 0, 1, 1));
+}
+
+TEST_F(GlRenderTest, FogTurnsDistantThingsToItsColour) {
+    FogSettings& fog = engine().System<RenderWorld>().fog;
+    fog.enabled = true;
+    fog.color = Color(1, 1, 1, 1);
+    fog.density = 2.0f;  // e^-9 left of the box's colour at 4.5 units
+    camera_->Render();
+    const Color middle = Pixel(32, 24);
+    EXPECT_GT(middle.g, 0.95f);
+    EXPECT_GT(middle.b, 0.95f);
+}
+
+TEST_F(GlRenderTest, AMaterialTextureTintsTheSurface) {
+    material_->color = Color::White();
+    material_->mainTexture = Texture::Create("yellow", 2, 2, Color(1, 1, 0, 1));
+    camera_->Render();
+    const Color middle = Pixel(32, 24);
+    EXPECT_GT(middle.r, 0.4f);
+    EXPECT_GT(middle.g, 0.4f);
+    EXPECT_LT(middle.b, 0.05f);
+}
+
+}  // namespace
+}  // namespace forecourt::testing
