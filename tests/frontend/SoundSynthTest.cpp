@@ -25,7 +25,9 @@ TEST(SoundSynthTest, EveryEffectIsAShortAudibleSound) {
         EXPECT_LE(peak, 1.0f) << name;
         // Starts and (unless it loops) ends near silence, so it does not click.
         EXPECT_LT(std::abs(samples.front()), 0.05f) << name;
-        if (name != "filling") EXPECT_LT(std::abs(samples.back()), 0.05f) << name;
+        if (name != "filling") {
+            EXPECT_LT(std::abs(samples.back()), 0.05f) << name;
+        }
     }
     EXPECT_TRUE(SoundSynth::Make("no such sound").empty());
     EXPECT_FALSE(SoundSynth::Has("no such sound"));
