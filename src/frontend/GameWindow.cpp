@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace forecourt {
 
 GameWindow::~GameWindow() {
@@ -16,6 +19,14 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
         return false;
     }
     videoStarted_ = true;
+    // With no display SDL falls back to drivers that draw nowhere; a player would see nothing,
+    // so take those only when asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        error = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY lead nowhere)";
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Smooth edges where the driver offers them; without is fine too.

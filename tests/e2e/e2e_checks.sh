@@ -51,7 +51,7 @@ start_xvfb() {
 # play SCRIPT [OPTIONS...]: the windowed demo at a fixed frame time; output in $work/out.
 play() {
   local script="$1"; shift
-  "$bin" --data-dir "$work/data" --scene Demo --fixed-dt 0.0166667 --script "$scripts/$script" "$@" \
+  timeout 120 "$bin" --data-dir "$work/data" --scene Demo --fixed-dt 0.0166667 --script "$scripts/$script" "$@" \
     >"$work/out" 2>&1
 }
 
@@ -132,7 +132,8 @@ case "$scenario" in
     wait "$game"
     expect_exit "SIGTERM ends the windowed game cleanly" 0 $?
     [[ -f "$work/term/settings" ]] && pass "settings flushed on SIGTERM" || fail "settings not flushed on SIGTERM"
-    env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --data-dir "$work/nodisplay" --scene Demo >"$work/out" 2>&1
+    # SDL would fall back to drawing nowhere; the game must refuse that instead.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$bin" --data-dir "$work/nodisplay" --scene Demo >"$work/out" 2>&1
     expect_exit "no display" 3 $?
     expect_output "no display suggests --headless" "--headless"
     ;;
