@@ -12,6 +12,7 @@
 #include "frontend/GlSceneRenderer.h"
 #include "frontend/GlUiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
+#include "frontend/PauseTracker.h"
 #include "frontend/PngFile.h"
 #include "frontend/SdlKeyNames.h"
 #include "frontend/TextCache.h"
@@ -35,7 +36,7 @@ double Seconds(Clock::duration span) { return std::chrono::duration<double>(span
 class WindowSession final : public WindowControl {
 public:
     WindowSession(Engine& engine, const WindowConfig& config, const std::atomic<bool>& stop, WindowedHooks hooks)
-        : engine_(engine), config_(config), stop_(stop), hooks_(std::move(hooks)) {}
+        : engine_(engine), config_(config), stop_(stop), hooks_(std::move(hooks)), pause_(engine) {}
     ~WindowSession() override;
 
     bool Open(std::string& error);
@@ -57,7 +58,6 @@ private:
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void OnKey(std::string_view key, bool down, bool repeat);
-    void SetPaused(bool minimised, bool unfocused);
     void Render();
     void WriteScreenshot(const std::filesystem::path& file);
     void ResizeUi();
@@ -73,9 +73,7 @@ private:
     std::unique_ptr<GlUiRenderer> ui_;
     bool imageStarted_ = false;
     bool closeRequested_ = false;
-    bool minimised_ = false;
-    bool unfocused_ = false;
-    bool paused_ = false;
+    PauseTracker pause_;
     bool looking_ = false;
     Vector2 lookPoint_{0.0f};
     std::optional<std::filesystem::path> pendingScreenshot_;
@@ -146,7 +144,7 @@ void WindowSession::Run(const std::string& startScene) {
         const auto frameStart = Clock::now();
         engine_.Frame(dt);
         const double frameSeconds = Seconds(Clock::now() - frameStart);
-        if (minimised_) {
+        if (pause_.minimised()) {
             // Nothing to show; do not spin a core while the player is elsewhere.
             SDL_Delay(50);
         } else {
@@ -220,12 +218,12 @@ void WindowSession::HandleWindowEvent(const SDL_WindowEvent& event) {
             ResizeUi();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            SetPaused(true, unfocused_);
+            pause_.SetMinimised(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             ResizeUi();
-            SetPaused(false, unfocused_);
+            pause_.SetMinimised(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             if (hooks_.input) hooks_.input->ReleaseAll();
@@ -233,10 +231,10 @@ void WindowSession::HandleWindowEvent(const SDL_WindowEvent& event) {
                 looking_ = false;
                 SDL_SetRelativeMouseMode(SDL_FALSE);
             }
-            SetPaused(minimised_, true);
+            pause_.SetFocused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            SetPaused(minimised_, false);
+            pause_.SetFocused(true);
             break;
         case SDL_WINDOWEVENT_CLOSE:
             closeRequested_ = true;
@@ -244,16 +242,6 @@ void WindowSession::HandleWindowEvent(const SDL_WindowEvent& event) {
         default:
             break;
     }
-}
-
-void WindowSession::SetPaused(bool minimised, bool unfocused) {
-    minimised_ = minimised;
-    unfocused_ = unfocused;
-    const bool paused = minimised || unfocused;
-    if (paused == paused_) return;
-    paused_ = paused;
-    Log::Info(paused ? "Window hidden or unfocused: game paused" : "Window back: game resumed");
-    engine_.DispatchApplicationPause(paused);
 }
 
 void WindowSession::OnKey(std::string_view key, bool down, bool repeat) {
@@ -279,7 +267,7 @@ void WindowSession::OnKey(std::string_view key, bool down, bool repeat) {
 }
 
 void WindowSession::Render() {
-    if (minimised_) return;
+    if (pause_.minimised()) return;
     const auto start = Clock::now();
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -12,6 +12,8 @@
 #include "frontend/TextureCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/WorldText.h"
 #include "platform/render/RenderTexture.h"
 #include "support/EngineFixture.h"
 
@@ -99,6 +101,36 @@ TEST_F(GlRenderTest, AMaterialTextureTintsTheSurface) {
     EXPECT_GT(middle.r, 0.4f);
     EXPECT_GT(middle.g, 0.4f);
     EXPECT_LT(middle.b, 0.05f);
+}
+
+TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
+    GameObject& puff = GameObject::Create("Puff");
+    puff.transform().SetPosition({0, 0, 3});
+    auto& particles = puff.AddComponent<ParticleSystem>();
+    particles.startSize = 2.0f;
+    particles.startSpeed = 0.0f;
+    particles.startLifetime = 100.0f;
+    particles.coneAngle = 0.0f;
+    particles.startColor = Color(0, 1, 0, 1);
+    particles.Simulate(0.5f);
+    ASSERT_GT(particles.particleCount(), 0);
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 24).g, 0.9f);
+    EXPECT_LT(Pixel(32, 24).r, 0.1f);
+    particles.Clear();
+
+    GameObject& sign = GameObject::Create("Sign");
+    sign.transform().SetPosition({0, 0, 3});
+    auto& text = sign.AddComponent<WorldText>();
+    text.text = "||||||||";
+    text.color = Color(1, 1, 1, 1);
+    text.characterSize = 3.0f;
+    text.bold = true;
+    camera_->Render();
+    // The bars of the text show white across the red box.
+    int white = 0;
+    for (int x = 8; x < 56; ++x) white += Pixel(x, 24).g > 0.8f;
+    EXPECT_GT(white, 4);
 }
 
 }  // namespace
