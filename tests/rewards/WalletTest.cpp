@@ -17,6 +17,7 @@
 #include "platform/ui/UILabel.h"
 #include "rewards/RewardedVideoController.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace forecourt {
 namespace {
@@ -24,19 +25,7 @@ namespace {
 constexpr const char* kKey = RewardedVideoController::kCurrencyKey;
 constexpr int kNoItem = RewardedVideoController::kNoItem;
 
-// Remembers which clips were started, in order.
-class RecordingBackend final : public AudioBackend {
-public:
-    explicit RecordingBackend(std::vector<std::string>& started) : started_(started) {}
-    void Start(VoiceId, const AudioClip& clip, const VoiceSettings&) override { started_.push_back(clip.name()); }
-    void Update(VoiceId, const VoiceSettings&) override {}
-    void Stop(VoiceId) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    float Position(VoiceId) const override { return 0.0f; }
-
-private:
-    std::vector<std::string>& started_;
-};
+using RecordingBackend = testing::RecordingAudioBackend;
 
 class WalletTest : public testing::EngineFixture {
 protected:

@@ -20,22 +20,11 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace forecourt::testing {
 
-// Remembers which clips were started, in order.
-class RecordingBackend final : public AudioBackend {
-public:
-    explicit RecordingBackend(std::vector<std::string>& started) : started_(started) {}
-    void Start(VoiceId, const AudioClip& clip, const VoiceSettings&) override { started_.push_back(clip.name()); }
-    void Update(VoiceId, const VoiceSettings&) override {}
-    void Stop(VoiceId) override {}
-    bool IsPlaying(VoiceId) const override { return false; }
-    float Position(VoiceId) const override { return 0.0f; }
-
-private:
-    std::vector<std::string>& started_;
-};
+using RecordingBackend = RecordingAudioBackend;
 
 class ShiftFixture : public EngineFixture {
 protected:
