@@ -22,7 +22,7 @@ bool Involves(const Collider* collider, const Collider* a, const Collider* b) {
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+PhysicsWorld::PhysicsWorld(Engine&) {}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Entry& entry : entries_) entry.collider->worldSerial_ = Collider::kNotRegistered;

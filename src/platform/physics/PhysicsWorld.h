@@ -97,7 +97,6 @@ private:
     static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
                        const PendingEvent* event);
 
-    Engine& engine_;
     std::vector<Entry> entries_;
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;

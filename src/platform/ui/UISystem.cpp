@@ -45,9 +45,8 @@ ClickState ClickStateOf(const GameObject& object) {
 
 }  // namespace
 
-UISystem::UISystem(Engine& engine)
-    : engine_(engine),
-      screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
+UISystem::UISystem(Engine&)
+    : screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
 
 bool UISystem::Order::operator<(const Order& other) const {
     return std::tie(rootDepth, depth, sequence) < std::tie(other.rootDepth, other.depth, other.sequence);

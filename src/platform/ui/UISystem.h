@@ -103,7 +103,6 @@ private:
     static bool TouchAreaOf(const GameObject& object, UIRect& area);
     static bool Hits(const Touchable& candidate, const Vector2& screenPoint);
 
-    Engine& engine_;
     Vector2 screenSize_;
     std::vector<Ref<UIRoot>> roots_;
     Ref<UIInput> focused_;
