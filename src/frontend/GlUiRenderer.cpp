@@ -211,7 +211,7 @@ void GlUiRenderer::DrawLabel(Engine& engine, const UIDrawItem& item, const UILab
     const float boxWidth = EdgeLength(item, 0, 3), boxHeight = EdgeLength(item, 0, 1);
     if (boxWidth < 1.0f || boxHeight < 1.0f) return;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.scale));
-    const TextImage* image = texts_.Get(label.text, pixelSize, false);
+    const TextImage* image = texts_.Get(label.text, pixelSize, item.bold);
 
     float textWidth = 0.0f, textHeight = static_cast<float>(pixelSize) * 1.17f;
     if (image) {

@@ -20,9 +20,16 @@ TextCache::~TextCache() {
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    if (bold && boldMissing_) return Font(pixelSize, false);
     const auto key = std::make_pair(pixelSize, bold);
     if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
+    if (!font && bold) {
+        // Titles in the regular face still read; the face is not looked for again.
+        boldMissing_ = true;
+        Log::Warning(std::string("Bold font not found, using the regular one: ") + TTF_GetError());
+        return Font(pixelSize, false);
+    }
     if (!font && !reportedMissing_) {
         reportedMissing_ = true;
         Log::Error(std::string("Font not found (install fonts-dejavu-core): ") + TTF_GetError());

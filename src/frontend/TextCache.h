@@ -2,7 +2,8 @@
 // Text as textures: each distinct (text, pixel size, weight) is rasterised once with SDL2_ttf in
 // white (the draw tints it) and kept while it is drawn; entries not drawn for a while are freed,
 // so a ticking clock does not pile up textures. Lines break only at '\n'. The fonts are DejaVu
-// Sans and DejaVu Sans Bold; without them text is not drawn and that is reported once.
+// Sans and DejaVu Sans Bold; without the bold face bold text falls back to the regular one, and
+// without the regular face text is not drawn; each is reported once.
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
@@ -46,6 +47,7 @@ private:
     std::int64_t frame_ = 0;
     bool ready_ = false;
     bool reportedMissing_ = false;
+    bool boldMissing_ = false;
 };
 
 }  // namespace forecourt

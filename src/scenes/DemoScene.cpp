@@ -150,11 +150,12 @@ void BuildInterface() {
 
     UISprite& panel = Sprite("Panel", ui, "panel", kPanel, {-410, 255}, {420, 170});
     Transform& inPanel = panel.transform();
-    Label("Title", inPanel, "Forecourt demo", 30, {0, 48}, {380, 44});
+    Label("Title", inPanel, "Forecourt demo", 30, {0, 48}, {380, 44}).bold = true;
     UILabel& status = Label("Status", inPanel, "Not clicked yet", 24, {0, 2}, {380, 36}, Hex("#D5DAE3"));
     Sprite("Coin", inPanel, "icon_coin", kAmber, {-120, -48}, {34, 34});
     UILabel& wallet = Label("Wallet", inPanel, "500", 26, {-20, -48}, {150, 36}, kAmber);
     wallet.alignment = UITextAlignment::Left;
+    wallet.bold = true;
 
     UISprite& buttonLook = Sprite("ClickButton", ui, "button", kSuccess, {0, -280}, {280, 68});
     GameObject& button = buttonLook.gameObject();

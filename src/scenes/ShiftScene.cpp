@@ -78,8 +78,10 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
     box.topAnchor = UIAnchor::At(1.0f, -kEdge);
     UISprite& coin = shift_scene::Panel("Coin", box.transform(), 44, 44, Vector2(-85.0f, 0.0f), Color::White());
     coin.spriteName = look_.coinIcon;
-    controller.currencyLabel = shift_scene::Label("CurrencyLabel", box.transform(), "0", 34, Vector2(22.0f, 0.0f), 160, 52,
-                                                  kMoney, UITextAlignment::Right);
+    UILabel& amount = shift_scene::Label("CurrencyLabel", box.transform(), "0", 34, Vector2(22.0f, 0.0f), 160, 52, kMoney,
+                                         UITextAlignment::Right);
+    amount.bold = true;
+    controller.currencyLabel = amount;
 }
 
 void ShiftSceneBuilder::BuildOpener() {

@@ -41,14 +41,19 @@ void ShiftSceneBuilder::BuildTopBar(Transform& hud) {
     scoreBox.leftAnchor = UIAnchor::At(0.0f, kEdge);
     scoreBox.topAnchor = UIAnchor::At(1.0f, -kEdge);
     Label("ScoreCaption", scoreBox.transform(), "SCORE", 18, Vector2(-60.0f, 0.0f), 90, 40, kText, UITextAlignment::Left);
-    game_->scoreLabel = Label("ScoreLabel", scoreBox.transform(), "0", 34, Vector2(40.0f, 0.0f), 130, 52, kMoney,
-                              UITextAlignment::Right);
+    UILabel& score = Label("ScoreLabel", scoreBox.transform(), "0", 34, Vector2(40.0f, 0.0f), 130, 52, kMoney,
+                           UITextAlignment::Right);
+    score.bold = true;
+    game_->scoreLabel = score;
 
     UISprite& timeBox = Panel("TimeBox", hud, 180, 64, Vector2(0.0f), kPanel);
     timeBox.topAnchor = UIAnchor::At(1.0f, -kEdge);
-    game_->timerLabel = Label("TimerLabel", timeBox.transform(), "05:00", 36, Vector2(0.0f), 160, 52, kText);
+    UILabel& timer = Label("TimerLabel", timeBox.transform(), "05:00", 36, Vector2(0.0f), 160, 52, kText);
+    timer.bold = true;
+    game_->timerLabel = timer;
 
     UIButton& endShift = Button("BtnEndShift", hud, "End shift", Vector2(0.0f), 180, 52, kDeny);
+    endShift.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     UISprite& face = *endShift.gameObject().GetComponent<UISprite>();
     face.rightAnchor = UIAnchor::At(1.0f, -kEdge);
     face.topAnchor = UIAnchor::At(1.0f, -(kEdge + 64.0f + 12.0f));
@@ -118,7 +123,7 @@ void ShiftSceneBuilder::BuildContextButtons(Transform& hud) {
 
 void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
     UISprite& window = Panel("WindowTakeOrder", hud, 520, 380, Vector2(0.0f, 20.0f), kPanel);
-    Label("Title", window.transform(), "Order", 34, Vector2(0.0f, 150.0f), 480, 50, kMoney);
+    Label("Title", window.transform(), "Order", 34, Vector2(0.0f, 150.0f), 480, 50, kMoney).bold = true;
     struct Row {
         const char* caption;
         Ref<UILabel> Game3d::*field;

@@ -133,5 +133,16 @@ TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
     EXPECT_GT(white, 4);
 }
 
+TEST_F(GlRenderTest, BoldAndRegularOfTheSameTextAreSeparateImages) {
+    const TextImage* regular = texts_->Get("Forecourt", 32, false);
+    const TextImage* bold = texts_->Get("Forecourt", 32, true);
+    ASSERT_NE(regular, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_NE(regular, bold);
+    // The bold face's strokes are wider, so the same word takes more room.
+    EXPECT_GT(bold->width, regular->width);
+    EXPECT_EQ(texts_->Get("Forecourt", 32, false), regular);
+}
+
 }  // namespace
 }  // namespace forecourt::testing

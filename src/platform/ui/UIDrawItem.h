@@ -20,6 +20,8 @@ struct UIDrawItem {
     // Window pixels per UI unit along the widget's own x axis (the root's scale times the
     // objects' scales): a label's font size times this is its size on screen.
     float scale = 1.0f;
+    // A label in the bold face.
+    bool bold = false;
     // Inside a scroll view only the part within `clip` shows.
     bool clipped = false;
     UIRect clip;

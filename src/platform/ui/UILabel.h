@@ -14,6 +14,7 @@ public:
     std::string text;
     int fontSize = 24;
     UITextAlignment alignment = UITextAlignment::Center;
+    bool bold = false;
 
     UIWidgetKind kind() const override { return UIWidgetKind::Label; }
 };

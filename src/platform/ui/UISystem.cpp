@@ -150,6 +150,7 @@ void UISystem::AddDraw(Walk& walk, const UIWidget& widget, const Visit& visit, f
     item.corners = ScreenCorners(*visit.root, visit.toRoot, widget.localRect());
     item.color = {widget.color.r, widget.color.g, widget.color.b, shown};
     item.scale = visit.root->pixelScale() * glm::length(Vector3(visit.toRoot[0]));
+    if (item.kind == UIWidgetKind::Label) item.bold = static_cast<const UILabel&>(widget).bold;
     if (const auto* button = widget.GetComponent<UIButton>(); button && !button->isEnabled())
         item.color = Multiply(item.color, button->disabledColor);
     item.clipped = visit.clipped;

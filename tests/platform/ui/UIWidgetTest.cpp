@@ -151,6 +151,18 @@ TEST_F(UIWidgetTest, DrawItemCornersFollowRotationAndScale) {
     EXPECT_FLOAT_EQ(items[0].scale, 2.0f);
 }
 
+TEST_F(UIWidgetTest, DrawItemCarriesTheLabelsWeight) {
+    auto& title = AddWidget<UILabel>("Title", {0, 0}, 10, 10, 1);
+    title.text = "Order";
+    title.bold = true;
+    AddWidget<UILabel>("Caption", {0, 0}, 10, 10, 2).text = "Litres";
+    const auto items = ui().BuildDrawList();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].widget, &title);
+    EXPECT_TRUE(items[0].bold);
+    EXPECT_FALSE(items[1].bold);
+}
+
 TEST_F(UIWidgetTest, SpriteFillIsKeptWithinRange) {
     UISprite& bar = AddWidget("Bar", {0, 0}, 100, 10);
     bar.SetFillAmount(1.7f);
