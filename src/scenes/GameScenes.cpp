@@ -40,7 +40,9 @@ void RegisterGameScenes() {
 }
 
 std::string DefaultStartScene() {
-    if (SceneManager::IsRegistered("game")) return "game";
+    // The map once it exists; until then the shift is the playable part of the game.
+    for (const char* name : {"game", "GAME3D"})
+        if (SceneManager::IsRegistered(name)) return name;
     return "Startup";
 }
 
