@@ -61,6 +61,7 @@ private:
     void Render();
     void WriteScreenshot(const std::filesystem::path& file);
     void ResizeUi();
+    void ApplyScreenSleep();
 
     Engine& engine_;
     const WindowConfig& config_;
@@ -79,6 +80,7 @@ private:
     std::optional<std::filesystem::path> pendingScreenshot_;
     std::optional<std::string> screenshotFailure_;
     double renderSeconds_ = 0.0;
+    std::optional<bool> screenSleepBlocked_;
 };
 
 WindowSession::~WindowSession() {
@@ -144,6 +146,7 @@ void WindowSession::Run(const std::string& startScene) {
         const auto frameStart = Clock::now();
         engine_.Frame(dt);
         const double frameSeconds = Seconds(Clock::now() - frameStart);
+        ApplyScreenSleep();
         if (pause_.minimised()) {
             // Nothing to show; do not spin a core while the player is elsewhere.
             SDL_Delay(50);
@@ -151,6 +154,19 @@ void WindowSession::Run(const std::string& startScene) {
             window_.Present();
         }
         if (hooks_.frameTimed) hooks_.frameTimed(frameSeconds - renderSeconds_, renderSeconds_);
+    }
+}
+
+// The game asks for the screen to stay awake during a shift; the desktop's screen saver follows
+// that wish, and only when it changes.
+void WindowSession::ApplyScreenSleep() {
+    const bool block = engine_.screenNeverSleeps();
+    if (screenSleepBlocked_ == block) return;
+    screenSleepBlocked_ = block;
+    if (block) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
     }
 }
 
