@@ -141,6 +141,7 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
     config.height = options.height;
     config.fullscreen = options.fullscreen;
     config.fixedDt = options.fixedDt;
+    config.frames = options.frames;
     config.nextScreenshotPath = [folder = ScreenshotFolder(dataDir)] { return NextScreenshotPath(folder); };
     WindowedHooks hooks;
     hooks.input = &sink;

@@ -134,7 +134,10 @@ void WindowSession::ResizeUi() {
 void WindowSession::Run(const std::string& startScene) {
     engine_.scenes().LoadNow(startScene, LoadSceneMode::Single);
     auto last = Clock::now();
+    std::int64_t frame = 0;
     while (!stop_ && !closeRequested_ && !engine_.quitRequested()) {
+        if (config_.frames && frame >= *config_.frames) break;
+        ++frame;
         HandleEvents();
         if (stop_ || closeRequested_) break;
         const auto now = Clock::now();

@@ -6,9 +6,10 @@
 // losing focus pauses the game's components, restoring resumes them), the beforeFrame hook
 // (input scripts), the engine's frame, whose render step draws the 3D view of every camera and
 // the UI over it, then the picture is shown. A pending screenshot is read back from the finished
-// picture before it is shown. The loop ends on a window close, the stop flag (SIGINT, SIGTERM)
-// or the engine's quit request; the caller then runs the quit hooks.
+// picture before it is shown. The loop ends on a window close, the stop flag (SIGINT, SIGTERM),
+// the engine's quit request or after config.frames frames; the caller then runs the quit hooks.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -62,6 +63,7 @@ struct WindowConfig {
     int height = 720;
     bool fullscreen = false;
     std::optional<double> fixedDt;  // frame length to pass the engine instead of real time
+    std::optional<std::int64_t> frames;  // stop cleanly after this many frames
     // Where F12 puts the next picture.
     std::function<std::filesystem::path()> nextScreenshotPath;
 };

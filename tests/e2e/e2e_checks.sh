@@ -124,6 +124,9 @@ case "$scenario" in
     expect_exit "F12 script" 0 $?
     shot=$(ls "$work"/data/screenshots/screen_*.png 2>/dev/null | head -n1)
     if [[ -n "$shot" ]]; then pass "F12 wrote $(basename "$shot")"; png size "$shot" 1280 720; else fail "F12 wrote no screenshot"; fi
+    timeout 60 "$bin" --data-dir "$work/frames" --scene Demo --frames 30 >"$work/out" 2>&1
+    expect_exit "--frames ends the windowed game by itself" 0 $?
+    [[ -f "$work/frames/settings" ]] && pass "settings flushed after --frames" || fail "settings not flushed after --frames"
     "$bin" --data-dir "$work/term" --scene Demo >"$work/out" 2>&1 &
     game=$!
     for _ in $(seq 100); do grep -q "Window " "$work/out" && break; sleep 0.1; done
