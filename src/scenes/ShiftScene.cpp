@@ -40,8 +40,12 @@ void ShiftSceneBuilder::Build() {
     BuildGround();
     BuildPumps();
     BuildView();
+    BuildPlayer();
     BuildHud();
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
+    BuildJoystick(*hud_);
+    BuildKassa();
+    BindPlayerButtons();
+    // The cars and the attendants join here as they arrive.
     BuildOpener();
 }
 

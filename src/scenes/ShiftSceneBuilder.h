@@ -6,7 +6,8 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp) and the screen (ShiftSceneHud.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+// player (ShiftScenePlayer.cpp) and the cash desk (ShiftSceneKassa.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -18,6 +19,7 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class PlayerAutopilot;
 class Transform;
 class UIRoot;
 
@@ -60,6 +62,17 @@ private:
     void BuildContextButtons(Transform& hud);
     void BuildOrderWindow(Transform& hud);
     void BuildResult(Transform& hud);
+
+    // ShiftScenePlayer.cpp
+    void BuildPlayer();
+    void BuildOrderZones();
+    void BuildWalkGraph(PlayerAutopilot& autopilot);
+    void BuildJoystick(Transform& hud);
+    void BindPlayerButtons();
+
+    // ShiftSceneKassa.cpp
+    void BuildKassa();
+    void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
     ShiftSceneLook look_;

@@ -154,6 +154,12 @@ std::string ShiftScenePictures::RegisterCoin() {
     return Register(canvas.texture());
 }
 
+std::string ShiftScenePictures::RegisterDisc() {
+    Canvas canvas("joystick_disc", kIconSize);
+    canvas.Disc(32, 32, 31, Color::White());
+    return Register(canvas.texture());
+}
+
 TexturePtr ShiftScenePictures::MakeLogo() {
     Canvas canvas("station_logo", 128, shift_layout::kStation);
     canvas.Ring(64, 64, 58, 50, Color::White());

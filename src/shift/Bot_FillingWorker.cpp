@@ -24,4 +24,8 @@ void Bot_FillingWorker::BtnHoseOut_Bot() {
     // Seam: the attendant takes the hose out, with the attendants.
 }
 
+void Bot_FillingWorker::BtnTakeFood_Bot() {
+    // Seam: the attendant pays its pump's order at the cash desk, with the attendants.
+}
+
 }  // namespace forecourt

@@ -25,6 +25,7 @@ public:
     void BtnTakeOrderCar_Bot();
     void BtnHoseIn_Bot();
     void BtnHoseOut_Bot();
+    void BtnTakeFood_Bot();
 };
 
 }  // namespace forecourt
