@@ -25,7 +25,8 @@ void Bot_FillingWorker::BtnHoseOut_Bot() {
 }
 
 void Bot_FillingWorker::BtnTakeFood_Bot() {
-    // Seam: the attendant pays its pump's order at the cash desk, with the attendants.
+    if (HoseFuel* pump = hoseFuelForThisBot.get()) pump->StartPoutGas();
+    // Seam: the pause after the action, with the attendants.
 }
 
 }  // namespace forecourt
