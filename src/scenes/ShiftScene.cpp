@@ -39,6 +39,8 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
     BuildHud();
     // The cars, the player, the cash-desk panel and the attendants join here as they arrive.

@@ -6,7 +6,8 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp) and the screen (ShiftSceneHud.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp) and the
+// automated attendants (ShiftSceneBots.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -52,6 +53,11 @@ private:
     void BuildIndicators(HoseFuel& pump);
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
+
+    // ShiftSceneBots.cpp
+    void BuildWalkways();
+    void BuildBots();
+    void BuildBotButtons(Transform& hud);
 
     // ShiftSceneHud.cpp
     void BuildHud();
