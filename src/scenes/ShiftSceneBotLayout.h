@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/core/MathTypes.h"
+#include "scenes/ShiftSceneLayout.h"
 
 namespace forecourt::shift_layout {
 
@@ -22,7 +23,11 @@ inline constexpr std::array<float, 4> kPumpWalkX{{-3.6f, -6.4f, 3.6f, 6.4f}};
 inline constexpr float kPumpWalkEndZ = 0.0f;  // level with the pump
 inline constexpr float kSmokingWalkX = -15.5f;
 
-inline constexpr std::array<Vector3, 11> kWalkPoints{{
+// Each smoking point has its own way in, so nobody walks through a colleague having a smoke.
+inline constexpr float kWestSpurX = -16.8f;
+inline constexpr float kEastSpurX = -1.2f;
+
+inline constexpr std::array<Vector3, 19> kWalkPoints{{
     {kSmokingWalkX, 0.0f, kKioskWalkZ},   // 0: below the west smoking points
     {kPumpWalkX[1], 0.0f, kKioskWalkZ},   // 1: top of pump 2's walk
     {kPumpWalkX[0], 0.0f, kKioskWalkZ},   // 2: top of pump 1's walk
@@ -34,9 +39,18 @@ inline constexpr std::array<Vector3, 11> kWalkPoints{{
     {kPumpWalkX[1], 0.0f, kPumpWalkEndZ},
     {kPumpWalkX[2], 0.0f, kPumpWalkEndZ},
     {kPumpWalkX[3], 0.0f, kPumpWalkEndZ},
+    kSmokingPoints[0],                    // 11..14: the smoking points
+    kSmokingPoints[1],
+    kSmokingPoints[2],
+    kSmokingPoints[3],
+    {kWestSpurX, 0.0f, 12.4f},            // 15, 16: round the first west point to the second
+    {kWestSpurX, 0.0f, 16.5f},
+    {kEastSpurX, 0.0f, 13.4f},            // 17, 18: the same in the east
+    {kEastSpurX, 0.0f, 16.5f},
 }};
-inline constexpr std::array<std::pair<int, int>, 10> kWalks{{
+inline constexpr std::array<std::pair<int, int>, 18> kWalks{{
     {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {2, 7}, {1, 8}, {5, 9}, {6, 10},
+    {0, 11}, {0, 15}, {15, 16}, {16, 12}, {4, 13}, {4, 17}, {17, 18}, {18, 14},
 }};
 
 // ---- the attendant

@@ -67,19 +67,32 @@ void NavigationAgent::Update() {
     if (!hasPath_ || isStopped || corners_.empty()) return;
     const float dt = Time::deltaTime();
     if (dt <= 0.0f) return;
-    // Corners on the way are passed through; only the destination is arrived at short.
-    while (corners_.size() > 1 && glm::length(Flat(corners_.front() - transform().position())) <= 1e-3f)
-        corners_.erase(corners_.begin());
-    const Vector3 toCorner = Flat(corners_.front() - transform().position());
-    const float distance = glm::length(toCorner);
-    const float travel = corners_.size() > 1 ? distance : remainingDistance() - std::max(stoppingDistance, 0.0f);
-    if (travel <= 0.0f || distance <= 0.0f) return;
-    const float step = std::min({std::max(speed, 0.0f) * dt, travel, distance});
-    const Vector3 direction = AvoidOthers(toCorner / distance, step);
-    if (direction == Vector3(0.0f)) return;
-    transform().SetPosition(transform().position() + direction * step);
-    velocity_ = direction * (step / dt);
-    if (updateRotation) TurnTowards(direction, dt);
+    const Vector3 start = transform().position();
+    float left = std::max(speed, 0.0f) * dt;
+    Vector3 heading(0.0f);
+    // Corners on the way are passed through, what is left of the step carrying on past them;
+    // only the destination is arrived at short.
+    while (left > 0.0f && !corners_.empty()) {
+        const Vector3 toCorner = Flat(corners_.front() - transform().position());
+        const float distance = glm::length(toCorner);
+        const bool last = corners_.size() == 1;
+        if (!last && distance <= 1e-4f) {
+            corners_.erase(corners_.begin());
+            continue;
+        }
+        const float travel = last ? distance - std::max(stoppingDistance, 0.0f) : distance;
+        if (travel <= 0.0f || distance <= 0.0f) break;
+        const float step = std::min(left, travel);
+        const Vector3 direction = AvoidOthers(toCorner / distance, step);
+        if (direction == Vector3(0.0f)) break;
+        transform().SetPosition(transform().position() + direction * step);
+        heading = direction;
+        left -= step;
+        // Stepping round someone leaves the corner ahead; the next frame heads for it again.
+        if (direction != toCorner / distance) break;
+    }
+    velocity_ = Flat(transform().position() - start) / dt;
+    if (updateRotation && heading != Vector3(0.0f)) TurnTowards(heading, dt);
 }
 
 Vector3 NavigationAgent::AvoidOthers(const Vector3& direction, float step) const {
