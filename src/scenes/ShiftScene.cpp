@@ -43,7 +43,8 @@ void ShiftSceneBuilder::Build() {
     BuildBots();
     BuildView();
     BuildHud();
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
+    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildStationFromSave();
     BuildOpener();
 }
 

@@ -1,13 +1,18 @@
 // The automated attendants of the shift: their walkways, one figure per level for each
 // attendant, and their on/off buttons on the shift screen.
 #include <array>
+#include <filesystem>
 
+#include "brand_save/SaveGameFile.h"
+#include "network/NetworkOfGasStation.h"
+#include "platform/core/Application.h"
 #include "platform/movement/NavigationAgent.h"
 #include "platform/movement/NavigationGraph.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/UIButton.h"
+#include "platform/services/Log.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/ShiftSceneBotLayout.h"
 #include "scenes/ShiftSceneBuilder.h"
@@ -193,6 +198,27 @@ void ShiftSceneBuilder::BuildBotButtons(Transform& hud) {
         picture.gameObject().AddComponent<BotInfoUI>().numBot = i;
         game_->botInfoSpritesUI.emplace_back(picture);
     }
+}
+
+void ShiftSceneBuilder::BuildStationFromSave() {
+    // Coming from the map, the network it plays is already there.
+    if (NetworkOfGasStation::Instance) return;
+    const std::string folder = Application::persistentDataPath();
+    if (folder.empty()) return;
+    const std::filesystem::path file = std::filesystem::path(folder) / kSaveFileName;
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return;
+    // Only read: the map owns the save and its repair; the shift never writes it.
+    SaveSlot slot;
+    std::string error;
+    if (!SaveGameFile(file).TryRead(file, slot, error, std::nullopt)) {
+        Log::Warning("The shift plays without staff: " + error);
+        return;
+    }
+    GameObject& holder = GameObject::Create("NetworkOfGasStation");
+    NetworkOfGasStation& network = holder.AddComponent<NetworkOfGasStation>();
+    network.LoadGasStation(slot.gasStation);
+    network.SelectCurrentGasStation(slot.gasStation->empty() ? -1 : 0);
 }
 
 }  // namespace forecourt

@@ -58,6 +58,7 @@ private:
     void BuildWalkways();
     void BuildBots();
     void BuildBotButtons(Transform& hud);
+    void BuildStationFromSave();
 
     // ShiftSceneHud.cpp
     void BuildHud();
