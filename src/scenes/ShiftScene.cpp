@@ -39,13 +39,16 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
     BuildPlayer();
     BuildHud();
     BuildJoystick(*hud_);
     BuildKassa();
     BindPlayerButtons();
-    // The cars and the attendants join here as they arrive.
+    // The cars join here as they arrive.
+    BuildStationFromSave();
     BuildOpener();
 }
 

@@ -7,7 +7,8 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-// player (ShiftScenePlayer.cpp) and the cash desk (ShiftSceneKassa.cpp).
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp) and the cash desk
+// (ShiftSceneKassa.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -54,6 +55,12 @@ private:
     void BuildIndicators(HoseFuel& pump);
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
+
+    // ShiftSceneBots.cpp
+    void BuildWalkways();
+    void BuildBots();
+    void BuildBotButtons(Transform& hud);
+    void BuildStationFromSave();
 
     // ShiftSceneHud.cpp
     void BuildHud();

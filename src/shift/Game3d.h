@@ -122,6 +122,9 @@ public:
     // Closes the panel when the ticket being pressed was the last one on it.
     void CheckIsLastOrderInKassa();
 
+    // Switches attendant `_numBot` on or off and shows its state on its button.
+    void BtnBot(int _numBot);
+
 private:
     void DressStation();
     void ReadLocationNum();
@@ -130,6 +133,9 @@ private:
     void RefreshHoseInfoWhenDue();
     void RunClock();
     void ShowResult();
+
+    // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
+    bool workplacesStaffed_ = false;
 };
 
 }  // namespace forecourt
