@@ -8,7 +8,6 @@
 #include "platform/render/Animator.h"
 #include "shift/FillingWorker.h"
 #include "shift/HoseFuel.h"
-#include "shift/Kassa.h"
 
 namespace forecourt {
 
@@ -74,7 +73,7 @@ void Bot_FillingWorker::UpdateAction() {
                 if (smokingPoint) WalkTo(smokingPoint->transform().position());
                 break;
             case StateHoseFuel::WaitStartPourGas:
-                if (Kassa::Instance) WalkTo(Kassa::Instance->transform().position());
+                // Seam: WalkTo(Kassa::Instance's position) here, once the cash desk exists.
                 break;
             case StateHoseFuel::WaitTakingOrder:
             case StateHoseFuel::WaitHoseIn:
