@@ -10,7 +10,6 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -42,7 +41,7 @@ void ShiftSceneBuilder::Build() {
     BuildView();
     BuildHud();
     // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
-    BuildOpener();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -82,11 +81,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {
