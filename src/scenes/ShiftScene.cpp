@@ -38,9 +38,12 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
     BuildHud();
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
+    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildStationFromSave();
     BuildFlowScreens();
 }
 

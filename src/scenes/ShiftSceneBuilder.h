@@ -6,8 +6,9 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp) and the
-// screens of the scene flow around it (ShiftSceneFlow.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+// automated attendants (ShiftSceneBots.cpp) and the screens of the scene flow around it
+// (ShiftSceneFlow.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -53,6 +54,12 @@ private:
     void BuildIndicators(HoseFuel& pump);
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
+
+    // ShiftSceneBots.cpp
+    void BuildWalkways();
+    void BuildBots();
+    void BuildBotButtons(Transform& hud);
+    void BuildStationFromSave();
 
     // ShiftSceneHud.cpp
     void BuildHud();
