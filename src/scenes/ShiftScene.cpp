@@ -10,7 +10,6 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -44,12 +43,11 @@ void ShiftSceneBuilder::Build() {
     BuildView();
     BuildPlayer();
     BuildHud();
-    BuildJoystick(*hud_);
     BuildKassa();
     BindPlayerButtons();
     // The cars join here as they arrive.
     BuildStationFromSave();
-    BuildOpener();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -89,11 +87,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {

@@ -7,8 +7,8 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp) and the cash desk
-// (ShiftSceneKassa.cpp).
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
+// (ShiftSceneKassa.cpp) and the screens of the scene flow around it (ShiftSceneFlow.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -21,6 +21,7 @@ class Game3d;
 class GameObject;
 class HoseFuel;
 class PlayerAutopilot;
+class Select3d;
 class Transform;
 class UIRoot;
 
@@ -37,7 +38,6 @@ private:
     // ShiftScene.cpp
     void BuildManagers();
     void BuildWallet(Transform& hud);
-    void BuildOpener();
 
     // ShiftSceneForecourt.cpp
     void BuildGround();
@@ -68,13 +68,18 @@ private:
     void BuildPumpStatus(Transform& hud);
     void BuildContextButtons(Transform& hud);
     void BuildOrderWindow(Transform& hud);
-    void BuildResult(Transform& hud);
+
+    // ShiftSceneFlow.cpp
+    void BuildFlowScreens();
+    void BuildJoystick(Select3d& screens);
+    void BuildResultScreen(Select3d& screens);
+    void BuildSelectScreen(Select3d& screens);
+    void BuildControlScreen(Select3d& screens);
 
     // ShiftScenePlayer.cpp
     void BuildPlayer();
     void BuildOrderZones();
     void BuildWalkGraph(PlayerAutopilot& autopilot);
-    void BuildJoystick(Transform& hud);
     void BindPlayerButtons();
 
     // ShiftSceneKassa.cpp

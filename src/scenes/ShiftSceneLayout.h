@@ -133,8 +133,6 @@ inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};
 inline constexpr float kWalkCrossZ = 1.5f;
 inline constexpr float kWalkTopZ = 5.5f;
 inline constexpr Vector3 kWalkKioskApproach{-9.8f, 0.0f, 9.0f};
-inline constexpr int kJoystickSize = 180;
-inline constexpr float kJoystickRange = 70.0f;  // window pixels of drag for a full push
 // The cash-desk panel and its tickets.
 inline constexpr int kKassaPanelWidth = 640;
 inline constexpr int kKassaPanelHeight = 470;

@@ -49,7 +49,6 @@ ShiftSceneLook ShiftSceneLook::Create() {
 
     look.stateIcons = ShiftScenePictures::RegisterStateIcons();
     look.coinIcon = ShiftScenePictures::RegisterCoin();
-    look.disc = ShiftScenePictures::RegisterDisc();
 
     look.hoseIn = Sound("hose_in");
     look.hoseOut = Sound("hose_out");

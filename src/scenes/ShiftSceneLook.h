@@ -29,7 +29,6 @@ public:
     TexturePtr defaultLogo;
     std::vector<std::string> stateIcons;
     std::string coinIcon;
-    std::string disc;
 
     AudioClipPtr hoseIn, hoseOut, filling, fillingEnd, coin, deny;
 };

@@ -17,8 +17,6 @@ public:
     static std::vector<std::string> RegisterBotIcons();
     // Registers the coin; returns its name.
     static std::string RegisterCoin();
-    // A plain white disc for round widgets (the joystick); returns its name.
-    static std::string RegisterDisc();
 
     static TexturePtr MakeLogo();
     static TexturePtr MakeAsphalt();

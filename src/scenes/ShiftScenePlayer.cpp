@@ -1,11 +1,10 @@
 // The player attendant: the figure that walks the forecourt in first person, its eyes, the order
-// zone at every pump, the on-screen joystick, and the switch to the overview.
+// zone at every pump, and the switch to the overview.
 #include <algorithm>
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/movement/FirstPersonController.h"
-#include "platform/movement/OnScreenJoystick.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
@@ -109,18 +108,6 @@ void ShiftSceneBuilder::BuildOrderZones() {
         box.size = kOrderZoneSize;
         zone.AddComponent<AreaTakeOrder>();
     }
-}
-
-void ShiftSceneBuilder::BuildJoystick(Transform& hud) {
-    UISprite& base = Panel("Joystick", hud, kJoystickSize, kJoystickSize, Vector2(0.0f), Color{1.0f, 1.0f, 1.0f, 0.18f});
-    base.spriteName = look_.disc;
-    base.leftAnchor = UIAnchor::At(0.0f, kEdge + 24.0f);
-    base.bottomAnchor = UIAnchor::At(0.0f, kEdge + 24.0f);
-    UISprite& knob = Panel("Knob", base.transform(), kJoystickSize / 2, kJoystickSize / 2, Vector2(0.0f), Color{1.0f, 1.0f, 1.0f, 0.45f});
-    knob.spriteName = look_.disc;
-    OnScreenJoystick& stick = base.gameObject().AddComponent<OnScreenJoystick>();
-    stick.movementRange = kJoystickRange;
-    if (auto* attendant = game_->player ? game_->player->GetComponent<FillingWorker>() : nullptr) attendant->joyStick = base.gameObject();
 }
 
 void ShiftSceneBuilder::BindPlayerButtons() {

@@ -6,6 +6,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftScreens.h"
 
 namespace forecourt {
 
@@ -118,7 +119,7 @@ void FillingWorker::SetSpeed(float _speed) {
 }
 
 void FillingWorker::ShowJoystick(bool shown) {
-    SetShown(joyStick, shown);
+    if (ShiftScreens::Current) SetShown(ShiftScreens::Current->JoyStick, shown);
     if (FirstPersonController* controller = FPS.get()) controller->canWalk = shown;
 }
 

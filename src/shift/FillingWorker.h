@@ -27,8 +27,6 @@ public:
     Ref<HoseFuel> curHose;
     Ref<FirstPersonController> FPS;
     bool isNeedGoInKassa = false;
-    // Seam: the scene flow's Select3d holds the joystick once it exists; until then the player does.
-    Ref<GameObject> joyStick;
 
     void Awake() override;
     void Start() override;

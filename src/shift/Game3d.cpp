@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "brand_save/MakeBrand.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "shift/GasTypes.h"
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
+#include "shift/ShiftScreens.h"
 
 namespace forecourt {
 
@@ -62,12 +64,18 @@ void Game3d::Start() {
 }
 
 void Game3d::DressStation() {
-    // Seam: once the brand exists, a branded player's colour, icon and name dress the station
-    // here instead (hats, logo, name in opaque white, station colour).
-    if (hatMaterial) hatMaterial->color = defaultColorHat;
-    if (labelMaterial) labelMaterial->mainTexture = defaultTextureLabel;
+    const MakeBrand* brand = MakeBrand::Instance;
+    if (brand && brand->isBranded) {
+        SetColorHats(brand->selectedBrandColor);
+        SetLabelTexture(brand->selectedBrandIcon ? brand->selectedBrandIcon->texture : defaultTextureLabel);
+        SetGasStationName(brand->nameOfBrand, Color::White());
+        SetGasStationColor(brand->selectedBrandColor);
+        return;
+    }
+    SetColorHats(defaultColorHat);
+    SetLabelTexture(defaultTextureLabel);
     SetGasStationName(kDefaultStationName, Color::White());
-    if (gasStationColorMaterial) gasStationColorMaterial->color = defaultGasStationColor;
+    SetGasStationColor(defaultGasStationColor);
 }
 
 void Game3d::Update() {
@@ -99,6 +107,7 @@ void Game3d::RunClock() {
 
 void Game3d::Open() {
     ReadLocationNum();
+    Log::Info("Shift opened at location " + std::to_string(locationNum));
     if (FillingWorker* attendant = FillingWorker::Instance; attendant && attendant->FPS) {
         attendant->FPS->walkSpeed = kPlayerSpeed;
         attendant->FPS->runSpeed = kPlayerSpeed;
@@ -149,18 +158,10 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
 }
 
 void Game3d::GameOver() {
-    // Seam: the scene flow's result screen is shown here (hiding the game controls and the
-    // joystick) once it exists; until then the result line tells the player.
-    ShowResult();
+    Log::Info("Shift over. You earned " + std::to_string(currentScore));
+    if (ShiftScreens::Current) ShiftScreens::Current->ShowGameOver();
     isStarted = false;
     Time::SetTimeScale(0.0f);
-}
-
-void Game3d::ShowResult() {
-    const std::string result = "Shift over. You earned " + std::to_string(currentScore);
-    Log::Info(result);
-    SetText(shiftResultLabel, result);
-    SetShown(shiftResultPanel, true);
 }
 
 // ---------------------------------------------------------------- score

@@ -10,6 +10,7 @@
 #include "shift/Bot_FillingWorker.h"
 #include "shift/FillingWorker.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftScreens.h"
 #include "shift/ShiftTags.h"
 #include "ShiftFixture.h"
 
@@ -65,6 +66,7 @@ protected:
     }
     GameObject& TakeOrderButton() { return game().windowTakeOrder->transform().Find("BtnTakeOrderCar")->gameObject(); }
 
+    const Ref<GameObject>& joystick() { return ShiftScreens::Current->JoyStick; }
     float signAlpha() { return game().KassaSprite->sharedMaterial->color.a; }
 };
 
