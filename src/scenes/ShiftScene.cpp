@@ -41,7 +41,8 @@ void ShiftSceneBuilder::Build() {
     BuildPumps();
     BuildView();
     BuildHud();
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
+    BuildTraffic();
+    // The player, the cash-desk panel and the attendants join here as they arrive.
     BuildOpener();
 }
 

@@ -6,7 +6,8 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp) and the screen (ShiftSceneHud.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+// road and its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -18,6 +19,7 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class Traffic;
 class Transform;
 class UIRoot;
 
@@ -53,6 +55,11 @@ private:
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
 
+    // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp
+    void BuildTraffic();
+    void BuildRoute(const char* name, float spawnX, bool passing, int cars);
+    void BuildCarTemplates(Traffic& traffic);
+
     // ShiftSceneHud.cpp
     void BuildHud();
     void BuildTopBar(Transform& hud);
@@ -66,6 +73,7 @@ private:
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    MaterialPtr waypointMarker_;
 };
 
 }  // namespace forecourt
