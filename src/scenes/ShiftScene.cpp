@@ -39,10 +39,13 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
     BuildHud();
     BuildTraffic();
-    // The player, the cash-desk panel and the attendants join here as they arrive.
+    // The player and the cash-desk panel join here as they arrive.
+    BuildStationFromSave();
     BuildOpener();
 }
 

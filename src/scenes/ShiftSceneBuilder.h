@@ -7,7 +7,8 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-// road and its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
+// automated attendants (ShiftSceneBots.cpp), the road and its routes (ShiftSceneTraffic.cpp) and
+// the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -54,6 +55,12 @@ private:
     void BuildIndicators(HoseFuel& pump);
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
+
+    // ShiftSceneBots.cpp
+    void BuildWalkways();
+    void BuildBots();
+    void BuildBotButtons(Transform& hud);
+    void BuildStationFromSave();
 
     // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp
     void BuildTraffic();

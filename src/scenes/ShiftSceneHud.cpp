@@ -31,6 +31,7 @@ void ShiftSceneBuilder::BuildHud() {
     BuildTopBar(*hud_);
     BuildWallet(*hud_);
     BuildPumpStatus(*hud_);
+    BuildBotButtons(*hud_);
     BuildContextButtons(*hud_);
     BuildOrderWindow(*hud_);
     BuildResult(*hud_);

@@ -125,6 +125,9 @@ void Game3d::ReadLocationNum() {
 }
 
 void Game3d::StaffWorkplaces() {
+    // Opening again (after the control choice) must not switch back on whom the player switched off.
+    if (workplacesStaffed_) return;
+    workplacesStaffed_ = true;
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation : nullptr;
     for (std::size_t i = 0; i < bots.size(); ++i) StaffWorkplace(static_cast<int>(i), station);
@@ -135,9 +138,12 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
     // Without a station to play (the shift scene opened on its own) no workplace is busy.
     const WorkPlace* workplace = station && slot < station->workplaces.size() ? &station->workplaces[slot] : nullptr;
     Bot_FillingWorker* attendant = bots[slot].get();
-    if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant) {
-        if (slot < hoseFuels_All.size()) attendant->hoseFuelForThisBot = hoseFuels_All[slot];
-        if (slot < smokingPoints.size()) attendant->smokingPoint = smokingPoints[slot];
+    HoseFuel* pump = slot < hoseFuels_All.size() ? hoseFuels_All[slot].get() : nullptr;
+    GameObject* waitingPoint = slot < smokingPoints.size() ? smokingPoints[slot].get() : nullptr;
+    // An attendant without a pump to work or a place to wait could only stand in the way.
+    if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant && pump && waitingPoint) {
+        attendant->hoseFuelForThisBot = pump;
+        attendant->smokingPoint = waitingPoint;
         attendant->SetLevel(workplace->level - 1);
         attendant->BotSetEnable();
         return;
@@ -223,6 +229,22 @@ void Game3d::GiveAllCarGas() {
 
 void Game3d::WrieInOrder(const Order& /*_order*/) {
     // Seam: the cash desk writes the order's four fields into the order window here.
+}
+
+void Game3d::BtnBot(int _numBot) {
+    // The number is a button's designer value; one past the attendants switches nobody.
+    if (_numBot < 0 || static_cast<std::size_t>(_numBot) >= bots.size()) return;
+    const auto slot = static_cast<std::size_t>(_numBot);
+    Bot_FillingWorker* attendant = bots[slot].get();
+    if (!attendant) return;
+    if (attendant->isBotActive) {
+        attendant->BotSetDisable();
+    } else {
+        attendant->BotSetEnable();
+    }
+    const std::size_t picture = attendant->isBotActive ? 0 : 1;
+    if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot] && picture < botInfoSprites.size())
+        botInfoSpritesUI[slot]->spriteName = botInfoSprites[picture];
 }
 
 // ---------------------------------------------------------------- screen and station

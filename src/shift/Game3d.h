@@ -115,6 +115,9 @@ public:
     // Fills the order window with a newly taken order.
     void WrieInOrder(const Order& _order);
 
+    // Switches attendant `_numBot` on or off and shows its state on its button.
+    void BtnBot(int _numBot);
+
 private:
     void DressStation();
     void ReadLocationNum();
@@ -123,6 +126,9 @@ private:
     void RefreshHoseInfoWhenDue();
     void RunClock();
     void ShowResult();
+
+    // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
+    bool workplacesStaffed_ = false;
 };
 
 }  // namespace forecourt

@@ -143,33 +143,28 @@ TEST_F(Game3dTest, OnlyBusyWorkplacesGetTheirAttendants) {
     NetworkOfGasStation& network = GameObject::Create("Network").AddComponent<NetworkOfGasStation>();
     network.LoadGasStation(stations);
     network.SelectCurrentGasStation(0);
-
-    std::vector<Bot_FillingWorker*> attendants;
-    std::vector<GameObject*> buttons;
-    for (int i = 0; i < 2; ++i) {
-        attendants.push_back(&GameObject::Create("Bot" + std::to_string(i)).AddComponent<Bot_FillingWorker>());
-        game().bots.emplace_back(*attendants.back());
-        GameObject& button = GameObject::Create("BotButton" + std::to_string(i));
-        game().botInfoSpritesUI.emplace_back(button.AddComponent<UISprite>());
-        buttons.push_back(&button);
-    }
     Frames(1);
 
-    EXPECT_FALSE(attendants[0]->gameObject().activeSelf());
-    EXPECT_FALSE(buttons[0]->activeSelf());
-    EXPECT_TRUE(attendants[1]->gameObject().activeSelf());
-    EXPECT_TRUE(buttons[1]->activeSelf());
-    EXPECT_EQ(attendants[1]->hoseFuelForThisBot.get(), &pump(1));
-    EXPECT_EQ(attendants[1]->smokingPoint.get(), game().smokingPoints[1].get());
+    ASSERT_EQ(game().bots.size(), 4u);
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(game().bots[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+        EXPECT_FALSE(game().botInfoSpritesUI[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+    }
+    Bot_FillingWorker& working = *game().bots[1];
+    EXPECT_TRUE(working.gameObject().activeSelf());
+    EXPECT_TRUE(game().botInfoSpritesUI[1]->gameObject().activeSelf());
+    EXPECT_EQ(working.hoseFuelForThisBot.get(), &pump(1));
+    EXPECT_EQ(working.smokingPoint.get(), game().smokingPoints[1].get());
+    EXPECT_EQ(working.botLevel, 2);
+    EXPECT_TRUE(working.isBotActive);
+    EXPECT_EQ(pump(1).bot.get(), &working);
 }
 
 TEST_F(Game3dTest, WithoutAStationToPlayNoAttendantWorks) {
-    LoadShift(false);
-    Bot_FillingWorker& attendant = GameObject::Create("Bot").AddComponent<Bot_FillingWorker>();
-    game().bots.emplace_back(attendant);
-    Frames(1);
+    LoadShift();
     EXPECT_TRUE(game().isStarted);
-    EXPECT_FALSE(attendant.gameObject().activeSelf());
+    for (const auto& attendant : game().bots) EXPECT_FALSE(attendant->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- score and wallet
