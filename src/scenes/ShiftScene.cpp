@@ -10,7 +10,6 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -46,7 +45,7 @@ void ShiftSceneBuilder::Build() {
     BuildTraffic();
     // The player and the cash-desk panel join here as they arrive.
     BuildStationFromSave();
-    BuildOpener();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -86,11 +85,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {

@@ -7,8 +7,13 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+<<<<<<< HEAD
 // automated attendants (ShiftSceneBots.cpp), the road and its routes (ShiftSceneTraffic.cpp) and
 // the car templates (ShiftSceneCars.cpp).
+=======
+// automated attendants (ShiftSceneBots.cpp) and the screens of the scene flow around it
+// (ShiftSceneFlow.cpp).
+>>>>>>> main
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -20,7 +25,11 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+<<<<<<< HEAD
 class Traffic;
+=======
+class Select3d;
+>>>>>>> main
 class Transform;
 class UIRoot;
 
@@ -37,7 +46,6 @@ private:
     // ShiftScene.cpp
     void BuildManagers();
     void BuildWallet(Transform& hud);
-    void BuildOpener();
 
     // ShiftSceneForecourt.cpp
     void BuildGround();
@@ -73,7 +81,13 @@ private:
     void BuildPumpStatus(Transform& hud);
     void BuildContextButtons(Transform& hud);
     void BuildOrderWindow(Transform& hud);
-    void BuildResult(Transform& hud);
+
+    // ShiftSceneFlow.cpp
+    void BuildFlowScreens();
+    void BuildJoystick(Select3d& screens);
+    void BuildResultScreen(Select3d& screens);
+    void BuildSelectScreen(Select3d& screens);
+    void BuildControlScreen(Select3d& screens);
 
     GasTypesData grades_;
     ShiftSceneLook look_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "brand_save/MakeBrand.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftScreens.h"
 
 namespace forecourt {
 
@@ -61,12 +63,18 @@ void Game3d::Start() {
 }
 
 void Game3d::DressStation() {
-    // Seam: once the brand exists, a branded player's colour, icon and name dress the station
-    // here instead (hats, logo, name in opaque white, station colour).
-    if (hatMaterial) hatMaterial->color = defaultColorHat;
-    if (labelMaterial) labelMaterial->mainTexture = defaultTextureLabel;
+    const MakeBrand* brand = MakeBrand::Instance;
+    if (brand && brand->isBranded) {
+        SetColorHats(brand->selectedBrandColor);
+        SetLabelTexture(brand->selectedBrandIcon ? brand->selectedBrandIcon->texture : defaultTextureLabel);
+        SetGasStationName(brand->nameOfBrand, Color::White());
+        SetGasStationColor(brand->selectedBrandColor);
+        return;
+    }
+    SetColorHats(defaultColorHat);
+    SetLabelTexture(defaultTextureLabel);
     SetGasStationName(kDefaultStationName, Color::White());
-    if (gasStationColorMaterial) gasStationColorMaterial->color = defaultGasStationColor;
+    SetGasStationColor(defaultGasStationColor);
 }
 
 void Game3d::Update() {
@@ -98,6 +106,7 @@ void Game3d::RunClock() {
 
 void Game3d::Open() {
     ReadLocationNum();
+    Log::Info("Shift opened at location " + std::to_string(locationNum));
     // Seam: the player attendant's walk and run speed are set to kPlayerSpeed here, once it exists.
     StaffWorkplaces();
     // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
@@ -153,18 +162,10 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
 }
 
 void Game3d::GameOver() {
-    // Seam: the scene flow's result screen is shown here (hiding the game controls and the
-    // joystick) once it exists; until then the result line tells the player.
-    ShowResult();
+    Log::Info("Shift over. You earned " + std::to_string(currentScore));
+    if (ShiftScreens::Current) ShiftScreens::Current->ShowGameOver();
     isStarted = false;
     Time::SetTimeScale(0.0f);
-}
-
-void Game3d::ShowResult() {
-    const std::string result = "Shift over. You earned " + std::to_string(currentScore);
-    Log::Info(result);
-    SetText(shiftResultLabel, result);
-    SetShown(shiftResultPanel, true);
 }
 
 // ---------------------------------------------------------------- score

@@ -87,10 +87,6 @@ public:
     MaterialPtr gasStationColorMaterial;
     Color defaultGasStationColor;
 
-    // Where the shift's result shows until the result screen of the scene flow takes over.
-    Ref<GameObject> shiftResultPanel;
-    Ref<UILabel> shiftResultLabel;
-
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -125,8 +121,6 @@ private:
     void StaffWorkplace(int index, const GasStation* station);
     void RefreshHoseInfoWhenDue();
     void RunClock();
-    void ShowResult();
-
     // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
     bool workplacesStaffed_ = false;
 };
