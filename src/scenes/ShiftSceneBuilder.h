@@ -7,13 +7,9 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-<<<<<<< HEAD
-// automated attendants (ShiftSceneBots.cpp), the road and its routes (ShiftSceneTraffic.cpp) and
-// the car templates (ShiftSceneCars.cpp).
-=======
-// automated attendants (ShiftSceneBots.cpp) and the screens of the scene flow around it
-// (ShiftSceneFlow.cpp).
->>>>>>> main
+// automated attendants (ShiftSceneBots.cpp), the screens of the scene flow around it
+// (ShiftSceneFlow.cpp), the road and its routes (ShiftSceneTraffic.cpp) and the car templates
+// (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -25,11 +21,8 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
-<<<<<<< HEAD
-class Traffic;
-=======
 class Select3d;
->>>>>>> main
+class Traffic;
 class Transform;
 class UIRoot;
 
