@@ -41,9 +41,11 @@ void ShiftSceneBuilder::Build() {
     BuildWalkways();
     BuildBots();
     BuildView();
+    BuildPlayer();
     BuildHud();
+    BuildKassa();
+    BindPlayerButtons();
     BuildTraffic();
-    // The player and the cash-desk panel join here as they arrive.
     BuildStationFromSave();
     BuildFlowScreens();
 }
