@@ -8,8 +8,8 @@
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
 // automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
-// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road
-// and its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
+// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road and
+// its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"

@@ -62,7 +62,7 @@ class RoadSceneSeeds : public RoadSceneTest, public ::testing::WithParamInterfac
 
 TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
     RestartEngine(static_cast<std::uint64_t>(GetParam()));
-    LoadShift();
+    LoadShift(true, true);
     int arrivals = 0;
     std::vector<std::string> overlaps;
     for (int frame = 0; frame < 64 * 240; ++frame) {
