@@ -39,6 +39,8 @@ void SaveLoadXML::OnDestroy() {
 
 void SaveLoadXML::LoadGame() {
     save = LoadSaveSlot();
+    // Playing anything else would let the next save write over progress that is still on disk.
+    if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return;
     HandBrandToMakeBrand();
     if (NetworkOfGS) NetworkOfGS->LoadGasStation(save.gasStation);
 }
@@ -55,6 +57,7 @@ SaveSlot SaveLoadXML::LoadSaveSlot() {
     }
     SaveLoadResult result = SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels());
     lastLoadOutcome_ = result.outcome;
+    if (result.failure) Application::ReportStartFailure({"cannot read the saved game file " + result.failure->Message(), result.failure});
     return std::move(result.slot);
 }
 
@@ -71,7 +74,7 @@ void SaveLoadXML::SaveGame() {
 }
 
 void SaveLoadXML::SaveGame(const SaveSlot& slot) {
-    if (_xmlPath.empty()) return;
+    if (_xmlPath.empty() || lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return;
     SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
 }
 
