@@ -29,7 +29,7 @@ const Color kAlert = Hex("#E0533D");
 const Color kText = Hex("#D5DAE3");
 const Color kButton = Hex("#3BB273");
 
-constexpr const char* kTitle = "Your saved game cannot be read";
+constexpr const char* kTitle = "Your saved data cannot be read";
 constexpr const char* kAdvice =
     "Nothing has been changed or replaced. Check the file and the disk, then start the game again.";
 
