@@ -74,8 +74,6 @@ int FinalExitCode(const Engine& engine, int code) {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 std::filesystem::path ScreenshotFolder(const std::filesystem::path& dataDir) { return dataDir / "screenshots"; }
 
 int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, ScriptRunner* script,
@@ -92,11 +90,11 @@ int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, Scr
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
-        const auto started = Clock::now();
+        if (stats) stats->BeginFrame();
         if (script) script->BeforeFrame(dt);
         input.BeginFrame(static_cast<float>(dt));
         engine.Frame(dt);
-        if (stats) stats->Add(SecondsSince(started), 0.0);
+        if (stats) stats->EndFrame(0.0);
         ++frame;
     }
     return 0;
@@ -174,7 +172,10 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
         }
         if (runner) runner->BeforeFrame(frameSeconds);
     };
-    if (stats) hooks.frameTimed = [stats](double update, double render) { stats->Add(update, render); };
+    if (stats) {
+        hooks.frameStarting = [stats] { stats->BeginFrame(); };
+        hooks.frameTimed = [stats](double renderSeconds) { stats->EndFrame(renderSeconds); };
+    }
     const std::string firstScene = failedBeforeStart ? std::string(kUnreadableFileScene) : startScene;
     return RunWindowed(engine, config, firstScene, StopSignalled(), std::move(hooks));
 }

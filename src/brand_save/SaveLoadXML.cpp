@@ -1,5 +1,7 @@
 #include "brand_save/SaveLoadXML.h"
 
+#include "brand_save/MakeBrand.h"
+
 #include "network/ListOfStaff.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
@@ -20,7 +22,7 @@ void SaveLoadXML::Awake() {
 }
 
 void SaveLoadXML::Start() {
-    // The brand is reached here once the brand screen exists.
+    Brand = MakeBrand::Instance;
     NetworkOfGS = NetworkOfGasStation::Instance;
     LoadGame();
 }
@@ -46,7 +48,7 @@ void SaveLoadXML::LoadGame() {
 }
 
 void SaveLoadXML::HandBrandToMakeBrand() {
-    // The brand screen restores isBranded, nameOfBrand and both indices here once it exists.
+    if (Brand) Brand->LoadBrand(save.isBranded, save.nameOfBrand, save.indexOfSelectedBrandIcon, save.indexOfSelectedBrandColor);
 }
 
 SaveSlot SaveLoadXML::LoadSaveSlot() {
@@ -73,9 +75,10 @@ void SaveLoadXML::SaveGame() {
     SaveGame(save);
 }
 
-void SaveLoadXML::SaveGame(const SaveSlot& slot) {
-    if (_xmlPath.empty() || lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return;
-    SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
+FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
+    if (_xmlPath.empty()) return {false, "there is no data folder to save into"};
+    if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return {false, "the saved game could not be read at start"};
+    return SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
 }
 
 }  // namespace forecourt

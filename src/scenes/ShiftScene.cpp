@@ -10,7 +10,6 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -39,10 +38,13 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
     BuildHud();
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
-    BuildOpener();
+    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildStationFromSave();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -82,11 +84,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {

@@ -87,10 +87,6 @@ public:
     MaterialPtr gasStationColorMaterial;
     Color defaultGasStationColor;
 
-    // Where the shift's result shows until the result screen of the scene flow takes over.
-    Ref<GameObject> shiftResultPanel;
-    Ref<UILabel> shiftResultLabel;
-
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -115,6 +111,9 @@ public:
     // Fills the order window with a newly taken order.
     void WrieInOrder(const Order& _order);
 
+    // Switches attendant `_numBot` on or off and shows its state on its button.
+    void BtnBot(int _numBot);
+
 private:
     void DressStation();
     void ReadLocationNum();
@@ -122,7 +121,8 @@ private:
     void StaffWorkplace(int index, const GasStation* station);
     void RefreshHoseInfoWhenDue();
     void RunClock();
-    void ShowResult();
+    // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
+    bool workplacesStaffed_ = false;
 };
 
 }  // namespace forecourt

@@ -369,12 +369,18 @@ void SettingsStore::Load() {
     values_.clear();
     dirty_ = false;
     loadFailure_.reset();
+    dirtySince_.reset();
+    savedText_.reset();
     if (file_.empty()) {
         return;
     }
     RemoveStaleTemporaryFiles(file_);
     const LoadOutcome main = LoadFrom(file_);
-    if (main == LoadOutcome::Loaded || main == LoadOutcome::Failed) {
+    if (main == LoadOutcome::Failed) {
+        return;
+    }
+    if (main == LoadOutcome::Loaded) {
+        savedText_ = Serialize(*this);
         return;
     }
     const fs::path backup = BackupPathFor(file_);
@@ -400,6 +406,8 @@ void SettingsStore::LogFailedSave(const std::string& error) {
     }
 }
 
+// A write costs two fsyncs and turns the backup over; one that would put the same bytes on disk
+// again (a quit after a session that changed nothing, a value set and set back) is skipped.
 FileWriteResult SettingsStore::Save() {
     if (loadFailure_) {
         return {false, "settings not saved: " + loadFailure_->Message()};
@@ -408,9 +416,17 @@ FileWriteResult SettingsStore::Save() {
         dirty_ = false;
         return {true, {}};
     }
-    FileWriteResult result = WriteFileSafely(file_, Serialize(*this));
+    std::string text = Serialize(*this);
+    if (!dirty_ || (savedText_ && *savedText_ == text)) {
+        dirty_ = false;
+        dirtySince_.reset();
+        return {true, {}};
+    }
+    FileWriteResult result = WriteFileSafely(file_, text);
     if (result) {
         dirty_ = false;
+        dirtySince_.reset();
+        savedText_ = std::move(text);
         lastLoggedSaveError_.clear();
     } else {
         LogFailedSave(result.error);
@@ -418,14 +434,19 @@ FileWriteResult SettingsStore::Save() {
     return result;
 }
 
+// Changes made during a frame wait for the flush a second later, so a burst of sets (a fresh
+// profile filling in its defaults, the money boxes' moments) costs one write, and none lands
+// in the frame that made the change.
 void SettingsStore::SaveIfDue(double realSeconds) {
     if (!dirty_) {
         return;
     }
     // A clock that went back (a new engine run) counts as due rather than blocking saves.
-    const bool recentlyTried = lastSaveAttempt_ && realSeconds >= *lastSaveAttempt_ &&
-                               realSeconds - *lastSaveAttempt_ < SecondsBetweenAutomaticSaves;
-    if (recentlyTried) {
+    const auto aSecondSince = [realSeconds](const std::optional<double>& since) {
+        return !since || realSeconds < *since || realSeconds - *since >= SecondsBetweenAutomaticSaves;
+    };
+    if (!dirtySince_) dirtySince_ = realSeconds;
+    if (!aSecondSince(dirtySince_) || !aSecondSince(lastSaveAttempt_)) {
         return;
     }
     lastSaveAttempt_ = realSeconds;
