@@ -25,7 +25,9 @@
 #include "platform/services/Log.h"
 #include "platform/services/SafeFile.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ShiftReport.h"
 #include "scenes/UnreadableFileScene.h"
+#include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
 #include "frontend/WindowedRun.h"
@@ -191,6 +193,7 @@ int RunGame(const AppOptions& options) {
     Log::SetLogFile((dataDir / "forecourt.log").string());
 
     RegisterGameScenes();
+    PlayerAutopilot::requested = options.autoplay;
     const std::string startScene = options.scene.empty() ? DefaultStartScene() : options.scene;
     if (!SceneManager::IsRegistered(startScene)) {
         std::string names;
@@ -244,6 +247,8 @@ int RunGame(const AppOptions& options) {
         code = ScriptRunner::kFailedExitCode;
     }
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
+    if (options.autoplay)
+        for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
     if (const int signal = StopSignalNumber()) Log::Info("Stopped by signal " + std::to_string(signal) + "; saving");
     engine.DispatchApplicationQuit();
     code = FinalExitCode(engine, code);

@@ -41,8 +41,11 @@ void ShiftSceneBuilder::Build() {
     BuildWalkways();
     BuildBots();
     BuildView();
+    BuildPlayer();
     BuildHud();
-    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildKassa();
+    BindPlayerButtons();
+    // The cars join here as they arrive.
     BuildStationFromSave();
     BuildFlowScreens();
 }

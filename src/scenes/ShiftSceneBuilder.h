@@ -7,8 +7,8 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-// automated attendants (ShiftSceneBots.cpp) and the screens of the scene flow around it
-// (ShiftSceneFlow.cpp).
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
+// (ShiftSceneKassa.cpp) and the screens of the scene flow around it (ShiftSceneFlow.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -20,6 +20,7 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class PlayerAutopilot;
 class Select3d;
 class Transform;
 class UIRoot;
@@ -74,6 +75,16 @@ private:
     void BuildResultScreen(Select3d& screens);
     void BuildSelectScreen(Select3d& screens);
     void BuildControlScreen(Select3d& screens);
+
+    // ShiftScenePlayer.cpp
+    void BuildPlayer();
+    void BuildOrderZones();
+    void BuildWalkGraph(PlayerAutopilot& autopilot);
+    void BindPlayerButtons();
+
+    // ShiftSceneKassa.cpp
+    void BuildKassa();
+    void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
     ShiftSceneLook look_;

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/movement/FirstPersonController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/Log.h"
@@ -17,6 +18,7 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
+#include "shift/FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
@@ -106,7 +108,10 @@ void Game3d::RunClock() {
 void Game3d::Open() {
     ReadLocationNum();
     Log::Info("Shift opened at location " + std::to_string(locationNum));
-    // Seam: the player attendant's walk and run speed are set to kPlayerSpeed here, once it exists.
+    if (FillingWorker* attendant = FillingWorker::Instance; attendant && attendant->FPS) {
+        attendant->FPS->walkSpeed = kPlayerSpeed;
+        attendant->FPS->runSpeed = kPlayerSpeed;
+    }
     StaffWorkplaces();
     // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
     Time::SetTimeScale(1.0f);
@@ -217,10 +222,6 @@ void Game3d::BtnGiveGas(int numHoseFuel) {
 void Game3d::GiveAllCarGas() {
     for (const Ref<HoseFuel>& pump : hoseFuels_All)
         if (pump && !pump->bot) pump->StartPoutGas();
-}
-
-void Game3d::WrieInOrder(const Order& /*_order*/) {
-    // Seam: the cash desk writes the order's four fields into the order window here.
 }
 
 void Game3d::BtnBot(int _numBot) {
