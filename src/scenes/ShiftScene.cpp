@@ -45,7 +45,7 @@ void ShiftSceneBuilder::Build() {
     BuildHud();
     BuildKassa();
     BindPlayerButtons();
-    // The cars join here as they arrive.
+    BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
 }
