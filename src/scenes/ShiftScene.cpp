@@ -41,8 +41,11 @@ void ShiftSceneBuilder::Build() {
     BuildWalkways();
     BuildBots();
     BuildView();
+    BuildPlayer();
     BuildHud();
-    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildKassa();
+    BindPlayerButtons();
+    BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
 }
@@ -71,6 +74,8 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
     wallet.transform().SetLocalPosition(Vector3(0.0f));
     auto& controller = wallet.AddComponent<RewardedVideoController>();
     controller.useCustomCurrency = true;
+    // The forecourt sells nothing that is locked; its wallet sets up no lock items.
+    controller.noLockItems = true;
     controller.currency = kWalletStartBalance;
     controller.successSound = look_.coin;
     controller.denySound = look_.deny;

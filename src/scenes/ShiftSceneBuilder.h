@@ -7,8 +7,9 @@
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
-// automated attendants (ShiftSceneBots.cpp) and the screens of the scene flow around it
-// (ShiftSceneFlow.cpp).
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
+// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road and
+// its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -20,7 +21,9 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class PlayerAutopilot;
 class Select3d;
+class Traffic;
 class Transform;
 class UIRoot;
 
@@ -61,6 +64,11 @@ private:
     void BuildBotButtons(Transform& hud);
     void BuildStationFromSave();
 
+    // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp
+    void BuildTraffic();
+    void BuildRoute(const char* name, float spawnX, bool passing, int cars);
+    void BuildCarTemplates(Traffic& traffic);
+
     // ShiftSceneHud.cpp
     void BuildHud();
     void BuildTopBar(Transform& hud);
@@ -75,11 +83,22 @@ private:
     void BuildSelectScreen(Select3d& screens);
     void BuildControlScreen(Select3d& screens);
 
+    // ShiftScenePlayer.cpp
+    void BuildPlayer();
+    void BuildOrderZones();
+    void BuildWalkGraph(PlayerAutopilot& autopilot);
+    void BindPlayerButtons();
+
+    // ShiftSceneKassa.cpp
+    void BuildKassa();
+    void BuildKassaPanel(Transform& hud);
+
     GasTypesData grades_;
     ShiftSceneLook look_;
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    MaterialPtr waypointMarker_;
 };
 
 }  // namespace forecourt
