@@ -13,7 +13,7 @@ std::vector<std::string> ShiftReportLines() {
     int served = 0;
     for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
         if (pump) served += pump->carsServed;
-    // The station's own cars, those that could be served; passing traffic is not counted.
+    // The cars the main route sent to the station (passing traffic never stops there).
     const int spawned = WaypointRoute::Instance ? WaypointRoute::Instance->carsSpawned : 0;
     const int wallet = RewardedVideoController::Instance ? RewardedVideoController::Instance->currency : 0;
     return {"cars spawned: " + std::to_string(spawned), "cars served: " + std::to_string(served),
