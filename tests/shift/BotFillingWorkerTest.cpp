@@ -222,9 +222,11 @@ TEST_F(BotFillingWorkerTest, AttendantsKeepOffTheLanesAndOutOfEachOther) {
     }
     EXPECT_EQ(onLane, 0);
     EXPECT_GE(closest, 0.55f) << "two attendants never walk into each other";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_LT(FlatDistance(at(bot(i)), game().smokingPoints[static_cast<std::size_t>(i)]->transform().position()), 1.0f)
             << "attendant " << i << " went back to wait, is at " << at(bot(i)).x << ", " << at(bot(i)).z;
+        EXPECT_FALSE(bot(i).anim->GetBool(Bot_FillingWorker::kWalkParameter)) << "arrived, it stands still";
+    }
 }
 
 }  // namespace
