@@ -22,6 +22,8 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Log.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ShiftReport.h"
+#include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
 #include "frontend/WindowedRun.h"
@@ -165,6 +167,7 @@ int RunGame(const AppOptions& options) {
     Log::SetLogFile((dataDir / "forecourt.log").string());
 
     RegisterGameScenes();
+    PlayerAutopilot::requested = options.autoplay;
     const std::string startScene = options.scene.empty() ? DefaultStartScene() : options.scene;
     if (!SceneManager::IsRegistered(startScene)) {
         std::string names;
@@ -217,6 +220,8 @@ int RunGame(const AppOptions& options) {
         code = ScriptRunner::kFailedExitCode;
     }
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
+    if (options.autoplay)
+        for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
     engine.DispatchApplicationQuit();
     if (options.stateHash) std::printf("state-hash: %016llx\n", static_cast<unsigned long long>(engine.StateHash()));
     Log::SetLogFile("");

@@ -1,5 +1,7 @@
 #include "brand_save/SaveLoadXML.h"
 
+#include "brand_save/MakeBrand.h"
+
 #include "network/ListOfStaff.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
@@ -20,7 +22,7 @@ void SaveLoadXML::Awake() {
 }
 
 void SaveLoadXML::Start() {
-    // The brand is reached here once the brand screen exists.
+    Brand = MakeBrand::Instance;
     NetworkOfGS = NetworkOfGasStation::Instance;
     LoadGame();
 }
@@ -44,7 +46,7 @@ void SaveLoadXML::LoadGame() {
 }
 
 void SaveLoadXML::HandBrandToMakeBrand() {
-    // The brand screen restores isBranded, nameOfBrand and both indices here once it exists.
+    if (Brand) Brand->LoadBrand(save.isBranded, save.nameOfBrand, save.indexOfSelectedBrandIcon, save.indexOfSelectedBrandColor);
 }
 
 SaveSlot SaveLoadXML::LoadSaveSlot() {
@@ -70,9 +72,9 @@ void SaveLoadXML::SaveGame() {
     SaveGame(save);
 }
 
-void SaveLoadXML::SaveGame(const SaveSlot& slot) {
-    if (_xmlPath.empty()) return;
-    SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
+FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
+    if (_xmlPath.empty()) return {false, "there is no data folder to save into"};
+    return SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
 }
 
 }  // namespace forecourt

@@ -10,7 +10,6 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -42,10 +41,13 @@ void ShiftSceneBuilder::Build() {
     BuildWalkways();
     BuildBots();
     BuildView();
+    BuildPlayer();
     BuildHud();
-    // The cars, the player and the cash-desk panel join here as they arrive.
+    BuildKassa();
+    BindPlayerButtons();
+    BuildTraffic();
     BuildStationFromSave();
-    BuildOpener();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -85,11 +87,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {

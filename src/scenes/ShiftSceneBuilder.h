@@ -6,8 +6,10 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp) and the
-// automated attendants (ShiftSceneBots.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
+// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road and
+// its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -19,6 +21,9 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class PlayerAutopilot;
+class Select3d;
+class Traffic;
 class Transform;
 class UIRoot;
 
@@ -35,7 +40,6 @@ private:
     // ShiftScene.cpp
     void BuildManagers();
     void BuildWallet(Transform& hud);
-    void BuildOpener();
 
     // ShiftSceneForecourt.cpp
     void BuildGround();
@@ -60,19 +64,41 @@ private:
     void BuildBotButtons(Transform& hud);
     void BuildStationFromSave();
 
+    // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp
+    void BuildTraffic();
+    void BuildRoute(const char* name, float spawnX, bool passing, int cars);
+    void BuildCarTemplates(Traffic& traffic);
+
     // ShiftSceneHud.cpp
     void BuildHud();
     void BuildTopBar(Transform& hud);
     void BuildPumpStatus(Transform& hud);
     void BuildContextButtons(Transform& hud);
     void BuildOrderWindow(Transform& hud);
-    void BuildResult(Transform& hud);
+
+    // ShiftSceneFlow.cpp
+    void BuildFlowScreens();
+    void BuildJoystick(Select3d& screens);
+    void BuildResultScreen(Select3d& screens);
+    void BuildSelectScreen(Select3d& screens);
+    void BuildControlScreen(Select3d& screens);
+
+    // ShiftScenePlayer.cpp
+    void BuildPlayer();
+    void BuildOrderZones();
+    void BuildWalkGraph(PlayerAutopilot& autopilot);
+    void BindPlayerButtons();
+
+    // ShiftSceneKassa.cpp
+    void BuildKassa();
+    void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
     ShiftSceneLook look_;
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    MaterialPtr waypointMarker_;
 };
 
 }  // namespace forecourt

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/movement/NavigationAgent.h"
 #include "platform/render/Animator.h"
+#include "shift/FillingWorker.h"
 #include "shift/HoseFuel.h"
 
 namespace forecourt {
@@ -38,13 +39,13 @@ void Bot_FillingWorker::ShowModel(int level) {
 void Bot_FillingWorker::BotSetEnable() {
     isBotActive = true;
     if (hoseFuelForThisBot) hoseFuelForThisBot->bot = *this;
-    // Seam: FillingWorker::Instance->Check_isNeedGoInKassa() here, once the player attendant exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->Check_isNeedGoInKassa();
 }
 
 void Bot_FillingWorker::BotSetDisable() {
     isBotActive = false;
     if (hoseFuelForThisBot) hoseFuelForThisBot->bot.reset();
-    // Seam: FillingWorker::Instance->Check_isNeedGoInKassa() here, once the player attendant exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->Check_isNeedGoInKassa();
 }
 
 // ---------------------------------------------------------------- walking

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "brand_save/MakeBrand.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/movement/FirstPersonController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/Log.h"
@@ -16,9 +18,12 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
+#include "shift/FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
+#include "shift/RoadLink.h"
+#include "shift/ShiftScreens.h"
 
 namespace forecourt {
 
@@ -60,12 +65,18 @@ void Game3d::Start() {
 }
 
 void Game3d::DressStation() {
-    // Seam: once the brand exists, a branded player's colour, icon and name dress the station
-    // here instead (hats, logo, name in opaque white, station colour).
-    if (hatMaterial) hatMaterial->color = defaultColorHat;
-    if (labelMaterial) labelMaterial->mainTexture = defaultTextureLabel;
+    const MakeBrand* brand = MakeBrand::Instance;
+    if (brand && brand->isBranded) {
+        SetColorHats(brand->selectedBrandColor);
+        SetLabelTexture(brand->selectedBrandIcon ? brand->selectedBrandIcon->texture : defaultTextureLabel);
+        SetGasStationName(brand->nameOfBrand, Color::White());
+        SetGasStationColor(brand->selectedBrandColor);
+        return;
+    }
+    SetColorHats(defaultColorHat);
+    SetLabelTexture(defaultTextureLabel);
     SetGasStationName(kDefaultStationName, Color::White());
-    if (gasStationColorMaterial) gasStationColorMaterial->color = defaultGasStationColor;
+    SetGasStationColor(defaultGasStationColor);
 }
 
 void Game3d::Update() {
@@ -97,7 +108,11 @@ void Game3d::RunClock() {
 
 void Game3d::Open() {
     ReadLocationNum();
-    // Seam: the player attendant's walk and run speed are set to kPlayerSpeed here, once it exists.
+    Log::Info("Shift opened at location " + std::to_string(locationNum));
+    if (FillingWorker* attendant = FillingWorker::Instance; attendant && attendant->FPS) {
+        attendant->FPS->walkSpeed = kPlayerSpeed;
+        attendant->FPS->runSpeed = kPlayerSpeed;
+    }
     StaffWorkplaces();
     // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
     Time::SetTimeScale(1.0f);
@@ -111,6 +126,14 @@ void Game3d::ReadLocationNum() {
     if (grades && !grades->HasLocation(locationNum)) {
         Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
                      " names no location of " + GasTypesData::kFileName + "; playing location 0");
+        locationNum = 0;
+        return;
+    }
+    // Nor can a location without car templates: no car would ever come.
+    const RoadLink* road = RoadLink::Current();
+    if (road && locationNum != 0 && !road->HasCarTemplates(locationNum)) {
+        Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
+                     " names a location without cars; playing location 0");
         locationNum = 0;
     }
 }
@@ -144,18 +167,10 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
 }
 
 void Game3d::GameOver() {
-    // Seam: the scene flow's result screen is shown here (hiding the game controls and the
-    // joystick) once it exists; until then the result line tells the player.
-    ShowResult();
+    Log::Info("Shift over. You earned " + std::to_string(currentScore));
+    if (ShiftScreens::Current) ShiftScreens::Current->ShowGameOver();
     isStarted = false;
     Time::SetTimeScale(0.0f);
-}
-
-void Game3d::ShowResult() {
-    const std::string result = "Shift over. You earned " + std::to_string(currentScore);
-    Log::Info(result);
-    SetText(shiftResultLabel, result);
-    SetShown(shiftResultPanel, true);
 }
 
 // ---------------------------------------------------------------- score
@@ -184,7 +199,7 @@ HoseFuel* Game3d::GetHoseFuel(DirectionCar dir) const {
     std::size_t best = 0;
     std::size_t least = 99;
     for (std::size_t i = 0; i < side->size(); ++i) {
-        const std::size_t queued = (*side)[i] ? (*side)[i]->carsInQueue.size() : least;
+        const std::size_t queued = (*side)[i] ? (*side)[i]->CarsQueued() : least;
         if (queued < least) {
             best = i;
             least = queued;
@@ -216,10 +231,6 @@ void Game3d::BtnGiveGas(int numHoseFuel) {
 void Game3d::GiveAllCarGas() {
     for (const Ref<HoseFuel>& pump : hoseFuels_All)
         if (pump && !pump->bot) pump->StartPoutGas();
-}
-
-void Game3d::WrieInOrder(const Order& /*_order*/) {
-    // Seam: the cash desk writes the order's four fields into the order window here.
 }
 
 void Game3d::BtnBot(int _numBot) {

@@ -12,9 +12,11 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/CarFuelController.h"
+#include "shift/FillingWorker.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 #include "shift/OrderArithmetic.h"
+#include "shift/RoadLink.h"
 #include "shift/ShiftTags.h"
 
 namespace forecourt {
@@ -38,6 +40,7 @@ void HoseFuel::Start() {
 }
 
 void HoseFuel::Update() {
+    if (state == StateHoseFuel::WaitCar) TakeHeadWaitingInZone();
     if (!CFC) {
         HideIndicators();
         return;
@@ -82,7 +85,34 @@ void HoseFuel::FinishFilling() {
 
 void HoseFuel::AddCarInQueue(CarFuelController& _cfc) { carsInQueue.emplace_back(_cfc); }
 
+void HoseFuel::DropGoneCars() {
+    std::erase_if(carsInQueue, [](const Ref<CarFuelController>& car) { return !car; });
+}
+
+std::size_t HoseFuel::CarsQueued() {
+    DropGoneCars();
+    return carsInQueue.size();
+}
+
+bool HoseFuel::IsHeadOfQueue(const CarFuelController& car) {
+    DropGoneCars();
+    return !carsInQueue.empty() && carsInQueue.front().get() == &car;
+}
+
+// A car that reached the stop zone before its turn waits there; it is served once it heads the
+// queue, without having to drive in again.
+void HoseFuel::TakeHeadWaitingInZone() {
+    if (CFC) return;
+    DropGoneCars();
+    if (carsInQueue.empty()) return;
+    CarFuelController& head = *carsInQueue.front();
+    if (head.inStopZoneOf() == this) CarDrove(head);
+}
+
 void HoseFuel::CarDrove(CarFuelController& _cfc) {
+    // A second arrival (the served car driving through its zone again, a car out of turn) would
+    // start a second service of one pump.
+    if (state != StateHoseFuel::WaitCar || !IsHeadOfQueue(_cfc)) return;
     state = StateHoseFuel::WaitTakingOrder;
     TutorialStep();
     CFC = _cfc;
@@ -146,11 +176,13 @@ void HoseFuel::HoseOut() {
     CarFuelController* car = CFC.get();
     if (car && car->isHaveCap) car->CloseCap();
 
+    DropGoneCars();
     const Ref<CarFuelController> head = carsInQueue.empty() ? Ref<CarFuelController>() : carsInQueue.front();
     if (!carsInQueue.empty()) carsInQueue.pop_front();
     if (head.get() != car) Log::Error("Error");
 
     if (car) ReleaseCar(*car);
+    ++carsServed;
     CFC.reset();
     state = StateHoseFuel::WaitCar;
     PlayAfter(sound_hoseOut, kSoundDelay);
@@ -158,8 +190,11 @@ void HoseFuel::HoseOut() {
 
 void HoseFuel::ReleaseCar(CarFuelController& car) {
     car.isFullFuel = true;
-    // Seam: the car driver on car.root() is set driving again and the road's route frees the car's
-    // slot (deleting it 20 s later), once the traffic exists.
+    GameObject* root = car.root();
+    RoadLink* road = RoadLink::Current();
+    if (!root || !road) return;
+    road->SetDriving(*root, true);
+    road->RemoveItem(*root);
 }
 
 // ---------------------------------------------------------------- sounds
@@ -205,15 +240,14 @@ void HoseFuel::PlayerStays() {
         SetShown(shift.BtnHoseOutUI, false);
         return;
     }
-    // Seam: the player attendant learns this pump as its current one here, once it exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(this);
     SetShown(shift.BtnHoseInUI, CFC && state == StateHoseFuel::WaitHoseIn);
     SetShown(shift.BtnHoseOutUI, CFC && state == StateHoseFuel::WaitHoseOut);
 }
 
 void HoseFuel::PlayerLeaves() {
     if (bot) return;
-    // Seam: the player attendant forgets its current pump here (hiding its order and hose-out
-    // buttons), once it exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(nullptr);
     Game3d& shift = *Game3d::Instance;
     SetShown(shift.BtnHoseInUI, false);
     SetShown(shift.BtnHoseOutUI, false);

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
+#include "shell/Select3d.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "ShiftFixture.h"
@@ -23,6 +24,7 @@ using State = StateHoseFuel;
 class Game3dTest : public testing::ShiftFixture {
 protected:
     int wallet() { return RewardedVideoController::Instance->currency; }
+    bool resultShown() { return Select3d::Instance->endGameContainer->activeSelf(); }
     std::string icon(int i) { return game().hoseInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
     std::string picture(State state) { return game().infoSprites.at(static_cast<std::size_t>(state)); }
 
@@ -46,14 +48,15 @@ TEST_F(Game3dTest, TimeStandsStillBeforeOpenAndAfterGameOver) {
     EXPECT_TRUE(game().isStarted);
     EXPECT_EQ(game().scoreLabel->text, "0");
     EXPECT_EQ(game().timerLabel->text, "05:00");
-    EXPECT_FALSE(game().shiftResultPanel->activeSelf());
+    EXPECT_FALSE(resultShown());
 
     game().AddScore(42);
     game().GameOver();
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(game().isStarted);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
-    EXPECT_EQ(game().shiftResultLabel->text, "Shift over. You earned 42");
+    EXPECT_TRUE(resultShown());
+    EXPECT_EQ(Select3d::Instance->resultScoreLabel->text, "42");
+    EXPECT_EQ(Select3d::Instance->resultEarnedLabel->text, "42");
 }
 
 TEST_F(Game3dTest, TheClockCountsDownGameTimeAndEndsTheShiftAtZero) {
@@ -70,7 +73,7 @@ TEST_F(Game3dTest, TheClockCountsDownGameTimeAndEndsTheShiftAtZero) {
     EXPECT_FALSE(game().isStarted);
     EXPECT_EQ(game().timeInSeconds, 0.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
+    EXPECT_TRUE(resultShown());
 
     Frames(100);
     EXPECT_EQ(game().timeInSeconds, 0.0f) << "the clock stops with the shift";
@@ -85,7 +88,7 @@ TEST_F(Game3dTest, TheEndShiftButtonEndsTheShift) {
     EXPECT_TRUE(UIInputRouter::ClickObject(*button));
     EXPECT_FALSE(game().isStarted);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
+    EXPECT_TRUE(resultShown());
 }
 
 TEST_F(Game3dTest, UpdateTimeShowsMinutesAndSeconds) {
