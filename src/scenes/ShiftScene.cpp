@@ -74,6 +74,8 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
     wallet.transform().SetLocalPosition(Vector3(0.0f));
     auto& controller = wallet.AddComponent<RewardedVideoController>();
     controller.useCustomCurrency = true;
+    // The forecourt sells nothing that is locked; its wallet sets up no lock items.
+    controller.noLockItems = true;
     controller.currency = kWalletStartBalance;
     controller.successSound = look_.coin;
     controller.denySound = look_.deny;
@@ -91,6 +93,7 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {
     Log::Error("The shift cannot start: " + problem);
+    Application::ReportStartFailure({"the shift cannot start: " + problem, std::nullopt});
     GameObject& screen = GameObject::Create("DataErrorScreen");
     screen.AddComponent<UIRoot>();
     UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
