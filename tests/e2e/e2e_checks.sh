@@ -241,7 +241,8 @@ case "$scenario" in
     [[ "${served:-0}" -ge 3 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
     if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
     png size early.png 480 270
-    png differs early.png late.png 5 5 90 25 5
+    # The score box: 0 at first, then what the cars paid.
+    png differs early.png late.png 55 8 35 20 8
     png varied late.png 100 90 280 100 10
     ;;
   *)
