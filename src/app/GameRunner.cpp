@@ -26,7 +26,7 @@
 #include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
-#include "frontend/WindowedRun.h"
+#include "app/FrontendModule.h"
 #endif
 
 namespace forecourt {
@@ -153,7 +153,7 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
         hooks.frameStarting = [stats] { stats->BeginFrame(); };
         hooks.frameTimed = [stats](double renderSeconds) { stats->EndFrame(renderSeconds); };
     }
-    return RunWindowed(engine, config, startScene, stopSignalled, std::move(hooks));
+    return RunWindowedFromModule(engine, config, startScene, stopSignalled, std::move(hooks));
 }
 #endif
 
