@@ -2,6 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/ShiftScene.h"
+#include "scenes/UnreadableFileScene.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -37,6 +38,7 @@ void RegisterGameScenes() {
     SceneManager::Register("Startup", BuildStartupScene);
     RegisterDemoScene();
     RegisterShiftScene();
+    RegisterUnreadableFileScene();
 }
 
 std::string DefaultStartScene() {
