@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
 
 #include "platform/core/Engine.h"
@@ -36,6 +37,7 @@ void RegisterGameScenes() {
     registered = true;
     SceneManager::Register("Startup", BuildStartupScene);
     RegisterDemoScene();
+    RegisterRewardsScene();
     RegisterShiftScene();
 }
 
