@@ -15,10 +15,11 @@ bool Exists(const std::filesystem::path& file) {
 
 }  // namespace
 
-SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int> workerLevels) const {
+SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int> workerLevels,
+                                  std::optional<int> stationCount) const {
     SaveLoadResult result;
     if (!Exists(path_)) {
-        if (TryRestoreBackup(result.slot, workerLevels)) {
+        if (TryRestoreBackup(result.slot, workerLevels, stationCount)) {
             result.outcome = SaveLoadOutcome::RestoredFromBackup;
             return result;
         }
@@ -30,13 +31,13 @@ SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int
     }
 
     std::string error;
-    if (TryRead(path_, result.slot, error, workerLevels)) {
+    if (TryRead(path_, result.slot, error, workerLevels, stationCount)) {
         result.outcome = SaveLoadOutcome::Loaded;
         return result;
     }
     Log::Error(error);
     SetAside(path_);
-    if (TryRestoreBackup(result.slot, workerLevels)) {
+    if (TryRestoreBackup(result.slot, workerLevels, stationCount)) {
         result.outcome = SaveLoadOutcome::RestoredFromBackup;
         return result;
     }
@@ -46,11 +47,12 @@ SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int
     return result;
 }
 
-bool SaveGameFile::TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels) const {
+bool SaveGameFile::TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels,
+                                    std::optional<int> stationCount) const {
     const std::filesystem::path backup = BackupPathFor(path_);
     if (!Exists(backup)) return false;
     std::string error;
-    if (!TryRead(backup, slot, error, workerLevels)) {
+    if (!TryRead(backup, slot, error, workerLevels, stationCount)) {
         Log::Error(error);
         SetAside(backup);
         return false;
@@ -62,7 +64,7 @@ bool SaveGameFile::TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLev
 }
 
 bool SaveGameFile::TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
-                           std::optional<int> workerLevels) const {
+                           std::optional<int> workerLevels, std::optional<int> stationCount) const {
     std::string readError;
     const std::optional<std::string> bytes = ReadWholeFile(file, &readError);
     if (!bytes) {
@@ -75,7 +77,7 @@ bool SaveGameFile::TryRead(const std::filesystem::path& file, SaveSlot& slot, st
         error = file.string() + ": " + problem;
         return false;
     }
-    problem = SaveSlotValidator::Problem(candidate, workerLevels);
+    problem = SaveSlotValidator::Problem(candidate, workerLevels, stationCount);
     if (!problem.empty()) {
         error = file.string() + ": " + problem;
         return false;

@@ -39,18 +39,20 @@ public:
 
     // `defaultSave` is played when there is nothing to read; `workerLevels` (the staff table's
     // rows, when known) bounds the station levels a save may hold.
-    SaveLoadResult Load(const SaveSlot& defaultSave, std::optional<int> workerLevels = std::nullopt) const;
+    // `stationCount` (the map's markers, when known) is the number of stations a save must hold.
+    SaveLoadResult Load(const SaveSlot& defaultSave, std::optional<int> workerLevels = std::nullopt,
+                        std::optional<int> stationCount = std::nullopt) const;
     // Logs why when the write fails; the previous save is then untouched.
     FileWriteResult Write(const SaveSlot& slot) const;
 
     // Reads and checks one file; false with the reason in `error`.
     bool TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
-                 std::optional<int> workerLevels) const;
+                 std::optional<int> workerLevels, std::optional<int> stationCount = std::nullopt) const;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    bool TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels) const;
+    bool TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels, std::optional<int> stationCount) const;
     void SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path path_;

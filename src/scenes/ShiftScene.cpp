@@ -8,6 +8,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
+#include "scenes/ShiftSceneBackToMap.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneOpener.h"
@@ -41,6 +42,7 @@ void ShiftSceneBuilder::Build() {
     BuildPumps();
     BuildView();
     BuildHud();
+    AddBackToMapButton(*game_);
     // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
     BuildOpener();
 }
