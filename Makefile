@@ -32,7 +32,7 @@ bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 sim: build
-	./build/release/forecourt --headless --frames 3600 --fixed-dt 0.0166667 --seed 1 \
+	./build/release/forecourt --headless --scene GAME3D --frames 3600 --fixed-dt 0.0166667 --seed 1 \
 		--data-dir $$(mktemp -d) --state-hash $(ARGS)
 
 fuzz: deps

@@ -140,6 +140,23 @@ case "$scenario" in
     expect_exit "no display" 3 $?
     expect_output "no display suggests --headless" "--headless"
     ;;
+  map_hire_and_again)
+    # A plain start opens the map; a balance to spend is seeded in the settings file.
+    start_xvfb
+    mkdir -p "$work/data"
+    printf 'forecourt-settings 1\ni shopcurrency=5000\nend 1\n' >"$work/data/settings"
+    play_plain() { timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.0166667 --script "$scripts/$1" >"$work/out" 2>&1; }
+    play_plain map_hire.txt
+    expect_exit "map: level up and hire" 0 $?
+    png size map_start.png 1280 720
+    png differs map_start.png map_hired.png 520 6 240 52 3
+    # The hired worker appears in the row under the first station's marker.
+    png differs map_start.png map_hired.png 225 595 60 35 3
+    png varied map_dialog.png 360 180 560 360 10
+    play_plain map_again.txt
+    expect_exit "map: started again, purchases kept, shift started" 0 $?
+    png varied shift_from_map.png 300 200 680 300 20
+    ;;
   gl_render)
     start_xvfb
     "$bin" --gtest_filter='GlRender*' >"$work/out" 2>&1
