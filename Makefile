@@ -31,8 +31,11 @@ test: build
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
+# A five-minute shift played by the autopilot, headless at 60 frames a second; prints the shift's
+# figures and the state hash (the same SEED gives the same hash).
+SEED ?= 1
 sim: build
-	./build/release/forecourt --headless --scene GAME3D --frames 3600 --fixed-dt 0.0166667 --seed 1 \
+	./build/release/forecourt --headless --scene GAME3D --autoplay --frames 18000 --fixed-dt 0.0166667 --seed $(SEED) \
 		--data-dir $$(mktemp -d) --state-hash $(ARGS)
 
 fuzz: deps

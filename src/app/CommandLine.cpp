@@ -102,6 +102,10 @@ const std::map<std::string, OptionRule>& Rules() {
              o.frameStats = true;
              return std::string();
          }}},
+        {"--autoplay", {false, [](AppOptions& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }}},
         {"--version", {false, [](AppOptions& o, const std::string&) {
              o.showVersion = true;
              return std::string();
@@ -166,7 +170,8 @@ std::string CommandLineHelp() {
            "  --size WxH         window size (default 1280x720)\n"
            "  --fullscreen       start in fullscreen (F11 toggles)\n"
            "  --state-hash       print a hash of the engine state at the end of the run\n"
-           "  --frame-stats      print median and 99th-percentile frame times at exit\n"
+           "  --frame-stats      print median, p95 and p99 frame times (wall and CPU) at exit\n"
+           "  --autoplay         the autopilot plays the shift's attendant; the shift's figures print at the end\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n";
 }

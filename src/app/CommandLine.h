@@ -22,6 +22,7 @@ struct AppOptions {
     LogLevel logLevel = LogLevel::Info;
     bool stateHash = false;
     bool frameStats = false;
+    bool autoplay = false;
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -1,14 +1,37 @@
 #include "app/FrameStats.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace forecourt {
 
-void FrameStats::Add(double updateSeconds, double renderSeconds) {
-    update_.push_back(updateSeconds);
-    render_.push_back(renderSeconds);
+namespace {
+
+double ClockSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+void FrameStats::BeginFrame() {
+    startWall_ = ClockSeconds(CLOCK_MONOTONIC);
+    startThreadCpu_ = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    startProcessCpu_ = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void FrameStats::EndFrame(double renderSeconds) {
+    FrameSample sample;
+    const double wall = ClockSeconds(CLOCK_MONOTONIC) - startWall_;
+    sample.renderSeconds = renderSeconds;
+    sample.updateSeconds = std::max(0.0, wall - renderSeconds);
+    sample.threadCpuSeconds = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu_;
+    sample.processCpuSeconds = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - startProcessCpu_;
+    Add(sample);
 }
 
 double FrameStats::Percentile(std::vector<double> samples, double percent) {
@@ -20,13 +43,21 @@ double FrameStats::Percentile(std::vector<double> samples, double percent) {
     return samples[index];
 }
 
-std::string FrameStats::Report() const {
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "frame-stats: %zu frames; update median %.3f ms, p99 %.3f ms; render median %.3f ms, p99 %.3f ms",
-                  frames(), Percentile(update_, 50) * 1e3, Percentile(update_, 99) * 1e3,
-                  Percentile(render_, 50) * 1e3, Percentile(render_, 99) * 1e3);
+std::string FrameStats::Summary(const char* name, double FrameSample::*field) const {
+    std::vector<double> values;
+    values.reserve(samples_.size());
+    for (const FrameSample& sample : samples_) values.push_back(sample.*field);
+    char text[160];
+    std::snprintf(text, sizeof text, "%s median %.3f ms, p95 %.3f ms, p99 %.3f ms", name, Percentile(values, 50) * 1e3,
+                  Percentile(values, 95) * 1e3, Percentile(values, 99) * 1e3);
     return text;
+}
+
+std::string FrameStats::Report() const {
+    return "frame-stats: " + std::to_string(frames()) + " frames; " + Summary("update", &FrameSample::updateSeconds) +
+           "; " + Summary("render", &FrameSample::renderSeconds) + "; " +
+           Summary("thread CPU", &FrameSample::threadCpuSeconds) + "; " +
+           Summary("process CPU", &FrameSample::processCpuSeconds);
 }
 
 }  // namespace forecourt

@@ -1,24 +1,39 @@
 #pragma once
-// CPU time per frame, the update (the engine's frame without drawing) and the render (drawing
-// and presenting) apart, summarised at exit as median and 99th percentile for --frame-stats.
+// Time per frame for --frame-stats, summarised at exit as median, 95th and 99th percentile: wall
+// time of the update (the engine's frame without drawing) and of the render (drawing and showing
+// the picture, the buffer swap included), and CPU time of the game's thread and of the whole
+// process (every thread: the software rasteriser's and the driver's count there).
 #include <string>
 #include <vector>
 
 namespace forecourt {
 
+struct FrameSample {
+    double updateSeconds = 0.0;
+    double renderSeconds = 0.0;
+    double threadCpuSeconds = 0.0;
+    double processCpuSeconds = 0.0;
+};
+
 class FrameStats {
 public:
-    void Add(double updateSeconds, double renderSeconds);
-    size_t frames() const { return update_.size(); }
+    // Around one frame on the game's thread: EndFrame takes the wall time of its render part.
+    void BeginFrame();
+    void EndFrame(double renderSeconds);
+    void Add(const FrameSample& sample) { samples_.push_back(sample); }
+    size_t frames() const { return samples_.size(); }
 
     // Nearest-rank percentile (0..100) in seconds; 0 without samples.
     static double Percentile(std::vector<double> samples, double percent);
-    // "frame-stats: N frames; update median X ms, p99 Y ms; render median ..., p99 ..."
+    // "frame-stats: N frames; update median X ms, p95 Y ms, p99 Z ms; render ...; thread CPU ...;
+    // process CPU ..."
     std::string Report() const;
 
 private:
-    std::vector<double> update_;
-    std::vector<double> render_;
+    std::string Summary(const char* name, double FrameSample::*field) const;
+
+    std::vector<FrameSample> samples_;
+    double startWall_ = 0.0, startThreadCpu_ = 0.0, startProcessCpu_ = 0.0;
 };
 
 }  // namespace forecourt

@@ -22,6 +22,8 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Log.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ShiftReport.h"
+#include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
 #include "frontend/WindowedRun.h"
@@ -56,8 +58,6 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
 std::filesystem::path ScreenshotFolder(const std::filesystem::path& dataDir) { return dataDir / "screenshots"; }
 
 int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, ScriptRunner* script,
@@ -74,11 +74,11 @@ int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, Scr
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
         }
-        const auto started = Clock::now();
+        if (stats) stats->BeginFrame();
         if (script) script->BeforeFrame(dt);
         input.BeginFrame(static_cast<float>(dt));
         engine.Frame(dt);
-        if (stats) stats->Add(SecondsSince(started), 0.0);
+        if (stats) stats->EndFrame(0.0);
         ++frame;
     }
     return 0;
@@ -149,7 +149,10 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
         host.Attach(control);
         if (runner) runner->BeforeFrame(frameSeconds);
     };
-    if (stats) hooks.frameTimed = [stats](double update, double render) { stats->Add(update, render); };
+    if (stats) {
+        hooks.frameStarting = [stats] { stats->BeginFrame(); };
+        hooks.frameTimed = [stats](double renderSeconds) { stats->EndFrame(renderSeconds); };
+    }
     return RunWindowed(engine, config, startScene, stopSignalled, std::move(hooks));
 }
 #endif
@@ -164,6 +167,7 @@ int RunGame(const AppOptions& options) {
     Log::SetLogFile((dataDir / "forecourt.log").string());
 
     RegisterGameScenes();
+    PlayerAutopilot::requested = options.autoplay;
     const std::string startScene = options.scene.empty() ? DefaultStartScene() : options.scene;
     if (!SceneManager::IsRegistered(startScene)) {
         std::string names;
@@ -216,6 +220,8 @@ int RunGame(const AppOptions& options) {
         code = ScriptRunner::kFailedExitCode;
     }
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
+    if (options.autoplay)
+        for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
     engine.DispatchApplicationQuit();
     if (options.stateHash) std::printf("state-hash: %016llx\n", static_cast<unsigned long long>(engine.StateHash()));
     Log::SetLogFile("");

@@ -1,5 +1,7 @@
 #include "brand_save/SaveLoadXML.h"
 
+#include "brand_save/MakeBrand.h"
+
 #include "network/ListOfStaff.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/NetworkOfGasStation.h"
@@ -24,7 +26,7 @@ void SaveLoadXML::Awake() {
 }
 
 void SaveLoadXML::Start() {
-    // The brand is reached here once the brand screen exists.
+    Brand = MakeBrand::Instance;
     NetworkOfGS = NetworkOfGasStation::Instance;
     LoadGame();
 }
@@ -48,7 +50,7 @@ void SaveLoadXML::LoadGame() {
 }
 
 void SaveLoadXML::HandBrandToMakeBrand() {
-    // The brand screen restores isBranded, nameOfBrand and both indices here once it exists.
+    if (Brand) Brand->LoadBrand(save.isBranded, save.nameOfBrand, save.indexOfSelectedBrandIcon, save.indexOfSelectedBrandColor);
 }
 
 SaveSlot SaveLoadXML::LoadSaveSlot() {
@@ -78,17 +80,15 @@ std::optional<int> SaveLoadXML::StationCount() const {
 
 void SaveLoadXML::SaveGame() {
     save.apkVer = Application::version();
-    SaveGame(save);
+    if (!_xmlPath.empty()) TellSaveResult(SaveGame(save));
     // The wallet's debit sits in the settings store, which flushes within a second; written
     // now, a kill right after the purchase can neither give it free nor lose the payment.
     Settings::Save();
 }
 
-bool SaveLoadXML::SaveGame(const SaveSlot& slot) {
-    if (_xmlPath.empty()) return true;
-    const FileWriteResult result = SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
-    TellSaveResult(result);
-    return static_cast<bool>(result);
+FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
+    if (_xmlPath.empty()) return {false, "there is no data folder to save into"};
+    return SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
 }
 
 void SaveLoadXML::TellSaveResult(const FileWriteResult& result) {

@@ -45,11 +45,12 @@ public:
     // After a confirmed purchase: refreshes the version text, writes the record in play, then
     // flushes the settings store so the debit and the purchase reach the disk together.
     void SaveGame();
-    // Writes the given record; false (and the player told) when the disk refused it.
-    bool SaveGame(const SaveSlot& slot);
-    // Takes the created brand's saved fields; the version text stays as it was.
+    // The result says whether the file now holds `slot`, and why not (already logged).
+    FileWriteResult SaveGame(const SaveSlot& slot);
+    // Takes the created brand's saved fields; the version text stays as it was. When the write
+    // fails the fields stay in the record in play, so the next save that works writes them.
     template <class BrandComponent>
-    void SaveBrand(const BrandComponent& brand);
+    FileWriteResult SaveBrand(const BrandComponent& brand);
 
     SaveSlot LoadSaveSlot();
     // How the last LoadSaveSlot went.
@@ -68,12 +69,12 @@ private:
 };
 
 template <class BrandComponent>
-void SaveLoadXML::SaveBrand(const BrandComponent& brand) {
+FileWriteResult SaveLoadXML::SaveBrand(const BrandComponent& brand) {
     save.isBranded = brand.isBranded;
     save.nameOfBrand = BrandNameText(brand.nameOfBrand);
     save.indexOfSelectedBrandIcon = brand.indexOfSelectedBrandIcon;
     save.indexOfSelectedBrandColor = brand.indexOfSelectedBrandColor;
-    SaveGame(save);
+    return SaveGame(save);
 }
 
 }  // namespace forecourt

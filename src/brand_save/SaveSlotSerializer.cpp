@@ -9,6 +9,7 @@
 
 #include "network/TypeOfWorkPlace.h"
 #include "platform/services/FloatText.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 namespace {
@@ -18,38 +19,116 @@ constexpr const char* kXsdNamespace = "http://www.w3.org/2001/XMLSchema";
 
 // ----- writing
 
-void AppendText(pugi::xml_node parent, const char* name, const std::string& value) {
+// XML 1.0 has no way to write some characters at all, not even as references: the C0 controls
+// other than tab, line feed and carriage return, surrogates, U+FFFE and U+FFFF. A string may hold
+// them (or broken UTF-8) after all, so the writer leaves them out rather than write a file that no
+// reader accepts, and says once per write what it dropped.
+class TextWriter {
+public:
+    std::string Clean(std::string_view text, const char* field) {
+        std::string out;
+        out.reserve(text.size());
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const std::size_t length = ValidSequenceLength(text, i);
+            if (length == 0) {
+                Dropped(field);
+                ++i;
+                continue;
+            }
+            out.append(text.substr(i, length));
+            i += length;
+        }
+        return out;
+    }
+
+    void WarnIfDropped() const {
+        if (dropped_ == 0) return;
+        Log::Warning("GasStation.xml: left out " + std::to_string(dropped_) +
+                     " character(s) that XML cannot hold, first in " + firstField_);
+    }
+
+private:
+    static bool AllowedInXml(char32_t c) {
+        return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+               (c >= 0x10000 && c <= 0x10FFFF);
+    }
+
+    // Bytes of the well-formed UTF-8 character at `at` that XML allows; 0 for anything else.
+    static std::size_t ValidSequenceLength(std::string_view text, std::size_t at) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 0;
+        char32_t c = 0;
+        if (lead < 0x80) {
+            length = 1;
+            c = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+        } else {
+            return 0;
+        }
+        if (at + length > text.size()) return 0;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            if ((next & 0xC0) != 0x80) return 0;
+            c = (c << 6) | (next & 0x3F);
+        }
+        // Overlong forms read as another character than they spell.
+        static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < kLeast[length]) return 0;
+        return AllowedInXml(c) ? length : 0;
+    }
+
+    void Dropped(const char* field) {
+        if (dropped_++ == 0) firstField_ = field;
+    }
+
+    std::size_t dropped_ = 0;
+    std::string firstField_;
+};
+
+void AppendText(TextWriter& writer, pugi::xml_node parent, const char* name, std::string_view value) {
     pugi::xml_node element = parent.append_child(name);
+    const std::string clean = writer.Clean(value, name);
     // No text child at all keeps an empty string in the self-closing form.
-    if (!value.empty()) element.append_child(pugi::node_pcdata).set_value(value.c_str());
+    if (!clean.empty()) element.append_child(pugi::node_pcdata).set_value(clean.c_str());
 }
 
-void AppendInt(pugi::xml_node parent, const char* name, int value) { AppendText(parent, name, std::to_string(value)); }
-
-void AppendBool(pugi::xml_node parent, const char* name, bool value) {
-    AppendText(parent, name, value ? "true" : "false");
+void AppendInt(TextWriter& writer, pugi::xml_node parent, const char* name, int value) {
+    AppendText(writer, parent, name, std::to_string(value));
 }
 
-void AppendWorkPlace(pugi::xml_node parent, const WorkPlace& workplace) {
+void AppendBool(TextWriter& writer, pugi::xml_node parent, const char* name, bool value) {
+    AppendText(writer, parent, name, value ? "true" : "false");
+}
+
+void AppendWorkPlace(TextWriter& writer, pugi::xml_node parent, const WorkPlace& workplace) {
     pugi::xml_node element = parent.append_child("WorkPlace");
-    AppendText(element, "slotType", std::string(TypeOfWorkPlaceName(workplace.slotType)));
-    AppendInt(element, "level", workplace.level);
-    AppendInt(element, "maxLevel", workplace.maxLevel);
-    AppendText(element, "efficiency", FloatToText(workplace.efficiency));
-    if (workplace.workerName) AppendText(element, "workerName", *workplace.workerName);
+    AppendText(writer, element, "slotType", TypeOfWorkPlaceName(workplace.slotType));
+    AppendInt(writer, element, "level", workplace.level);
+    AppendInt(writer, element, "maxLevel", workplace.maxLevel);
+    AppendText(writer, element, "efficiency", FloatToText(workplace.efficiency));
+    if (workplace.workerName) AppendText(writer, element, "workerName", *workplace.workerName);
 }
 
-void AppendGasStation(pugi::xml_node parent, const GasStation& station) {
+void AppendGasStation(TextWriter& writer, pugi::xml_node parent, const GasStation& station) {
     pugi::xml_node element = parent.append_child("GasStation");
-    AppendText(element, "name", station.name);
-    AppendBool(element, "isLocked", station.isLocked);
-    AppendInt(element, "index", station.index);
-    AppendInt(element, "price", station.price);
-    AppendInt(element, "priceUpgrade", station.priceUpgrade);
-    AppendInt(element, "level", station.level);
-    AppendInt(element, "maxLevel", station.maxLevel);
+    AppendText(writer, element, "name", station.name);
+    AppendBool(writer, element, "isLocked", station.isLocked);
+    AppendInt(writer, element, "index", station.index);
+    AppendInt(writer, element, "price", station.price);
+    AppendInt(writer, element, "priceUpgrade", station.priceUpgrade);
+    AppendInt(writer, element, "level", station.level);
+    AppendInt(writer, element, "maxLevel", station.maxLevel);
     pugi::xml_node workplaces = element.append_child("workplaces");
-    for (const WorkPlace& workplace : station.workplaces) AppendWorkPlace(workplaces, workplace);
+    for (const WorkPlace& workplace : station.workplaces) AppendWorkPlace(writer, workplaces, workplace);
 }
 
 class StringWriter : public pugi::xml_writer {
@@ -203,15 +282,17 @@ std::string SaveSlotSerializer::Serialize(const SaveSlot& slot) const {
     pugi::xml_node root = document.append_child("SaveSlot");
     root.append_attribute("xmlns:xsi") = kXsiNamespace;
     root.append_attribute("xmlns:xsd") = kXsdNamespace;
-    AppendText(root, "apkVer", slot.apkVer);
-    AppendBool(root, "isBranded", slot.isBranded);
-    AppendText(root, "nameOfBrand", slot.nameOfBrand);
-    AppendInt(root, "indexOfSelectedBrandIcon", slot.indexOfSelectedBrandIcon);
-    AppendInt(root, "indexOfSelectedBrandColor", slot.indexOfSelectedBrandColor);
+    TextWriter text;
+    AppendText(text, root, "apkVer", slot.apkVer);
+    AppendBool(text, root, "isBranded", slot.isBranded);
+    AppendText(text, root, "nameOfBrand", slot.nameOfBrand);
+    AppendInt(text, root, "indexOfSelectedBrandIcon", slot.indexOfSelectedBrandIcon);
+    AppendInt(text, root, "indexOfSelectedBrandColor", slot.indexOfSelectedBrandColor);
     pugi::xml_node stations = root.append_child("gasStation");
     if (slot.gasStation) {
-        for (const GasStation& station : *slot.gasStation) AppendGasStation(stations, station);
+        for (const GasStation& station : *slot.gasStation) AppendGasStation(text, stations, station);
     }
+    text.WarnIfDropped();
 
     std::string out;
     StringWriter writer(out);

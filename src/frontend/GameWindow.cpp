@@ -29,21 +29,22 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    // Smooth edges where the driver offers them; without is fine too.
-    for (int samples : {4, 0}) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-        if (window_ && CreateContext(error)) break;
-        if (window_) SDL_DestroyWindow(window_);
+    // The window's own framebuffer is never multisampled: smoothing edges is the renderer's
+    // choice, made per renderer and setting (see MultisampleTarget), and asking the driver for it
+    // here cost a software renderer a second, slower context set-up.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_ && !CreateContext(error)) {
+        SDL_DestroyWindow(window_);
         window_ = nullptr;
-        if (error.empty()) error = std::string("no window (") + SDL_GetError() + ")";
     }
+    if (!window_ && error.empty()) error = std::string("no window (") + SDL_GetError() + ")";
     if (!window_) return false;
     error.clear();
     SDL_GL_SetSwapInterval(1);
@@ -64,8 +65,8 @@ bool GameWindow::CreateContext(std::string& error) {
         context_ = nullptr;
         return false;
     }
-    glDescription_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " +
-                     reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    glRenderer_ = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    glDescription_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + " on " + glRenderer_;
     return true;
 }
 

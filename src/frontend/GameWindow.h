@@ -29,6 +29,8 @@ public:
     void Present() { SDL_GL_SwapWindow(window_); }
     SDL_Window* sdl() const { return window_; }
     const std::string& glDescription() const { return glDescription_; }
+    // The driver's GL_RENDERER text ("llvmpipe (LLVM 15.0.6, 256 bits)", a GPU's name, ...).
+    const std::string& glRenderer() const { return glRenderer_; }
 
 private:
     bool CreateContext(std::string& error);
@@ -38,6 +40,7 @@ private:
     bool videoStarted_ = false;
     int drawableWidth_ = 0, drawableHeight_ = 0;
     std::string glDescription_;
+    std::string glRenderer_;
 };
 
 }  // namespace forecourt

@@ -16,6 +16,10 @@ namespace forecourt {
 
 namespace {
 
+// Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
+// or gently curved, and a software rasteriser pays for every instruction per pixel); texts and
+// particles are unlit. Planes are seen from both sides, so a normal facing away from the eye is
+// turned round.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,52 +27,64 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-// Lit surfaces take the sun and a sky/ground ambient; texts and particles are unlit. Planes are
-// seen from both sides, so a normal facing away from the eye is turned round.
-const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
 uniform int uLit;
-uniform int uDisc;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
+out vec3 vWorld;
+out vec3 vLight;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vLight = vec3(1.0);
+    if (uLit == 1) {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        if (dot(n, uEye - world.xyz) < 0.0) n = -n;
+        float sun = max(dot(n, -uSunDirection), 0.0);
+        vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
+    }
+    vUv = aUv;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Built three times. OPAQUE for surfaces that cover what lies behind them: no discard, so the
+// rasteriser rejects hidden pixels by depth before shading them, and no blending. PLAIN for
+// those without a texture, which then skip the texture read. Neither for blended ones.
+const char* kOpaqueTexturedDefines = "#version 330 core\n#define OPAQUE\n";
+const char* kOpaquePlainDefines = "#version 330 core\n#define OPAQUE\n#define PLAIN\n";
+const char* kBlendedDefines = "#version 330 core\n";
+const char* kFragmentShader = R"(
+in vec3 vWorld;
+in vec3 vLight;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uDisc;
+uniform vec3 uEye;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 oColor;
 void main() {
+#ifdef PLAIN
+    vec4 base = uColor;
+#else
     vec4 base = uColor * texture(uTexture, vUv);
+#endif
+#ifdef OPAQUE
+    base.a = 1.0;
+#else
     if (uDisc == 1) {
         float r = length(vUv * 2.0 - 1.0);
         base.a *= 1.0 - smoothstep(0.55, 1.0, r);
     }
     if (base.a < 0.003) discard;
-    vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (dot(n, uEye - vWorld) < 0.0) n = -n;
-        float sun = max(dot(n, -uSunDirection), 0.0);
-        vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-        rgb = base.rgb * (ambient + uSunColor * sun);
-    }
+#endif
+    vec3 rgb = base.rgb * vLight;
     if (uFog == 1) {
         float keep = clamp(exp(-uFogDensity * length(vWorld - uEye)), 0.0, 1.0);
         rgb = mix(uFogColor, rgb, keep);
@@ -123,7 +139,12 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+    const auto build = [&error](GlProgram& program, const char* defines) {
+        return program.Build(kVertexShader, (std::string(defines) + kFragmentShader).c_str(), error);
+    };
+    if (!build(opaqueTexturedProgram_, kOpaqueTexturedDefines) || !build(opaquePlainProgram_, kOpaquePlainDefines) ||
+        !build(blendedProgram_, kBlendedDefines))
+        return false;
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         mesh->Upload(ShapeMesh::Build(shape));
@@ -207,10 +228,15 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    SortMeshes(world, view);
+    glDisable(GL_BLEND);
+    PrepareProgram(opaquePlainProgram_, view, world);
+    PrepareProgram(opaqueTexturedProgram_, view, world);
+    DrawMeshes(opaque_);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    PrepareProgram(view, world);
-    DrawMeshes(world);
+    PrepareProgram(blendedProgram_, view, world);
+    DrawMeshes(blended_);
     glDepthMask(GL_FALSE);
     DrawTexts(world, view);
     DrawParticles(world, view);
@@ -218,44 +244,61 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlSceneRenderer::PrepareProgram(const View& view, const RenderWorld& world) {
-    program_.Use();
-    program_.Set("uViewProjection", view.viewProjection);
-    program_.Set("uEye", view.eye);
-    program_.Set("uSunDirection", style.sunDirection);
-    program_.Set("uSunColor", style.sunColor);
-    program_.Set("uSky", style.skyAmbient);
-    program_.Set("uGround", style.groundAmbient);
-    program_.Set("uFog", world.fog.enabled ? 1 : 0);
-    program_.Set("uFogColor", Rgb(world.fog.color));
-    program_.Set("uFogDensity", world.fog.density);
-    program_.Set("uTexture", 0);
-    program_.Set("uDisc", 0);
+void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world) {
+    program_ = &program;
+    program.Use();
+    program.Set("uViewProjection", view.viewProjection);
+    program.Set("uEye", view.eye);
+    program.Set("uSunDirection", style.sunDirection);
+    program.Set("uSunColor", style.sunColor);
+    program.Set("uSky", style.skyAmbient);
+    program.Set("uGround", style.groundAmbient);
+    program.Set("uFog", world.fog.enabled ? 1 : 0);
+    program.Set("uFogColor", Rgb(world.fog.color));
+    program.Set("uFogDensity", world.fog.density);
+    program.Set("uTexture", 0);
+    program.Set("uDisc", 0);
+    program.Set("uLit", 1);
 }
 
-void GlSceneRenderer::DrawMeshes(const RenderWorld& world) {
-    program_.Set("uLit", 1);
-    // Opaque first, so the see-through ones blend over what lies behind them.
-    std::vector<const MeshRenderer*> ordered;
-    for (const MeshRenderer* renderer : world.meshRenderers())
-        if (renderer->isActiveAndEnabled()) ordered.push_back(renderer);
-    std::stable_partition(ordered.begin(), ordered.end(), [](const MeshRenderer* r) {
-        return !r->sharedMaterial || r->sharedMaterial->color.a >= 1.0f;
-    });
-    for (const MeshRenderer* renderer : ordered) {
-        const Matrix4 model = renderer->transform().localToWorldMatrix();
-        program_.Set("uModel", model);
-        program_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+// Opaque surfaces nearest first, so the depth test hides what lies behind before it is shaded;
+// see-through ones after them, farthest first, so each blends over what it covers.
+void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
+    opaque_.clear();
+    blended_.clear();
+    for (const MeshRenderer* renderer : world.meshRenderers()) {
+        if (!renderer->isActiveAndEnabled()) continue;
         const Material* material = renderer->sharedMaterial.get();
-        program_.Set("uColor", material ? material->color : Color::White());
-        textures_.Get(material ? material->mainTexture : nullptr).Bind(0);
+        const bool textured = material && material->mainTexture;
+        const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
+        const Vector3 offset = renderer->transform().position() - view.eye;
+        GlProgram* program = !covers ? &blendedProgram_ : textured ? &opaqueTexturedProgram_ : &opaquePlainProgram_;
+        (covers ? opaque_ : blended_).push_back({renderer, program, glm::dot(offset, offset)});
+    }
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
+}
+
+void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes) {
+    for (const SortedMesh& entry : meshes) {
+        if (entry.program != program_) {
+            program_ = entry.program;
+            program_->Use();
+        }
+        const MeshRenderer* renderer = entry.renderer;
+        const Matrix4 model = renderer->transform().localToWorldMatrix();
+        program_->Set("uModel", model);
+        program_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        const Material* material = renderer->sharedMaterial.get();
+        program_->Set("uColor", material ? material->color : Color::White());
+        if (entry.program != &opaquePlainProgram_) textures_.Get(material ? material->mainTexture : nullptr).Bind(0);
         shapes_[ShapeIndex(renderer->shape)]->Draw();
     }
 }
 
 void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
-    program_.Set("uLit", 0);
-    program_.Set("uNormalMatrix", glm::mat3(1.0f));
+    program_->Set("uLit", 0);
+    program_->Set("uNormalMatrix", glm::mat3(1.0f));
     for (const WorldText* text : world.texts()) {
         if (!text->isActiveAndEnabled() || text->text.empty()) continue;
         const TextImage* image = texts_.Get(text->text, text->fontSize, text->bold);
@@ -267,18 +310,18 @@ void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
         const Vector2 offset = AnchorOffset(text->anchor);
         std::vector<MeshVertex> quad;
         AddQuad(quad, {-offset.x * width, -offset.y * height, 0.0f}, {width, 0, 0}, {0, height, 0});
-        program_.Set("uModel", text->transform().localToWorldMatrix());
-        program_.Set("uColor", text->color);
+        program_->Set("uModel", text->transform().localToWorldMatrix());
+        program_->Set("uColor", text->color);
         image->texture.Bind(0);
         stream_.StreamTriangles(quad);
     }
 }
 
 void GlSceneRenderer::DrawParticles(const RenderWorld& world, const View& view) {
-    program_.Set("uLit", 0);
-    program_.Set("uDisc", 1);
-    program_.Set("uModel", Matrix4(1.0f));
-    program_.Set("uNormalMatrix", glm::mat3(1.0f));
+    program_->Set("uLit", 0);
+    program_->Set("uDisc", 1);
+    program_->Set("uModel", Matrix4(1.0f));
+    program_->Set("uNormalMatrix", glm::mat3(1.0f));
     textures_.white().Bind(0);
     std::vector<MeshVertex> quad;
     for (const ParticleSystem* system : world.particleSystems()) {
@@ -293,11 +336,11 @@ void GlSceneRenderer::DrawParticles(const RenderWorld& world, const View& view) 
             const float life =
                 particle.lifetime > 0.0f ? std::clamp(1.0f - particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
             const Color& c = particle.color;
-            program_.Set("uColor", Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * life));
+            program_->Set("uColor", Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * life));
             stream_.StreamTriangles(quad);
         }
     }
-    program_.Set("uDisc", 0);
+    program_->Set("uDisc", 0);
 }
 
 }  // namespace forecourt

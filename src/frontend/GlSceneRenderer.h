@@ -2,11 +2,14 @@
 // The 3D pass: every enabled camera without a target texture draws into the window, lowest depth
 // first (the first clears to its background colour, later ones only the depth). A camera draws
 // the live mesh renderers with their shared material (colour times texture) under the sun and
-// ambient light, then the 3D texts and particles blended over them, all in the scene's fog.
+// ambient light: the opaque ones without blending, nearest first, then the see-through ones
+// blended, farthest first; then the 3D texts and particles blended over them, all in the
+// scene's fog.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
@@ -37,16 +40,26 @@ private:
         Vector3 right;
         Vector3 up;
     };
+    struct SortedMesh {
+        const MeshRenderer* renderer;
+        GlProgram* program;
+        float distance;  // squared, from the eye
+    };
     void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
-    void PrepareProgram(const View& view, const RenderWorld& world);
-    void DrawMeshes(const RenderWorld& world);
+    void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
+    void SortMeshes(const RenderWorld& world, const View& view);
+    void DrawMeshes(const std::vector<SortedMesh>& meshes);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
     bool EnsureTarget(int width, int height);
 
     TextureCache& textures_;
     TextCache& texts_;
-    GlProgram program_;
+    GlProgram opaqueTexturedProgram_;
+    GlProgram opaquePlainProgram_;
+    GlProgram blendedProgram_;
+    GlProgram* program_ = &blendedProgram_;  // the one in use
+    std::vector<SortedMesh> opaque_, blended_;
     std::unique_ptr<GlMesh> shapes_[5];
     GlMesh stream_;
     GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;

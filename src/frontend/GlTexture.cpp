@@ -8,6 +8,7 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
         id_ = other.id_;
         width_ = other.width_;
         height_ = other.height_;
+        opaque_ = other.opaque_;
         other.id_ = 0;
     }
     return *this;
@@ -17,6 +18,9 @@ void GlTexture::Upload(int width, int height, const std::uint8_t* rgba, bool smo
     if (!id_) glGenTextures(1, &id_);
     width_ = width;
     height_ = height;
+    opaque_ = true;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    for (size_t i = 3; i < bytes && opaque_; i += 4) opaque_ = rgba[i] == 255;
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -37,6 +41,7 @@ void GlTexture::Release() {
     if (id_) glDeleteTextures(1, &id_);
     id_ = 0;
     width_ = height_ = 0;
+    opaque_ = true;
 }
 
 }  // namespace forecourt

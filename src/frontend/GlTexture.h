@@ -24,11 +24,14 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool valid() const { return id_ != 0; }
+    // No pixel lets anything behind it show: surfaces with it can be drawn without blending.
+    bool opaque() const { return opaque_; }
 
 private:
     GLuint id_ = 0;
     int width_ = 0;
     int height_ = 0;
+    bool opaque_ = true;
 };
 
 }  // namespace forecourt

@@ -12,6 +12,8 @@
 #include "frontend/GlSceneRenderer.h"
 #include "frontend/GlUiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
+#include "frontend/MultisampleTarget.h"
+#include "frontend/Multisampling.h"
 #include "frontend/PauseTracker.h"
 #include "frontend/PngFile.h"
 #include "frontend/SdlKeyNames.h"
@@ -21,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
 #include "platform/ui/UISystem.h"
 
 namespace forecourt {
@@ -72,6 +75,8 @@ private:
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
+    MultisampleTarget multisample_;
+    int shownSamples_ = -1;
     bool imageStarted_ = false;
     bool closeRequested_ = false;
     PauseTracker pause_;
@@ -138,6 +143,7 @@ void WindowSession::Run(const std::string& startScene) {
     while (!stop_ && !closeRequested_ && !engine_.quitRequested()) {
         if (config_.frames && frame >= *config_.frames) break;
         ++frame;
+        if (hooks_.frameStarting) hooks_.frameStarting();
         HandleEvents();
         if (stop_ || closeRequested_) break;
         const auto now = Clock::now();
@@ -146,17 +152,18 @@ void WindowSession::Run(const std::string& startScene) {
         if (hooks_.beforeFrame) hooks_.beforeFrame(*this, dt);
         if (hooks_.input) hooks_.input->BeginFrame(static_cast<float>(dt));
         renderSeconds_ = 0.0;
-        const auto frameStart = Clock::now();
         engine_.Frame(dt);
-        const double frameSeconds = Seconds(Clock::now() - frameStart);
         ApplyScreenSleep();
         if (pause_.minimised()) {
             // Nothing to show; do not spin a core while the player is elsewhere.
             SDL_Delay(50);
         } else {
+            // The software rasteriser does most of its work in the swap, so it counts as drawing.
+            const auto presentStart = Clock::now();
             window_.Present();
+            renderSeconds_ += Seconds(Clock::now() - presentStart);
         }
-        if (hooks_.frameTimed) hooks_.frameTimed(frameSeconds - renderSeconds_, renderSeconds_);
+        if (hooks_.frameTimed) hooks_.frameTimed(renderSeconds_);
     }
 }
 
@@ -289,17 +296,21 @@ void WindowSession::Render() {
     if (pause_.minimised()) return;
     const auto start = Clock::now();
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Read every frame, so a change on an options screen shows at once.
+    const int samples = Multisampling::Chosen(engine_.settings(), window_.glRenderer());
+    if (samples != shownSamples_) {
+        shownSamples_ = samples;
+        Log::Info("Multisampling " + (samples > 0 ? std::to_string(samples) + "x" : std::string("off")));
+    }
+    multisample_.Begin(width, height, samples);
     scene_->RenderWindowCameras(engine_.System<RenderWorld>(), width, height);
+    multisample_.End();
     ui_->Render(engine_, width, height, engine_.realtime());
     if (pendingScreenshot_) {
         WriteScreenshot(*pendingScreenshot_);
         pendingScreenshot_.reset();
     }
     texts_->EndFrame();
-    // The software rasteriser does its work when asked to finish; timing it here counts the
-    // drawing itself, not the wait for the screen's refresh in Present().
-    if (hooks_.frameTimed) glFinish();
     renderSeconds_ = Seconds(Clock::now() - start);
 }
 

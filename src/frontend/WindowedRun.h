@@ -71,7 +71,10 @@ struct WindowConfig {
 struct WindowedHooks {
     InputSink* input = nullptr;
     std::function<void(WindowControl&, double frameSeconds)> beforeFrame;
-    std::function<void(double updateSeconds, double renderSeconds)> frameTimed;
+    // Around each pass of the loop (events, the frame, the picture shown); frameTimed gets the
+    // wall time spent drawing and showing the picture, the buffer swap included.
+    std::function<void()> frameStarting;
+    std::function<void(double renderSeconds)> frameTimed;
 };
 
 // Loads `startScene` once the window is up. Returns the exit code: 0, or kNoWindowExitCode with

@@ -15,6 +15,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/Map.h"
+#include "scenes/FlowSceneParts.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneLayout.h"
 #include "scenes/MapShiftStart.h"
@@ -28,8 +31,6 @@ constexpr const char* kStationsFile = "network/stations.xml";
 constexpr const char* kStaffFile = "network/staff.xml";
 
 void BuildMapScene() {
-    // A map left alive by a shift gives way to the new one.
-    MapShiftStart::DestroyLivingOverlay();
     const std::filesystem::path data(Application::dataPath());
     std::string problems;
     std::optional<GasStationList> stations = StationData::Load(data / kStationsFile, problems);
@@ -66,10 +67,18 @@ void MapSceneBuilder::Build() {
     BuildTransactionDialog();
     BuildResultPanels();
     BuildNotices();
+    flow_scene::BuildLoadingScreen();
+    flow_scene::BuildScreenFader();
 }
 
 void MapSceneBuilder::BuildManagers() {
+    // The overlay outlives the scene loads of a shift and shows its interface only on the map.
     overlay_ = &GameObject::Create("MapOverlay");
+    Map& map = overlay_->AddComponent<Map>();
+    map.dontDestroy = true;
+    map.enableMapSceneNames = {LoadLevelOnClickAsync::kMapSceneName};
+    mapUI_ = &GameObject::Create("MapUI", *overlay_);
+    map.mapUI = *mapUI_;
     staffTable_ = &overlay_->AddComponent<ListOfStaff>();
     staff_.ApplyTo(*staffTable_);
     GameObject& networkObject = GameObject::Create("Network", *overlay_);
@@ -88,8 +97,8 @@ void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
                                           shift_layout::kSuccess);
     start.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     auto& starter = stationInfo.gameObject().AddComponent<MapShiftStart>();
-    starter.overlay = *overlay_;
     starter.startButton = start.gameObject();
+    start.gameObject().AddComponent<LoadLevelOnClickAsync>();
     start.onClick.Add(&starter, &MapShiftStart::BtnStartShift);
 }
 

@@ -76,6 +76,7 @@ private:
     StaffData staff_;
     MapPictures pictures_;
     GameObject* overlay_ = nullptr;
+    GameObject* mapUI_ = nullptr;
     Transform* mapScreen_ = nullptr;
     Transform* hud_ = nullptr;
     Transform* dialogs_ = nullptr;

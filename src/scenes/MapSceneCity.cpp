@@ -13,8 +13,8 @@ using shift_scene::Panel;
 
 namespace {
 
-Transform& Root(const char* name, GameObject& overlay, int depth) {
-    GameObject& object = GameObject::Create(name, overlay);
+Transform& Root(const char* name, GameObject& parent, int depth) {
+    GameObject& object = GameObject::Create(name, parent);
     object.AddComponent<UIRoot>().depth = depth;
     return object.transform();
 }
@@ -29,9 +29,9 @@ UISprite& Area(std::string name, Transform& parent, float xMin, float yMin, floa
 
 void MapSceneBuilder::BuildRoots() {
     // Three screens on top of one another: the city, the bar and panel over it, the dialogs over all.
-    mapScreen_ = &Root("MapScreen", *overlay_, 0);
-    hud_ = &Root("MapHud", *overlay_, 1);
-    dialogs_ = &Root("MapDialogs", *overlay_, 2);
+    mapScreen_ = &Root("MapScreen", *mapUI_, 0);
+    hud_ = &Root("MapHud", *mapUI_, 1);
+    dialogs_ = &Root("MapDialogs", *mapUI_, 2);
 }
 
 void MapSceneBuilder::BuildView() {

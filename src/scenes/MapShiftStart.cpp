@@ -6,13 +6,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Template.h"
 #include "platform/services/Log.h"
+#include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
 
 namespace forecourt {
-
-Ref<GameObject> MapShiftStart::livingOverlay_;
 
 namespace {
 
@@ -46,22 +44,10 @@ void MapShiftStart::BtnStartShift() {
     // A location scene stores its number itself; straight into the shift, the map does.
     if (scene == "GAME3D") Settings::SetInt(Game3d::kLocationNumKey, station->index % kLocationCount);
     Log::Info("Starting a shift at " + station->name + " (" + scene + ")");
-    if (overlay) {
-        DontDestroyOnLoad(*overlay);
-        overlay->SetActive(false);
-        livingOverlay_ = overlay;
-    }
-    SceneManager::LoadScene(scene);
-}
-
-void MapShiftStart::DestroyLivingOverlay() {
-    if (livingOverlay_) DestroyImmediate(*livingOverlay_);
-    livingOverlay_.reset();
-}
-
-void MapShiftStart::ReturnToMap() {
-    if (livingOverlay_) Destroy(*livingOverlay_);
-    SceneManager::LoadScene("game");
+    auto* loader = startButton ? startButton->GetComponent<LoadLevelOnClickAsync>() : nullptr;
+    if (loader == nullptr) loader = &gameObject().AddComponent<LoadLevelOnClickAsync>();
+    loader->levelName = scene;
+    loader->OnClick();
 }
 
 }  // namespace forecourt

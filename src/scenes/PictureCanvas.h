@@ -1,6 +1,5 @@
 #pragma once
-// Pictures drawn in code for the game's screens: filled shapes into a texture, in pixel
-// coordinates from the top left, and the registration that lets sprites name them.
+// Pictures drawn in code: filled shapes into a texture, in pixel coordinates from the top left.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,9 +10,9 @@
 namespace forecourt {
 
 // Draws filled shapes into a texture, in pixel coordinates from the top left.
-class PictureCanvas {
+class Canvas {
 public:
-    PictureCanvas(std::string name, int size, const Color& background = Color::Clear())
+    Canvas(std::string name, int size, const Color& background = Color::Clear())
         : texture_(Texture::Create(std::move(name), size, size, background)), size_(size) {}
 
     TexturePtr texture() const { return texture_; }
@@ -67,11 +66,13 @@ private:
     int size_;
 };
 
-inline std::string RegisterPicture(const TexturePtr& texture) {
+// Hands a drawn picture to the render world, where widgets find it by its name.
+inline SpritePtr RegisterPicture(const TexturePtr& texture) {
     RenderWorld& world = RenderWorld::Current();
     world.AddTexture(texture);
-    world.AddSprite(Sprite::Create(texture->name(), texture));
-    return texture->name();
+    SpritePtr sprite = Sprite::Create(texture->name(), texture);
+    world.AddSprite(sprite);
+    return sprite;
 }
 
 }  // namespace forecourt

@@ -8,10 +8,8 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
-#include "scenes/ShiftSceneBackToMap.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
-#include "scenes/ShiftSceneOpener.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 
@@ -40,11 +38,16 @@ void ShiftSceneBuilder::Build() {
     BuildManagers();
     BuildGround();
     BuildPumps();
+    BuildWalkways();
+    BuildBots();
     BuildView();
+    BuildPlayer();
     BuildHud();
-    AddBackToMapButton(*game_);
-    // The cars, the player, the cash-desk panel and the attendants join here as they arrive.
-    BuildOpener();
+    BuildKassa();
+    BindPlayerButtons();
+    // The cars join here as they arrive.
+    BuildStationFromSave();
+    BuildFlowScreens();
 }
 
 void ShiftSceneBuilder::BuildManagers() {
@@ -84,11 +87,6 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
                                          UITextAlignment::Right);
     amount.bold = true;
     controller.currencyLabel = amount;
-}
-
-void ShiftSceneBuilder::BuildOpener() {
-    GameObject& opener = GameObject::Create("ShiftOpener");
-    opener.AddComponent<ShiftSceneOpener>();
 }
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {

@@ -6,7 +6,9 @@
 // panel and the attendants can be added as further steps of Build.
 //
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
-// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp) and the screen (ShiftSceneHud.cpp).
+// (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
+// automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
+// (ShiftSceneKassa.cpp) and the screens of the scene flow around it (ShiftSceneFlow.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -18,6 +20,8 @@ namespace forecourt {
 class Game3d;
 class GameObject;
 class HoseFuel;
+class PlayerAutopilot;
+class Select3d;
 class Transform;
 class UIRoot;
 
@@ -34,7 +38,6 @@ private:
     // ShiftScene.cpp
     void BuildManagers();
     void BuildWallet(Transform& hud);
-    void BuildOpener();
 
     // ShiftSceneForecourt.cpp
     void BuildGround();
@@ -53,13 +56,35 @@ private:
     void BuildPumpSounds(HoseFuel& pump);
     void BuildCircuit(HoseFuel& pump, float laneX);
 
+    // ShiftSceneBots.cpp
+    void BuildWalkways();
+    void BuildBots();
+    void BuildBotButtons(Transform& hud);
+    void BuildStationFromSave();
+
     // ShiftSceneHud.cpp
     void BuildHud();
     void BuildTopBar(Transform& hud);
     void BuildPumpStatus(Transform& hud);
     void BuildContextButtons(Transform& hud);
     void BuildOrderWindow(Transform& hud);
-    void BuildResult(Transform& hud);
+
+    // ShiftSceneFlow.cpp
+    void BuildFlowScreens();
+    void BuildJoystick(Select3d& screens);
+    void BuildResultScreen(Select3d& screens);
+    void BuildSelectScreen(Select3d& screens);
+    void BuildControlScreen(Select3d& screens);
+
+    // ShiftScenePlayer.cpp
+    void BuildPlayer();
+    void BuildOrderZones();
+    void BuildWalkGraph(PlayerAutopilot& autopilot);
+    void BindPlayerButtons();
+
+    // ShiftSceneKassa.cpp
+    void BuildKassa();
+    void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
     ShiftSceneLook look_;

@@ -31,9 +31,9 @@ void ShiftSceneBuilder::BuildHud() {
     BuildTopBar(*hud_);
     BuildWallet(*hud_);
     BuildPumpStatus(*hud_);
+    BuildBotButtons(*hud_);
     BuildContextButtons(*hud_);
     BuildOrderWindow(*hud_);
-    BuildResult(*hud_);
 }
 
 void ShiftSceneBuilder::BuildTopBar(Transform& hud) {
@@ -144,13 +144,6 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
     // The player attendant binds the take-order handler when it arrives.
     Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(0.0f, -140.0f), 240, 60, kSuccess);
     game_->windowTakeOrder = window.gameObject();
-}
-
-void ShiftSceneBuilder::BuildResult(Transform& hud) {
-    UISprite& panel = Panel("ShiftResult", hud, 640, 150, Vector2(0.0f, 60.0f), kPanel);
-    game_->shiftResultLabel = Label("ResultLabel", panel.transform(), "", 34, Vector2(0.0f), 600, 110, kMoney);
-    panel.gameObject().SetActive(false);
-    game_->shiftResultPanel = panel.gameObject();
 }
 
 }  // namespace forecourt

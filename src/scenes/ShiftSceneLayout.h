@@ -114,4 +114,31 @@ inline constexpr int kStatusIconSize = 56;
 inline constexpr int kContextButtonWidth = 170;
 inline constexpr int kContextButtonHeight = 64;
 
+// ---- the player attendant and the cash desk
+inline constexpr Vector3 kPlayerStart{-10.6f, 0.0f, 10.6f};
+inline constexpr float kPlayerStartYaw = 160.0f;  // looking over the forecourt toward the road
+inline constexpr float kPlayerRadius = 0.3f;
+inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
+inline constexpr float kPlayerHeight = 1.8f;
+inline constexpr float kEyeHeight = 1.65f;
+inline constexpr float kMouseLookSpeed = 240.0f;  // degrees a second at the fastest mouse move
+// The order zone: in front of the pump, in the gap between the pump and its car.
+inline constexpr Vector3 kOrderZoneCenter{0.0f, 1.0f, 0.75f};
+inline constexpr Vector3 kOrderZoneSize{3.0f, 2.0f, 1.5f};
+// The cash-desk zone: in front of the kiosk's counter, in the kiosk's own space.
+inline constexpr Vector3 kKassaZoneCenter{-1.6f, 1.0f, -3.4f};
+inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};
+// The autopilot's walks: up the gap between each pump and its lane, across the island just past
+// the pump, along the tops of the islands (cars only pass there) and on to the kiosk.
+inline constexpr float kWalkCrossZ = 1.5f;
+inline constexpr float kWalkTopZ = 5.5f;
+inline constexpr Vector3 kWalkKioskApproach{-9.8f, 0.0f, 9.0f};
+// The cash-desk panel and its tickets.
+inline constexpr int kKassaPanelWidth = 640;
+inline constexpr int kKassaPanelHeight = 470;
+inline constexpr int kTicketWidth = 580;
+inline constexpr int kTicketHeight = 64;
+inline constexpr int kTicketGap = 8;
+inline constexpr int kTicketListHeight = 290;
+
 }  // namespace forecourt::shift_layout

@@ -36,6 +36,7 @@ ShiftSceneLook ShiftSceneLook::Create() {
     look.logo->mainTexture = look.defaultLogo;
     look.steel = Material::Create("Steel", kSteel);
     look.glass = Material::Create("Glass", kGlass);
+    look.skin = Material::Create("Skin", kSkin);
     look.pumpBody = Material::Create("PumpBody", kPumpBody);
     look.pumpScreen = Material::Create("PumpScreen", kPumpScreen);
     look.hoseRubber = Material::Create("HoseRubber", kHoseRubber);

@@ -19,7 +19,7 @@ public:
     static ShiftSceneLook Create();
 
     MaterialPtr asphalt, road, kerb, verge, paint;
-    MaterialPtr canopy, station, hat, logo, steel, glass;
+    MaterialPtr canopy, station, hat, logo, steel, glass, skin;
     MaterialPtr pumpBody, pumpScreen, hoseRubber;
     std::array<MaterialPtr, 3> nozzles;
     MaterialPtr orderSign, hoseInSign, hoseOutSign;

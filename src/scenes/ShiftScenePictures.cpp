@@ -1,8 +1,5 @@
 #include "scenes/ShiftScenePictures.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/render/RenderWorld.h"
 #include "scenes/PictureCanvas.h"
 #include "scenes/ShiftSceneLayout.h"
@@ -12,9 +9,7 @@ namespace {
 
 constexpr int kIconSize = 64;
 
-using Canvas = PictureCanvas;
-
-std::string Register(const TexturePtr& texture) { return RegisterPicture(texture); }
+std::string Register(const TexturePtr& texture) { return RegisterPicture(texture)->name; }
 
 const Color kIconGrey{0.75f, 0.78f, 0.82f};
 const Color kIconBlue{0.36f, 0.62f, 0.95f};
@@ -80,7 +75,32 @@ TexturePtr HoseOutIcon() {
     return canvas.texture();
 }
 
+// The face of an attendant's button: a figure on the shift screen's panel colour with a badge
+// that says by its shape whether it works (a tick) or is switched off (a bar across).
+TexturePtr BotButtonFace(const char* name, bool working) {
+    Canvas canvas(name, kIconSize, shift_layout::kPanel);
+    const Color figure = working ? Color::White() : kIconGrey;
+    canvas.Disc(26, 18, 9, figure);
+    canvas.Rect(15, 29, 37, 46, figure);
+    canvas.Rect(17, 46, 24, 58, figure);
+    canvas.Rect(28, 46, 35, 58, figure);
+    canvas.Rect(15, 9, 37, 12, shift_layout::kHat);  // the cap
+    if (working) {
+        canvas.Disc(48, 44, 13, shift_layout::kSuccess);
+        canvas.Stroke(42, 44, 47, 50, 4, Color::White());
+        canvas.Stroke(47, 50, 55, 38, 4, Color::White());
+    } else {
+        canvas.Disc(48, 44, 13, shift_layout::kDeny);
+        canvas.Rect(40, 41, 56, 47, Color::White());
+    }
+    return canvas.texture();
+}
+
 }  // namespace
+
+std::vector<std::string> ShiftScenePictures::RegisterBotIcons() {
+    return {Register(BotButtonFace("bot_working", true)), Register(BotButtonFace("bot_switched_off", false))};
+}
 
 std::vector<std::string> ShiftScenePictures::RegisterStateIcons() {
     // In the order of the pump states.

@@ -13,6 +13,8 @@ class ShiftScenePictures {
 public:
     // Registers the icons with the render world; returns their names, index = pump state number.
     static std::vector<std::string> RegisterStateIcons();
+    // Registers the faces of an attendant's on/off button; entry 0 working, 1 switched off.
+    static std::vector<std::string> RegisterBotIcons();
     // Registers the coin; returns its name.
     static std::string RegisterCoin();
 

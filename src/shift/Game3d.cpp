@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "brand_save/MakeBrand.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/movement/FirstPersonController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/Log.h"
@@ -16,9 +18,11 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
+#include "shift/FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
+#include "shift/ShiftScreens.h"
 
 namespace forecourt {
 
@@ -60,12 +64,18 @@ void Game3d::Start() {
 }
 
 void Game3d::DressStation() {
-    // Seam: once the brand exists, a branded player's colour, icon and name dress the station
-    // here instead (hats, logo, name in opaque white, station colour).
-    if (hatMaterial) hatMaterial->color = defaultColorHat;
-    if (labelMaterial) labelMaterial->mainTexture = defaultTextureLabel;
+    const MakeBrand* brand = MakeBrand::Instance;
+    if (brand && brand->isBranded) {
+        SetColorHats(brand->selectedBrandColor);
+        SetLabelTexture(brand->selectedBrandIcon ? brand->selectedBrandIcon->texture : defaultTextureLabel);
+        SetGasStationName(brand->nameOfBrand, Color::White());
+        SetGasStationColor(brand->selectedBrandColor);
+        return;
+    }
+    SetColorHats(defaultColorHat);
+    SetLabelTexture(defaultTextureLabel);
     SetGasStationName(kDefaultStationName, Color::White());
-    if (gasStationColorMaterial) gasStationColorMaterial->color = defaultGasStationColor;
+    SetGasStationColor(defaultGasStationColor);
 }
 
 void Game3d::Update() {
@@ -97,7 +107,11 @@ void Game3d::RunClock() {
 
 void Game3d::Open() {
     ReadLocationNum();
-    // Seam: the player attendant's walk and run speed are set to kPlayerSpeed here, once it exists.
+    Log::Info("Shift opened at location " + std::to_string(locationNum));
+    if (FillingWorker* attendant = FillingWorker::Instance; attendant && attendant->FPS) {
+        attendant->FPS->walkSpeed = kPlayerSpeed;
+        attendant->FPS->runSpeed = kPlayerSpeed;
+    }
     StaffWorkplaces();
     // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
     Time::SetTimeScale(1.0f);
@@ -116,6 +130,9 @@ void Game3d::ReadLocationNum() {
 }
 
 void Game3d::StaffWorkplaces() {
+    // Opening again (after the control choice) must not switch back on whom the player switched off.
+    if (workplacesStaffed_) return;
+    workplacesStaffed_ = true;
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation : nullptr;
     for (std::size_t i = 0; i < bots.size(); ++i) StaffWorkplace(static_cast<int>(i), station);
@@ -126,9 +143,12 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
     // Without a station to play (the shift scene opened on its own) no workplace is busy.
     const WorkPlace* workplace = station && slot < station->workplaces.size() ? &station->workplaces[slot] : nullptr;
     Bot_FillingWorker* attendant = bots[slot].get();
-    if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant) {
-        if (slot < hoseFuels_All.size()) attendant->hoseFuelForThisBot = hoseFuels_All[slot];
-        if (slot < smokingPoints.size()) attendant->smokingPoint = smokingPoints[slot];
+    HoseFuel* pump = slot < hoseFuels_All.size() ? hoseFuels_All[slot].get() : nullptr;
+    GameObject* waitingPoint = slot < smokingPoints.size() ? smokingPoints[slot].get() : nullptr;
+    // An attendant without a pump to work or a place to wait could only stand in the way.
+    if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant && pump && waitingPoint) {
+        attendant->hoseFuelForThisBot = pump;
+        attendant->smokingPoint = waitingPoint;
         attendant->SetLevel(workplace->level - 1);
         attendant->BotSetEnable();
         return;
@@ -138,18 +158,10 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
 }
 
 void Game3d::GameOver() {
-    // Seam: the scene flow's result screen is shown here (hiding the game controls and the
-    // joystick) once it exists; until then the result line tells the player.
-    ShowResult();
+    Log::Info("Shift over. You earned " + std::to_string(currentScore));
+    if (ShiftScreens::Current) ShiftScreens::Current->ShowGameOver();
     isStarted = false;
     Time::SetTimeScale(0.0f);
-}
-
-void Game3d::ShowResult() {
-    const std::string result = "Shift over. You earned " + std::to_string(currentScore);
-    Log::Info(result);
-    SetText(shiftResultLabel, result);
-    SetShown(shiftResultPanel, true);
 }
 
 // ---------------------------------------------------------------- score
@@ -212,8 +224,20 @@ void Game3d::GiveAllCarGas() {
         if (pump && !pump->bot) pump->StartPoutGas();
 }
 
-void Game3d::WrieInOrder(const Order& /*_order*/) {
-    // Seam: the cash desk writes the order's four fields into the order window here.
+void Game3d::BtnBot(int _numBot) {
+    // The number is a button's designer value; one past the attendants switches nobody.
+    if (_numBot < 0 || static_cast<std::size_t>(_numBot) >= bots.size()) return;
+    const auto slot = static_cast<std::size_t>(_numBot);
+    Bot_FillingWorker* attendant = bots[slot].get();
+    if (!attendant) return;
+    if (attendant->isBotActive) {
+        attendant->BotSetDisable();
+    } else {
+        attendant->BotSetEnable();
+    }
+    const std::size_t picture = attendant->isBotActive ? 0 : 1;
+    if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot] && picture < botInfoSprites.size())
+        botInfoSpritesUI[slot]->spriteName = botInfoSprites[picture];
 }
 
 // ---------------------------------------------------------------- screen and station

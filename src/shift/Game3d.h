@@ -87,10 +87,6 @@ public:
     MaterialPtr gasStationColorMaterial;
     Color defaultGasStationColor;
 
-    // Where the shift's result shows until the result screen of the scene flow takes over.
-    Ref<GameObject> shiftResultPanel;
-    Ref<UILabel> shiftResultLabel;
-
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -112,8 +108,18 @@ public:
     void SetGasStationColor(const Color& _colorStation);
     void DestroyMap() {}
 
+    // The order window and the cash desk (Game3dKassa.cpp).
     // Fills the order window with a newly taken order.
     void WrieInOrder(const Order& _order);
+    void BtnOpenKassa();
+    // Lists a ticket for every pump of the player that waits for payment, in pump order.
+    void UpdateKassa();
+    void BtnCloseKassa();
+    // Closes the panel when the ticket being pressed was the last one on it.
+    void CheckIsLastOrderInKassa();
+
+    // Switches attendant `_numBot` on or off and shows its state on its button.
+    void BtnBot(int _numBot);
 
 private:
     void DressStation();
@@ -122,7 +128,8 @@ private:
     void StaffWorkplace(int index, const GasStation* station);
     void RefreshHoseInfoWhenDue();
     void RunClock();
-    void ShowResult();
+    // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
+    bool workplacesStaffed_ = false;
 };
 
 }  // namespace forecourt

@@ -12,6 +12,7 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/CarFuelController.h"
+#include "shift/FillingWorker.h"
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 #include "shift/OrderArithmetic.h"
@@ -151,6 +152,7 @@ void HoseFuel::HoseOut() {
     if (head.get() != car) Log::Error("Error");
 
     if (car) ReleaseCar(*car);
+    ++carsServed;
     CFC.reset();
     state = StateHoseFuel::WaitCar;
     PlayAfter(sound_hoseOut, kSoundDelay);
@@ -205,15 +207,14 @@ void HoseFuel::PlayerStays() {
         SetShown(shift.BtnHoseOutUI, false);
         return;
     }
-    // Seam: the player attendant learns this pump as its current one here, once it exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(this);
     SetShown(shift.BtnHoseInUI, CFC && state == StateHoseFuel::WaitHoseIn);
     SetShown(shift.BtnHoseOutUI, CFC && state == StateHoseFuel::WaitHoseOut);
 }
 
 void HoseFuel::PlayerLeaves() {
     if (bot) return;
-    // Seam: the player attendant forgets its current pump here (hiding its order and hose-out
-    // buttons), once it exists.
+    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(nullptr);
     Game3d& shift = *Game3d::Instance;
     SetShown(shift.BtnHoseInUI, false);
     SetShown(shift.BtnHoseOutUI, false);

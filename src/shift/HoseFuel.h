@@ -79,6 +79,8 @@ public:
     Ref<AudioSource> sound_hoseOut;
     Ref<AudioSource> sound_Filling;
     Ref<AudioSource> sound_FillingEnd;
+    // Cars released at hose out this shift.
+    int carsServed = 0;
 
     void Start() override;
     void Update() override;

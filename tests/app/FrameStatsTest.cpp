@@ -29,16 +29,32 @@ TEST(FrameStatsTest, PercentilesAreNearestRank) {
         EXPECT_DOUBLE_EQ(FrameStats::Percentile(c.samples, c.percent), c.expected) << c.samples.size() << " @" << c.percent;
 }
 
-TEST(FrameStatsTest, ReportsUpdateAndRenderApartInMilliseconds) {
+TEST(FrameStatsTest, ReportsEveryFigureAsMedianP95AndP99InMilliseconds) {
     FrameStats stats;
-    for (int i = 0; i < 99; ++i) stats.Add(0.001, 0.004);
-    stats.Add(0.010, 0.040);  // one slow frame shows in p99 only
+    for (int i = 0; i < 99; ++i) stats.Add({0.001, 0.004, 0.002, 0.008});
+    stats.Add({0.010, 0.040, 0.020, 0.080});  // one slow frame shows in p99 only
     const std::string report = stats.Report();
     EXPECT_NE(report.find("100 frames"), std::string::npos) << report;
-    EXPECT_NE(report.find("update median 1.000 ms, p99 1.000 ms"), std::string::npos) << report;
-    EXPECT_NE(report.find("render median 4.000 ms, p99 4.000 ms"), std::string::npos) << report;
-    stats.Add(0.010, 0.040);
-    EXPECT_NE(stats.Report().find("update median 1.000 ms, p99 10.000 ms"), std::string::npos) << stats.Report();
+    EXPECT_NE(report.find("update median 1.000 ms, p95 1.000 ms, p99 1.000 ms"), std::string::npos) << report;
+    EXPECT_NE(report.find("render median 4.000 ms, p95 4.000 ms, p99 4.000 ms"), std::string::npos) << report;
+    EXPECT_NE(report.find("thread CPU median 2.000 ms"), std::string::npos) << report;
+    EXPECT_NE(report.find("process CPU median 8.000 ms"), std::string::npos) << report;
+    stats.Add({0.010, 0.040, 0.020, 0.080});
+    EXPECT_NE(stats.Report().find("update median 1.000 ms, p95 1.000 ms, p99 10.000 ms"), std::string::npos)
+        << stats.Report();
+}
+
+TEST(FrameStatsTest, MeasuredFrameCountsTheCpuTimeSpentInIt) {
+    FrameStats stats;
+    stats.BeginFrame();
+    volatile double sink = 0.0;
+    for (int i = 0; i < 2000000; ++i) sink = sink + 1.0 / (i + 1);
+    stats.EndFrame(0.0);
+    ASSERT_EQ(stats.frames(), 1u);
+    // CPU spent on this thread is also spent by the process; the busy loop took some.
+    const std::string report = stats.Report();
+    EXPECT_EQ(report.find("thread CPU median 0.000 ms"), std::string::npos) << report;
+    EXPECT_EQ(report.find("process CPU median 0.000 ms"), std::string::npos) << report;
 }
 
 }  // namespace

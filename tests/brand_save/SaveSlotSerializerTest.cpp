@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "brand_save/SaveSlotSerializer.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 namespace {
@@ -165,6 +167,40 @@ TEST(SaveSlotSerializer, ABadValueFailsTheWholeReadNamingWhere) {
         EXPECT_FALSE(SaveSlotSerializer().Deserialize(c.file, slot, error)) << c.file;
         EXPECT_EQ(error, c.message) << c.file;
         EXPECT_EQ(slot.apkVer, "untouched");
+    }
+}
+
+
+// XML 1.0 cannot hold these at all, not even as references; a file with one is unreadable.
+TEST(SaveSlotSerializer, CharactersXmlCannotHoldAreLeftOutWithOneWarning) {
+    CapturingLogSink log;
+    struct Case {
+        const char* why;
+        std::string name;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"C0 controls", "Gas\x01Go\x1b", "GasGo"},
+        {"U+FFFE and U+FFFF", "A\xEF\xBF\xBE" "B\xEF\xBF\xBF", "AB"},
+        {"a surrogate", "S\xED\xA0\x80!", "S!"},
+        {"broken UTF-8", "\xC3(\xFFok\xE2\x82", "(ok"},
+        {"an overlong slash", "a\xC0\xAF" "b", "ab"},
+        {"what XML allows stays", "tab\tline\ncr\r \xC3\xA9 \xF0\x9F\x9A\x97 \x7F", "tab\tline\ncr\r \xC3\xA9 \xF0\x9F\x9A\x97 \x7F"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        SaveSlot slot;
+        slot.nameOfBrand = c.name;
+        slot.apkVer = c.name;
+        SaveSlot back;
+        std::string error;
+        ASSERT_TRUE(SaveSlotSerializer().Deserialize(SaveSlotSerializer().Serialize(slot), back, error)) << c.why << ": " << error;
+        EXPECT_EQ(back.nameOfBrand, c.written) << c.why;
+        const bool dropped = c.name != c.written;
+        EXPECT_EQ(log.Count(LogLevel::Warning), dropped ? 1 : 0) << c.why << ": one warning for the whole write";
+        if (dropped) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "apkVer")) << "names the first field";
+        }
     }
 }
 

@@ -124,10 +124,16 @@ case "$scenario" in
     expect_exit "F12 script" 0 $?
     shot=$(ls "$work"/data/screenshots/screen_*.png 2>/dev/null | head -n1)
     if [[ -n "$shot" ]]; then pass "F12 wrote $(basename "$shot")"; png size "$shot" 1280 720; else fail "F12 wrote no screenshot"; fi
-    timeout 60 "$bin" --data-dir "$work/frames" --scene Demo --frames 30 >"$work/out" 2>&1
+    # A fresh profile's first values (the shift's starting wallet) reach the disk however the run ends.
+    # The shift: the map records the wall clock in every frame, so it always has something to save.
+    timeout 60 "$bin" --data-dir "$work/frames" --scene GAME3D --frames 30 >"$work/out" 2>&1
     expect_exit "--frames ends the windowed game by itself" 0 $?
     [[ -f "$work/frames/settings" ]] && pass "settings flushed after --frames" || fail "settings not flushed after --frames"
-    "$bin" --data-dir "$work/term" --scene Demo >"$work/out" 2>&1 &
+    # A second run that changes nothing writes nothing: no backup turned over.
+    timeout 60 "$bin" --data-dir "$work/frames" --scene GAME3D --frames 30 >"$work/out" 2>&1
+    [[ ! -e "$work/frames/settings.bak" ]] && pass "a run that changes nothing leaves the settings alone" \
+      || fail "a run that changes nothing rewrote the settings"
+    "$bin" --data-dir "$work/term" >"$work/out" 2>&1 &
     game=$!
     for _ in $(seq 100); do grep -q "Window " "$work/out" && break; sleep 0.1; done
     sleep 0.5

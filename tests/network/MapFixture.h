@@ -58,7 +58,7 @@ protected:
 
     // Taps the object at this path from the overlay (the way the player reaches it).
     void Tap(const std::string& path) {
-        GameObject* object = GameObject::Find("MapOverlay/" + path);
+        GameObject* object = GameObject::Find("MapOverlay/MapUI/" + path);
         ASSERT_NE(object, nullptr) << path;
         ASSERT_TRUE(UIInputRouter::ClickObject(*object)) << path << " did not take the tap";
     }

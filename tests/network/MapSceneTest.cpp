@@ -9,6 +9,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "scenes/MapShiftStart.h"
+#include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
 
 namespace forecourt {
@@ -184,18 +185,24 @@ TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
     marker(0).OpenGasStationInfo();
     Step();
     Tap("MapHud/InfoPanel/StationInfo/BtnStartShift");
-    Step();
+    Step(3);
     ASSERT_NE(Game3d::Instance, nullptr);
     EXPECT_EQ(Settings::GetInt(Game3d::kLocationNumKey, -1), 0);
     ASSERT_NE(NetworkOfGasStation::Instance, nullptr) << "the network outlives the load";
     EXPECT_EQ(NetworkOfGasStation::Instance->currentGasStation->index, 0);
 
-    MapShiftStart::ReturnToMap();
-    Step();
-    Step();
+    EXPECT_FALSE(GameObject::Find("MapOverlay/MapUI")) << "the map's interface hides during the shift";
+
+    // Back the way the result screen goes: the overlay gives way to a fresh map.
+    auto& back = GameObject::Create("Back").AddComponent<LoadLevelOnClickAsync>();
+    back.levelName = LoadLevelOnClickAsync::kMapSceneName;
+    back.OnClick();
+    Step(4);
     EXPECT_EQ(Game3d::Instance, nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "game");
+    ASSERT_NE(NetworkOfGasStation::Instance, nullptr);
     EXPECT_EQ(NetworkOfGasStation::Instance->gasStations->size(), 8u);
+    EXPECT_NE(GameObject::Find("MapOverlay/MapUI"), nullptr);
 }
 
 TEST_F(MapSceneTest, TheStartButtonShowsForOwnedStationsOnly) {
@@ -203,11 +210,11 @@ TEST_F(MapSceneTest, TheStartButtonShowsForOwnedStationsOnly) {
     Select(1);
     marker(1).OpenGasStationInfo();
     Step();
-    GameObject* button = GameObject::Find("MapOverlay/MapHud/InfoPanel/StationInfo/BtnStartShift");
+    GameObject* button = GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnStartShift");
     EXPECT_EQ(button, nullptr) << "a station for sale has no shift";
     Select(0);
     Step();
-    EXPECT_NE(GameObject::Find("MapOverlay/MapHud/InfoPanel/StationInfo/BtnStartShift"), nullptr);
+    EXPECT_NE(GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnStartShift"), nullptr);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
+#include "shell/Select3d.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "ShiftFixture.h"
@@ -23,6 +24,7 @@ using State = StateHoseFuel;
 class Game3dTest : public testing::ShiftFixture {
 protected:
     int wallet() { return RewardedVideoController::Instance->currency; }
+    bool resultShown() { return Select3d::Instance->endGameContainer->activeSelf(); }
     std::string icon(int i) { return game().hoseInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
     std::string picture(State state) { return game().infoSprites.at(static_cast<std::size_t>(state)); }
 
@@ -46,14 +48,15 @@ TEST_F(Game3dTest, TimeStandsStillBeforeOpenAndAfterGameOver) {
     EXPECT_TRUE(game().isStarted);
     EXPECT_EQ(game().scoreLabel->text, "0");
     EXPECT_EQ(game().timerLabel->text, "05:00");
-    EXPECT_FALSE(game().shiftResultPanel->activeSelf());
+    EXPECT_FALSE(resultShown());
 
     game().AddScore(42);
     game().GameOver();
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(game().isStarted);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
-    EXPECT_EQ(game().shiftResultLabel->text, "Shift over. You earned 42");
+    EXPECT_TRUE(resultShown());
+    EXPECT_EQ(Select3d::Instance->resultScoreLabel->text, "42");
+    EXPECT_EQ(Select3d::Instance->resultEarnedLabel->text, "42");
 }
 
 TEST_F(Game3dTest, TheClockCountsDownGameTimeAndEndsTheShiftAtZero) {
@@ -70,7 +73,7 @@ TEST_F(Game3dTest, TheClockCountsDownGameTimeAndEndsTheShiftAtZero) {
     EXPECT_FALSE(game().isStarted);
     EXPECT_EQ(game().timeInSeconds, 0.0f);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
+    EXPECT_TRUE(resultShown());
 
     Frames(100);
     EXPECT_EQ(game().timeInSeconds, 0.0f) << "the clock stops with the shift";
@@ -85,7 +88,7 @@ TEST_F(Game3dTest, TheEndShiftButtonEndsTheShift) {
     EXPECT_TRUE(UIInputRouter::ClickObject(*button));
     EXPECT_FALSE(game().isStarted);
     EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(game().shiftResultPanel->activeSelf());
+    EXPECT_TRUE(resultShown());
 }
 
 TEST_F(Game3dTest, UpdateTimeShowsMinutesAndSeconds) {
@@ -143,33 +146,28 @@ TEST_F(Game3dTest, OnlyBusyWorkplacesGetTheirAttendants) {
     NetworkOfGasStation& network = GameObject::Create("Network").AddComponent<NetworkOfGasStation>();
     network.LoadGasStation(stations);
     network.SelectCurrentGasStation(0);
-
-    std::vector<Bot_FillingWorker*> attendants;
-    std::vector<GameObject*> buttons;
-    for (int i = 0; i < 2; ++i) {
-        attendants.push_back(&GameObject::Create("Bot" + std::to_string(i)).AddComponent<Bot_FillingWorker>());
-        game().bots.emplace_back(*attendants.back());
-        GameObject& button = GameObject::Create("BotButton" + std::to_string(i));
-        game().botInfoSpritesUI.emplace_back(button.AddComponent<UISprite>());
-        buttons.push_back(&button);
-    }
     Frames(1);
 
-    EXPECT_FALSE(attendants[0]->gameObject().activeSelf());
-    EXPECT_FALSE(buttons[0]->activeSelf());
-    EXPECT_TRUE(attendants[1]->gameObject().activeSelf());
-    EXPECT_TRUE(buttons[1]->activeSelf());
-    EXPECT_EQ(attendants[1]->hoseFuelForThisBot.get(), &pump(1));
-    EXPECT_EQ(attendants[1]->smokingPoint.get(), game().smokingPoints[1].get());
+    ASSERT_EQ(game().bots.size(), 4u);
+    for (int i : {0, 2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(game().bots[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+        EXPECT_FALSE(game().botInfoSpritesUI[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+    }
+    Bot_FillingWorker& working = *game().bots[1];
+    EXPECT_TRUE(working.gameObject().activeSelf());
+    EXPECT_TRUE(game().botInfoSpritesUI[1]->gameObject().activeSelf());
+    EXPECT_EQ(working.hoseFuelForThisBot.get(), &pump(1));
+    EXPECT_EQ(working.smokingPoint.get(), game().smokingPoints[1].get());
+    EXPECT_EQ(working.botLevel, 2);
+    EXPECT_TRUE(working.isBotActive);
+    EXPECT_EQ(pump(1).bot.get(), &working);
 }
 
 TEST_F(Game3dTest, WithoutAStationToPlayNoAttendantWorks) {
-    LoadShift(false);
-    Bot_FillingWorker& attendant = GameObject::Create("Bot").AddComponent<Bot_FillingWorker>();
-    game().bots.emplace_back(attendant);
-    Frames(1);
+    LoadShift();
     EXPECT_TRUE(game().isStarted);
-    EXPECT_FALSE(attendant.gameObject().activeSelf());
+    for (const auto& attendant : game().bots) EXPECT_FALSE(attendant->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- score and wallet

@@ -461,6 +461,7 @@ void Engine::DestroyTree(GameObject& root) {
             c.CancelInvoke();
             if (c.awoken_) c.OnDestroy();
             c.destroyed_ = true;
+            object->ForgetLookups();
             components_[c.engineSlot_] = nullptr;
         }
     }
@@ -479,6 +480,7 @@ void Engine::DestroyComponentNow(Component& component) {
     component.CancelInvoke();
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
+    component.gameObject_->ForgetLookups();
     components_[component.engineSlot_] = nullptr;
     auto& owned = component.gameObject_->components_;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),

@@ -19,6 +19,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    ForgetLookups();
     engine_->RegisterComponent(added);
 }
 

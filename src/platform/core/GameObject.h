@@ -69,12 +69,29 @@ private:
     GameObject(Engine& engine, std::string objectName);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Lookups by type are cached per object: a UI frame asks each widget's object for the same few
+    // types dozens of times, and a dynamic_cast over every component each time was most of the
+    // layout pass. The cache holds misses too, and is dropped whenever the set of live
+    // components changes (a component added or destroyed).
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <class T>
+    T* FindComponentUncached() const;
+    void ForgetLookups() const { lookupCache_.clear(); }
     void OnParentChanged(bool wasRoot);
     void RefreshActiveInHierarchy();
 
     Engine* engine_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct CachedLookup {
+        const void* type;
+        void* found;  // the T*, or null for "none"
+    };
+    mutable std::vector<CachedLookup> lookupCache_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
@@ -98,11 +115,21 @@ T& GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::FindComponentUncached() const {
     for (const auto& component : components_)
         if (!component->destroyed_)
             if (auto* match = dynamic_cast<T*>(component.get())) return match;
     return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    const void* type = TypeKey<T>();
+    for (const CachedLookup& cached : lookupCache_)
+        if (cached.type == type) return static_cast<T*>(cached.found);
+    T* found = FindComponentUncached<T>();
+    lookupCache_.push_back({type, found});
+    return found;
 }
 
 template <class T>

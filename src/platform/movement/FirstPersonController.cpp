@@ -29,7 +29,7 @@ void FirstPersonController::Look(float dt) {
 
 void FirstPersonController::Walk(float dt) {
     const InputAxes& input = gameObject().engine().System<InputAxes>();
-    Vector2 move(input.Get(horizontalAxis), input.Get(verticalAxis));
+    Vector2 move = canWalk ? Vector2(input.Get(horizontalAxis), input.Get(verticalAxis)) : Vector2(0.0f);
     if (glm::length(move) > 1.0f) move = glm::normalize(move);
     running_ = input.Get(runAxis) > 0.5f;
     Vector3 forward = transform().forward();

@@ -22,6 +22,8 @@ public:
     float lookSpeed = 120.0f;  // degrees per second at full look deflection
     float minPitch = -80.0f;
     float maxPitch = 80.0f;
+    // False holds the character where it stands (a dialog is open); looking around still works.
+    bool canWalk = true;
     // The tilting view (usually the camera's object, a child); null: only the body turns.
     Ref<GameObject> view;
 

@@ -5,21 +5,40 @@
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/movement/NavigationGraph.h"
 
 namespace forecourt {
 
 namespace {
+
 Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0.0f, v.z); }
+
+// The agents that keep out of each other; few, so a list walked each frame does.
+std::vector<NavigationAgent*>& Walkers() {
+    static std::vector<NavigationAgent*> walkers;
+    return walkers;
+}
+
+// How far ahead, beyond touching, an agent starts stepping round another.
+constexpr float kLookAhead = 0.4f;
+
 }  // namespace
 
 void NavigationAgent::SetDestination(const Vector3& destination) {
     if (!std::isfinite(destination.x) || !std::isfinite(destination.y) || !std::isfinite(destination.z)) return;
     destination_ = destination;
     hasPath_ = true;
+    const Vector3 here = transform().position();
+    if (const NavigationGraph* graph = NavigationGraph::Current()) {
+        corners_ = graph->PlanPath(here, destination);
+    } else {
+        corners_ = {Vector3(destination.x, here.y, destination.z)};
+    }
 }
 
 void NavigationAgent::ResetPath() {
     hasPath_ = false;
+    corners_.clear();
     velocity_ = Vector3(0.0f);
 }
 
@@ -29,7 +48,14 @@ Vector3 NavigationAgent::pathEndPosition() const {
 }
 
 float NavigationAgent::remainingDistance() const {
-    return hasPath_ ? glm::length(Flat(destination_ - transform().position())) : 0.0f;
+    if (!hasPath_) return 0.0f;
+    float left = 0.0f;
+    Vector3 from = transform().position();
+    for (const Vector3& corner : corners_) {
+        left += glm::length(Flat(corner - from));
+        from = corner;
+    }
+    return left;
 }
 
 bool NavigationAgent::reachedEndOfPath() const {
@@ -38,17 +64,65 @@ bool NavigationAgent::reachedEndOfPath() const {
 
 void NavigationAgent::Update() {
     velocity_ = Vector3(0.0f);
-    if (!hasPath_ || isStopped) return;
+    if (!hasPath_ || isStopped || corners_.empty()) return;
     const float dt = Time::deltaTime();
-    const Vector3 toEnd = Flat(destination_ - transform().position());
-    const float distance = glm::length(toEnd);
-    const float travel = distance - std::max(stoppingDistance, 0.0f);
-    if (travel <= 0.0f || dt <= 0.0f) return;
-    const Vector3 direction = toEnd / distance;
-    const float step = std::min(std::max(speed, 0.0f) * dt, travel);
-    transform().SetPosition(transform().position() + direction * step);
-    velocity_ = direction * (step / dt);
-    if (updateRotation) TurnTowards(direction, dt);
+    if (dt <= 0.0f) return;
+    const Vector3 start = transform().position();
+    float left = std::max(speed, 0.0f) * dt;
+    Vector3 heading(0.0f);
+    // Corners on the way are passed through, what is left of the step carrying on past them;
+    // only the destination is arrived at short.
+    while (left > 0.0f && !corners_.empty()) {
+        const Vector3 toCorner = Flat(corners_.front() - transform().position());
+        const float distance = glm::length(toCorner);
+        const bool last = corners_.size() == 1;
+        if (!last && distance <= 1e-4f) {
+            corners_.erase(corners_.begin());
+            continue;
+        }
+        const float travel = last ? distance - std::max(stoppingDistance, 0.0f) : distance;
+        if (travel <= 0.0f || distance <= 0.0f) break;
+        const float step = std::min(left, travel);
+        const Vector3 direction = AvoidOthers(toCorner / distance, step);
+        if (direction == Vector3(0.0f)) break;
+        transform().SetPosition(transform().position() + direction * step);
+        heading = direction;
+        left -= step;
+        // Stepping round someone leaves the corner ahead; the next frame heads for it again.
+        if (direction != toCorner / distance) break;
+    }
+    velocity_ = Flat(transform().position() - start) / dt;
+    if (updateRotation && heading != Vector3(0.0f)) TurnTowards(heading, dt);
+}
+
+Vector3 NavigationAgent::AvoidOthers(const Vector3& direction, float step) const {
+    if (radius <= 0.0f) return direction;
+    const Vector3 here = Flat(transform().position());
+    const NavigationAgent* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (const NavigationAgent* other : Walkers()) {
+        if (other == this || other->radius <= 0.0f) continue;
+        const Vector3 offset = Flat(other->transform().position()) - here;
+        const float distance = glm::length(offset);
+        const float clear = radius + other->radius + kLookAhead + step;
+        // Only someone ahead is in the way; walking away from a neighbour is always free.
+        if (distance >= clear || glm::dot(offset, direction) <= 0.0f) continue;
+        if (!nearest || distance < nearestDistance) {
+            nearest = other;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest) return direction;
+    const Vector3 offset = Flat(nearest->transform().position()) - here;
+    const float touching = radius + nearest->radius;
+    // Someone stands where it is going: it has arrived as near as it can.
+    if (glm::length(Flat(destination_) - Flat(nearest->transform().position())) < touching) return Vector3(0.0f);
+    if (nearestDistance <= 1e-4f) return direction;
+    const Vector3 away = -offset / nearestDistance;
+    const Vector3 right(-away.z, 0.0f, away.x);  // round the other on its right, seen from here
+    // A little of the way on keeps it moving while it steps aside; touching pushes apart.
+    const Vector3 around = right + direction * 0.3f + (nearestDistance < touching ? away : Vector3(0.0f));
+    return glm::normalize(around);
 }
 
 void NavigationAgent::TurnTowards(const Vector3& direction, float dt) {
@@ -63,6 +137,18 @@ void NavigationAgent::TurnTowards(const Vector3& direction, float dt) {
     transform().SetRotation(angle <= turn ? target : glm::slerp(current, target, turn / angle));
 }
 
-void NavigationAgent::OnDisable() { velocity_ = Vector3(0.0f); }
+void NavigationAgent::OnEnable() { Walkers().push_back(this); }
+
+void NavigationAgent::OnDisable() {
+    velocity_ = Vector3(0.0f);
+    Leave();
+}
+
+void NavigationAgent::OnDestroy() { Leave(); }
+
+void NavigationAgent::Leave() {
+    auto& walkers = Walkers();
+    walkers.erase(std::remove(walkers.begin(), walkers.end(), this), walkers.end());
+}
 
 }  // namespace forecourt

@@ -360,11 +360,14 @@ SettingsStore::LoadOutcome SettingsStore::LoadFrom(const fs::path& path) {
 void SettingsStore::Load() {
     values_.clear();
     dirty_ = false;
+    dirtySince_.reset();
+    savedText_.reset();
     if (file_.empty()) {
         return;
     }
     const LoadOutcome main = LoadFrom(file_);
     if (main == LoadOutcome::Loaded) {
+        savedText_ = Serialize(*this);
         return;
     }
     const fs::path backup = BackupPathFor(file_);
@@ -390,14 +393,24 @@ void SettingsStore::LogFailedSave(const std::string& error) {
     }
 }
 
+// A write costs two fsyncs and turns the backup over; one that would put the same bytes on disk
+// again (a quit after a session that changed nothing, a value set and set back) is skipped.
 FileWriteResult SettingsStore::Save() {
     if (file_.empty()) {
         dirty_ = false;
         return {true, {}};
     }
-    FileWriteResult result = WriteFileSafely(file_, Serialize(*this));
+    std::string text = Serialize(*this);
+    if (!dirty_ || (savedText_ && *savedText_ == text)) {
+        dirty_ = false;
+        dirtySince_.reset();
+        return {true, {}};
+    }
+    FileWriteResult result = WriteFileSafely(file_, text);
     if (result) {
         dirty_ = false;
+        dirtySince_.reset();
+        savedText_ = std::move(text);
         lastLoggedSaveError_.clear();
     } else {
         LogFailedSave(result.error);
@@ -405,14 +418,19 @@ FileWriteResult SettingsStore::Save() {
     return result;
 }
 
+// Changes made during a frame wait for the flush a second later, so a burst of sets (a fresh
+// profile filling in its defaults, the money boxes' moments) costs one write, and none lands
+// in the frame that made the change.
 void SettingsStore::SaveIfDue(double realSeconds) {
     if (!dirty_) {
         return;
     }
     // A clock that went back (a new engine run) counts as due rather than blocking saves.
-    const bool recentlyTried = lastSaveAttempt_ && realSeconds >= *lastSaveAttempt_ &&
-                               realSeconds - *lastSaveAttempt_ < SecondsBetweenAutomaticSaves;
-    if (recentlyTried) {
+    const auto aSecondSince = [realSeconds](const std::optional<double>& since) {
+        return !since || realSeconds < *since || realSeconds - *since >= SecondsBetweenAutomaticSaves;
+    };
+    if (!dirtySince_) dirtySince_ = realSeconds;
+    if (!aSecondSince(dirtySince_) || !aSecondSince(lastSaveAttempt_)) {
         return;
     }
     lastSaveAttempt_ = realSeconds;

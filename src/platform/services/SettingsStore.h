@@ -45,11 +45,13 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file; clears dirty only on success. A failure is logged and the data stays in memory.
+    // Writes the file when its contents would change; clears dirty only on success. A failure is
+    // logged and the data stays in memory.
     FileWriteResult Save();
     // True while memory holds changes the file does not.
     bool dirty() const { return dirty_; }
-    // Saves while dirty, at most once per second of the caller's real clock.
+    // Saves while dirty, a second after the first unsaved change and at most once per second of
+    // the caller's real clock.
     void SaveIfDue(double realSeconds);
 
     std::size_t size() const { return values_.size(); }
@@ -90,6 +92,10 @@ private:
     Map values_;
     bool dirty_ = false;
     std::optional<double> lastSaveAttempt_;
+    std::optional<double> dirtySince_;
+    // What the file holds, as far as this store knows: set by a load of the main file and by
+    // every successful write.
+    std::optional<std::string> savedText_;
     std::string lastLoggedSaveError_;
 };
 

@@ -48,6 +48,30 @@ ClickState ClickStateOf(const GameObject& object) {
 UISystem::UISystem(Engine&)
     : screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
 
+UISystem::~UISystem() {
+    for (UIWidget* widget : widgets_) widget->layoutRegistry_ = nullptr;
+}
+
+void UISystem::AddWidget(UIWidget& widget) {
+    widget.layoutRegistry_ = this;
+    widget.layoutSlot_ = widgets_.size();
+    widgets_.push_back(&widget);
+}
+
+void UISystem::RemoveWidget(UIWidget& widget) {
+    const size_t slot = widget.layoutSlot_;
+    widgets_[slot] = widgets_.back();
+    widgets_[slot]->layoutSlot_ = slot;
+    widgets_.pop_back();
+    widget.layoutRegistry_ = nullptr;
+}
+
+bool UISystem::AnyLayoutInputChanged() const {
+    for (const UIWidget* widget : widgets_)
+        if (widget->layoutInputsChanged() && widget->isActiveAndEnabled()) return true;
+    return false;
+}
+
 bool UISystem::Order::operator<(const Order& other) const {
     return std::tie(rootDepth, depth, sequence) < std::tie(other.rootDepth, other.depth, other.sequence);
 }
@@ -79,6 +103,8 @@ std::vector<UIRoot*> UISystem::roots() const {
 }
 
 void UISystem::UpdateLayouts() {
+    lastLayoutCount_ = 0;
+    if (!AnyLayoutInputChanged()) return;
     for (UIRoot* root : roots()) {
         // Depth first, parents before children, so anchors see their target's new rectangle.
         std::vector<GameObject*> stack{&root->gameObject()};
@@ -87,11 +113,19 @@ void UISystem::UpdateLayouts() {
             stack.pop_back();
             if (!object->activeInHierarchy()) continue;
             if (object != &root->gameObject() && object->GetComponent<UIRoot>()) continue;
-            if (auto* widget = object->GetComponent<UIWidget>(); widget && widget->enabled()) widget->UpdateLayout();
+            if (auto* widget = object->GetComponent<UIWidget>(); widget && widget->enabled())
+                lastLayoutCount_ += widget->UpdateLayoutIfChanged() ? 1 : 0;
             const auto& children = object->transform().children();
             for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
         }
     }
+    // Widgets outside every root are never laid out; taking note of their inputs keeps them from
+    // asking for a walk every frame.
+    for (UIWidget* widget : widgets_)
+        if (widget->anchored() && widget->isActiveAndEnabled() && widget->layoutInputsChanged()) {
+            widget->lastLayout_ = widget->CurrentLayoutInputs();
+            widget->laidOut_ = true;
+        }
 }
 
 void UISystem::WalkAll(Walk& walk) const {

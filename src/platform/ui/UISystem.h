@@ -23,6 +23,7 @@ class UIScrollView;
 class UISystem : public EngineSystem {
 public:
     explicit UISystem(Engine& engine);
+    ~UISystem() override;
 
     static UISystem& Of(Engine& engine) { return engine.System<UISystem>(); }
     static UISystem& Current() { return Of(Engine::Current()); }
@@ -38,8 +39,15 @@ public:
     std::vector<UIRoot*> roots() const;
 
     void LateFrame(float /*unscaledDt*/) override { UpdateLayouts(); }
-    // Runs every active widget's layout update, parents before children.
+    // Lays out, parents before children, the active widgets whose layout inputs changed (see
+    // UIWidget.h). A frame where nothing changed costs one look at each anchored widget.
     void UpdateLayouts();
+    // How many widgets the last UpdateLayouts laid out (for tests and benchmarks).
+    int lastLayoutCount() const { return lastLayoutCount_; }
+
+    // Every widget of this engine, kept by the widgets themselves.
+    void AddWidget(UIWidget& widget);
+    void RemoveWidget(UIWidget& widget);
 
     std::vector<UIDrawItem> BuildDrawList() const;
 
@@ -103,8 +111,12 @@ private:
     static bool TouchAreaOf(const GameObject& object, UIRect& area);
     static bool Hits(const Touchable& candidate, const Vector2& screenPoint);
 
+    bool AnyLayoutInputChanged() const;
+
     Vector2 screenSize_;
     std::vector<Ref<UIRoot>> roots_;
+    std::vector<UIWidget*> widgets_;
+    int lastLayoutCount_ = 0;
     Ref<UIInput> focused_;
 };
 

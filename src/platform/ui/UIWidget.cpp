@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISpace.h"
+#include "platform/ui/UISystem.h"
 
 namespace forecourt {
 
@@ -45,6 +47,14 @@ float AnchoredLower(const UIAnchor& lowerAnchor, const UIAnchor& upperAnchor, fl
 }
 
 }  // namespace
+
+UIWidget::UIWidget() {
+    if (Engine* engine = Engine::CurrentOrNull()) UISystem::Of(*engine).AddWidget(*this);
+}
+
+UIWidget::~UIWidget() {
+    if (layoutRegistry_) layoutRegistry_->RemoveWidget(*this);
+}
 
 // Asking for the side the aspect mode derives resizes the source side to match, so the widget keeps
 // its shape (the derived side may then differ from the asked one by rounding).
@@ -107,6 +117,38 @@ void UIWidget::UpdateLayout() {
     ApplyAspect();
 }
 
+UIWidget::LayoutInputs UIWidget::CurrentLayoutInputs() const {
+    LayoutInputs inputs{leftAnchor, rightAnchor, bottomAnchor, topAnchor, pivot, width_, height_, keepAspectRatio_,
+                        aspectRatio_, transform().localPosition(), transform().parent(), false, {}};
+    inputs.hasTarget = AnchorTargetInParent(inputs.target);
+    return inputs;
+}
+
+bool UIWidget::layoutInputsChanged() const {
+    // Unanchored, the layout has nothing to do: the size setters keep the aspect themselves.
+    if (!anchored()) return false;
+    if (!laidOut_) return true;
+    // The widget's own inputs first: they need no look at other objects.
+    const LayoutInputs& last = lastLayout_;
+    const Transform& own = transform();
+    if (!(leftAnchor == last.left && rightAnchor == last.right && bottomAnchor == last.bottom &&
+          topAnchor == last.top && pivot == last.pivot && width_ == last.width && height_ == last.height &&
+          keepAspectRatio_ == last.aspectMode && aspectRatio_ == last.aspectRatio &&
+          own.localPosition() == last.position && own.parent() == last.parent))
+        return true;
+    UIRect target;
+    const bool hasTarget = AnchorTargetInParent(target);
+    return hasTarget != last.hasTarget || !(target == last.target);
+}
+
+bool UIWidget::UpdateLayoutIfChanged() {
+    if (!layoutInputsChanged()) return false;
+    UpdateLayout();
+    lastLayout_ = CurrentLayoutInputs();
+    laidOut_ = true;
+    return true;
+}
+
 bool UIWidget::AnchorTargetInParent(UIRect& out) const {
     const Transform* parent = transform().parent();
     for (const Transform* t = parent; t; t = t->parent()) {
@@ -117,6 +159,10 @@ bool UIWidget::AnchorTargetInParent(UIRect& out) const {
             rect = widget->localRect();
         else
             continue;
+        if (t == parent) {
+            out = rect;  // the common case: no object in between, so no change of space
+            return true;
+        }
         const Matrix4 toParent = glm::inverse(MatrixToAncestor(*parent, t));
         const std::array<Vector2, 4> corners{
             TransformPoint2(toParent, rect.xMin, rect.yMin), TransformPoint2(toParent, rect.xMin, rect.yMax),

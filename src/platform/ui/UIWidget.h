@@ -11,6 +11,12 @@
 // anchored panel still shows; its position, though, is the anchors' to set every frame, so a
 // position tween belongs on an unanchored child.
 //
+// Layout runs only for anchored widgets whose inputs changed since they were last laid out: their
+// anchors, pivot, size, aspect, local position and the rectangle of their anchor target in the
+// parent's space (which takes in a resized target, a moved in-between object, a new parent and a
+// resized window). The system checks those inputs once a frame; a frame in which none changed
+// lays out nothing.
+//
 // The aspect modes keep width / height equal to `aspectRatio`: BasedOnWidth derives the height
 // from the width, BasedOnHeight the width from the height. Switching from Free to a kept mode
 // takes the ratio of the present size.
@@ -23,6 +29,7 @@
 namespace forecourt {
 
 class UIRoot;
+class UISystem;
 
 enum class AspectRatioSource { Free = 0, BasedOnWidth = 1, BasedOnHeight = 2 };
 
@@ -34,10 +41,14 @@ struct UIAnchor {
     float relative = 0.0f;
     float absolute = 0.0f;
     static UIAnchor At(float relative, float absolute = 0.0f) { return {true, relative, absolute}; }
+    bool operator==(const UIAnchor&) const = default;
 };
 
 class UIWidget : public Component {
 public:
+    UIWidget();
+    ~UIWidget() override;
+
     int depth = 0;
     Color color = Color::White();
     Vector2 pivot{0.5f, 0.5f};
@@ -64,9 +75,14 @@ public:
     bool anchored() const {
         return leftAnchor.enabled || rightAnchor.enabled || bottomAnchor.enabled || topAnchor.enabled;
     }
-    // Recomputes size and position from the anchors, then the size from the aspect mode. Runs for
-    // every widget once a frame before drawing; call it to get the layout at once.
+    // Recomputes size and position from the anchors, then the size from the aspect mode. The
+    // system runs it before drawing for the widgets whose layout inputs changed; call it to get the
+    // layout at once.
     void UpdateLayout();
+    // UpdateLayout when an anchored widget's inputs differ from those of its last layout; true
+    // when it ran.
+    bool UpdateLayoutIfChanged();
+    bool layoutInputsChanged() const;
 
     // The rectangle in the object's own space.
     UIRect localRect() const;
@@ -79,6 +95,21 @@ public:
     virtual UIWidgetKind kind() const { return UIWidgetKind::Container; }
 
 private:
+    friend class UISystem;
+    struct LayoutInputs {
+        UIAnchor left, right, bottom, top;
+        Vector2 pivot;
+        int width, height;
+        AspectRatioSource aspectMode;
+        float aspectRatio;
+        Vector3 position;
+        const Transform* parent;
+        bool hasTarget;
+        UIRect target;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs CurrentLayoutInputs() const;
+
     void ApplyAspect();
     void ApplyAnchors();
     // The rectangle anchors refer to, in the parent's space; false when there is none.
@@ -88,6 +119,11 @@ private:
     int height_ = 100;
     AspectRatioSource keepAspectRatio_ = AspectRatioSource::Free;
     float aspectRatio_ = 1.0f;
+    bool laidOut_ = false;
+    LayoutInputs lastLayout_{};
+    // The system that checks this widget's layout, and the widget's place in its list.
+    UISystem* layoutRegistry_ = nullptr;
+    size_t layoutSlot_ = 0;
 };
 
 }  // namespace forecourt

@@ -220,5 +220,41 @@ TEST_F(LifecycleTest, LookupsFindComponentsUpAndDownTheTree) {
     EXPECT_EQ(GameObject::Find("leaf"), nullptr) << "Find skips inactive objects";
 }
 
+
+// Lookups are cached per object; the cache must follow every change of the live components.
+class Base : public Component {};
+class Derived : public Base {};
+class Other : public Component {};
+
+TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
+    GameObject& object = GameObject::Create("object");
+    EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    Derived& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived) << "a cached miss is forgotten when a component is added";
+    EXPECT_EQ(object.GetComponent<Derived>(), &derived);
+    Base& plain = object.AddComponent<Base>();
+    EXPECT_EQ(object.GetComponent<Base>(), &derived) << "the first in order wins, derived classes included";
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&derived, &plain}));
+    EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+
+    Destroy(derived);
+    Step();
+    EXPECT_EQ(object.GetComponent<Base>(), &plain) << "a destroyed component is not found";
+    EXPECT_EQ(object.GetComponent<Derived>(), nullptr);
+
+    // During OnDestroy of an object, the components already destroyed are gone from lookups.
+    GameObject& pair = GameObject::Create("pair");
+    struct Watcher : Component {
+        Other** seen = nullptr;
+        void OnDestroy() override { *seen = GetComponent<Other>(); }
+    };
+    Other* seen = reinterpret_cast<Other*>(&pair);
+    pair.AddComponent<Other>();
+    pair.AddComponent<Watcher>().seen = &seen;
+    EXPECT_NE(pair.GetComponent<Other>(), nullptr);
+    DestroyImmediate(pair);
+    EXPECT_EQ(seen, nullptr) << "the component destroyed before it is not found";
+}
+
 }  // namespace
 }  // namespace forecourt

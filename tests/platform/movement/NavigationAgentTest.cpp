@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Time.h"
 #include "platform/movement/NavigationAgent.h"
+#include "platform/movement/NavigationGraph.h"
 #include "support/EngineFixture.h"
 
 namespace forecourt {
@@ -65,6 +68,77 @@ TEST_F(NavigationAgentTest, StoppingDistanceEndsThePathShortOfTheDestination) {
     Step(200, 0.02);
     EXPECT_TRUE(agent.reachedEndOfPath());
     EXPECT_NEAR(agent.transform().position().z, 4.0f, 1e-4f);
+}
+
+// An L of walks round a yard the agent must not cross: (0,0) -> (0,10) -> (10,10).
+class NavigationGraphTest : public NavigationAgentTest {
+protected:
+    NavigationGraph& Walks() {
+        NavigationGraph& graph = GameObject::Create("walks").AddComponent<NavigationGraph>();
+        graph.points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}};
+        graph.walks = {{0, 1}, {1, 2}};
+        return graph;
+    }
+};
+
+TEST_F(NavigationGraphTest, TheAgentJoinsTheNearestWalkFollowsItAndLeavesItForItsDestination) {
+    Walks();
+    NavigationAgent& agent = Agent(Vector3(1, 0, 2));
+    agent.speed = 5.0f;
+    agent.SetDestination(Vector3(9, 0, 11));
+    ASSERT_EQ(agent.corners().size(), 4u);
+    EXPECT_EQ(agent.corners()[0], Vector3(0, 0, 2));  // onto the walk
+    EXPECT_EQ(agent.corners()[1], Vector3(0, 0, 10));  // round the corner
+    EXPECT_EQ(agent.corners()[2], Vector3(9, 0, 10));  // off the walk
+    EXPECT_EQ(agent.corners()[3], Vector3(9, 0, 11));
+    EXPECT_NEAR(agent.remainingDistance(), 1 + 8 + 9 + 1, 1e-3f);
+    EXPECT_EQ(agent.pathEndPosition(), Vector3(9, 0, 11));
+
+    Step(1);
+    for (int i = 0; i < 300; ++i) {
+        Step(1, 0.02);
+        const Vector3 p = agent.transform().position();
+        ASSERT_FALSE(p.x > 1.01f && p.z < 9.99f) << "cut across the yard at " << p.x << ", " << p.z;
+    }
+    EXPECT_TRUE(agent.reachedEndOfPath());
+    EXPECT_EQ(agent.transform().position(), Vector3(9, 0, 11));
+}
+
+TEST_F(NavigationGraphTest, ANearbyDestinationIsWalkedToStraight) {
+    Walks().directRadius = 2.0f;
+    NavigationAgent& agent = Agent(Vector3(5, 0, 5));
+    agent.SetDestination(Vector3(6, 0, 6));
+    ASSERT_EQ(agent.corners().size(), 1u);
+    EXPECT_EQ(agent.corners()[0], Vector3(6, 0, 6));
+}
+
+TEST_F(NavigationAgentTest, AgentsWithARadiusPassEachOtherHeadOn) {
+    NavigationAgent& a = Agent(Vector3(0, 0, 0));
+    NavigationAgent& b = Agent(Vector3(0, 0, 10));
+    for (NavigationAgent* agent : {&a, &b}) agent->radius = 0.3f;
+    a.SetDestination(Vector3(0, 0, 10));
+    b.SetDestination(Vector3(0, 0, 0));
+    Step(1);
+    float closest = 100.0f;
+    for (int i = 0; i < 600; ++i) {
+        Step(1, 0.02);
+        closest = std::min(closest, glm::length(a.transform().position() - b.transform().position()));
+    }
+    EXPECT_GE(closest, 0.6f);
+    EXPECT_NEAR(a.transform().position().z, 10.0f, 0.7f) << "both got through";
+    EXPECT_NEAR(b.transform().position().z, 0.0f, 0.7f);
+}
+
+TEST_F(NavigationAgentTest, AnAgentWaitsBesideOneStandingOnItsDestination) {
+    NavigationAgent& standing = Agent(Vector3(0, 0, 5));
+    NavigationAgent& walker = Agent(Vector3(0, 0, 0));
+    standing.radius = walker.radius = 0.3f;
+    walker.SetDestination(Vector3(0, 0, 5));
+    Step(1);
+    Step(300, 0.02);
+    EXPECT_EQ(standing.transform().position(), Vector3(0, 0, 5)) << "not pushed away";
+    EXPECT_GE(glm::length(walker.transform().position() - standing.transform().position()), 0.6f);
+    EXPECT_LT(glm::length(walker.transform().position() - standing.transform().position()), 1.5f);
 }
 
 }  // namespace

@@ -151,23 +151,53 @@ TEST_F(SettingsStoreTest, SetsTouchNoFileUntilSave) {
     EXPECT_EQ(Reloaded().GetInt("a"), 1);
 }
 
-TEST_F(SettingsStoreTest, SaveIfDueSavesAtMostOncePerSecondWhileDirty) {
+TEST_F(SettingsStoreTest, SaveIfDueWaitsASecondAfterAChangeAndSavesAtMostOncePerSecond) {
     SettingsStore store(file);
     store.SaveIfDue(0.0);
     EXPECT_FALSE(fs::exists(file));  // nothing to save
 
     store.SetInt("frame", 1);
     store.SaveIfDue(10.0);
+    EXPECT_FALSE(fs::exists(file)) << "the frame that made the change writes nothing";
+    store.SaveIfDue(11.0);
     EXPECT_EQ(Reloaded().GetInt("frame"), 1);
 
     store.SetInt("frame", 2);
-    store.SaveIfDue(10.5);
-    store.SaveIfDue(10.99);
+    store.SaveIfDue(11.5);
+    store.SaveIfDue(12.49);
     EXPECT_EQ(Reloaded().GetInt("frame"), 1);
     EXPECT_TRUE(store.dirty());
-    store.SaveIfDue(11.0);
+    store.SaveIfDue(12.5);
     EXPECT_EQ(Reloaded().GetInt("frame"), 2);
     EXPECT_FALSE(store.dirty());
+}
+
+// Every write turns the backup over and costs two fsyncs; the same bytes again are not worth it.
+TEST_F(SettingsStoreTest, SaveWritesOnlyWhenTheContentsChanged) {
+    {
+        SettingsStore first(file);
+        first.SetInt("shopcurrency", 5);
+        ASSERT_TRUE(first.Save());
+    }
+    const fs::path backup = BackupPathFor(file);
+    fs::remove(backup);
+    const auto writtenAt = fs::last_write_time(file);
+
+    SettingsStore store(file);
+    store.Load();
+    EXPECT_TRUE(store.Save()) << "a run that changed nothing";
+    store.SetInt("shopcurrency", 6);
+    store.SetInt("shopcurrency", 5);
+    EXPECT_TRUE(store.dirty());
+    EXPECT_TRUE(store.Save()) << "a value set and set back";
+    EXPECT_FALSE(store.dirty());
+    EXPECT_FALSE(fs::exists(backup)) << "no write turned the backup over";
+    EXPECT_EQ(fs::last_write_time(file), writtenAt);
+
+    store.SetInt("shopcurrency", 7);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 7);
+    EXPECT_TRUE(fs::exists(backup));
 }
 
 TEST_F(SettingsStoreTest, ForEachVisitsKeysInOrder) {
@@ -210,7 +240,7 @@ protected:
         store.SetInt("shopcurrency", 750);
         store.SetString("LocationNum_text", "two\nlines");
         ASSERT_TRUE(store.Save());
-        ASSERT_TRUE(store.Save());  // the second save turns the first into the backup
+        fs::copy_file(file, BackupPathFor(file));
         WritePlainFile(file, damage);
     }
 };
@@ -236,6 +266,7 @@ TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
     // The store is written back soon, so the main file becomes whole again.
     EXPECT_TRUE(store.dirty());
     store.SaveIfDue(0.0);
+    store.SaveIfDue(1.0);
     EXPECT_EQ(ReadOrEmpty(file), GoodFileText());
 }
 

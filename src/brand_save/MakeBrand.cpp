@@ -1,0 +1,176 @@
+#include "brand_save/MakeBrand.h"
+
+#include "brand_save/BrandChoiceButton.h"
+#include "brand_save/SaveLoadXML.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UILabel.h"
+#include "rewards/RewardedVideoController.h"
+
+namespace forecourt {
+
+MakeBrand* MakeBrand::Instance = nullptr;
+CreatureBrand MakeBrand::OnCreateBrand;
+
+namespace {
+
+void PlayDeny() {
+    if (RewardedVideoController::Instance) RewardedVideoController::Instance->PlayDeny();
+}
+
+void PlaySuccess() {
+    if (RewardedVideoController::Instance) RewardedVideoController::Instance->PlaySuccess();
+}
+
+template <class List>
+bool Names(const List& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size();
+}
+
+}  // namespace
+
+void MakeBrand::Awake() {
+    Instance = this;
+    CheckStateOfCreateBrandButton();
+}
+
+void MakeBrand::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+// ---------------------------------------------------------------- the panel
+
+void MakeBrand::OpenBrandCreationInfo() {
+    if (nameOfBrandInput) nameOfBrandInput->SetValue("");
+    DeselectCurrentBrandIcon();
+    DeselectCurrentBrandColor();
+    SayProblem("");
+    if (isBranded) {
+        if (nameOfBrandInput) nameOfBrandInput->SetValue(nameOfBrand);
+        SelectCurrentBrandIcon(indexOfSelectedBrandIcon);
+        SelectCurrentBrandColor(indexOfSelectedBrandColor);
+    }
+    CheckStateOfCreateBrandButton();
+    if (brandContainer) brandContainer->SetActive(true);
+}
+
+void MakeBrand::CloseBrandCreationInfo() {
+    if (brandContainer) brandContainer->SetActive(false);
+}
+
+template <class Button>
+bool MakeBrand::Choose(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons) {
+    if (!Names(buttons, index)) return false;
+    const Ref<Button>& chosen = buttons[static_cast<std::size_t>(index)];
+    if (current && current->backlight) current->backlight->SetActive(false);
+    currentIndex = index;
+    current = chosen;
+    if (current && current->backlight) current->backlight->SetActive(true);
+    return true;
+}
+
+void MakeBrand::SelectCurrentBrandIcon(int index) {
+    // A second tap on the chosen button unchooses it.
+    if (index == indexOfCurrentBrandIcon) {
+        DeselectCurrentBrandIcon();
+    } else {
+        Choose(index, indexOfCurrentBrandIcon, currentBrandIcon, listOfBrandIcons);
+    }
+    CheckStateOfCreateBrandButton();
+}
+
+void MakeBrand::SelectCurrentBrandColor(int index) {
+    if (index == indexOfCurrentBrandColor) {
+        DeselectCurrentBrandColor();
+    } else {
+        Choose(index, indexOfCurrentBrandColor, currentBrandColor, listOfBrandColors);
+    }
+    CheckStateOfCreateBrandButton();
+}
+
+void MakeBrand::DeselectCurrentBrandIcon() {
+    if (currentBrandIcon && currentBrandIcon->backlight) currentBrandIcon->backlight->SetActive(false);
+    currentBrandIcon = nullptr;
+    indexOfCurrentBrandIcon = -1;
+}
+
+void MakeBrand::DeselectCurrentBrandColor() {
+    if (currentBrandColor && currentBrandColor->backlight) currentBrandColor->backlight->SetActive(false);
+    currentBrandColor = nullptr;
+    indexOfCurrentBrandColor = -1;
+}
+
+bool MakeBrand::ChoiceComplete() const {
+    const bool named = nameOfBrandInput && !nameOfBrandInput->value().empty();
+    return named && indexOfCurrentBrandIcon >= 0 && indexOfCurrentBrandColor >= 0;
+}
+
+void MakeBrand::CheckStateOfCreateBrandButton() {
+    if (createBrandButton) createBrandButton->SetIsEnabled(ChoiceComplete());
+}
+
+void MakeBrand::SayProblem(const std::string& text) {
+    if (!brandProblemLabel) return;
+    brandProblemLabel->text = text;
+    brandProblemLabel->gameObject().SetActive(!text.empty());
+}
+
+// ---------------------------------------------------------------- the brand
+
+void MakeBrand::MakeGasStationBrand() {
+    // The buttons only offer what the designer lists hold; a choice past a list cannot be made.
+    if (!ChoiceComplete() || !Names(brandColor, indexOfCurrentBrandColor) || !Names(brandIcons, indexOfCurrentBrandIcon) ||
+        !Names(brandIconsForAvatars, indexOfCurrentBrandIcon)) {
+        PlayDeny();
+        return;
+    }
+    indexOfSelectedBrandColor = indexOfCurrentBrandColor;
+    indexOfSelectedBrandIcon = indexOfCurrentBrandIcon;
+    selectedBrandColor = brandColor[static_cast<std::size_t>(indexOfSelectedBrandColor)];
+    selectedBrandIcon = brandIcons[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
+    selectedBrandIconsForAvatars = brandIconsForAvatars[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
+    nameOfBrand = nameOfBrandInput->value();
+    isBranded = true;
+
+    const FileWriteResult saved =
+        SaveLoadXML::Instance ? SaveLoadXML::Instance->SaveBrand(*this) : FileWriteResult{false, "no saved game is loaded"};
+    CreateBrand();
+    if (saved) {
+        CloseBrandCreationInfo();
+        PlaySuccess();
+        return;
+    }
+    Log::Error("The brand could not be saved: " + saved.error);
+    SayProblem("The brand could not be saved. It is yours for now and is saved with your next purchase.");
+    PlayDeny();
+}
+
+void MakeBrand::LoadBrand(bool _isBranded, const std::string& _nameOfBrand, int _indexOfSelectedBrandIcon,
+                          int _indexOfSelectedBrandColor) {
+    isBranded = _isBranded;
+    if (!isBranded) return;
+    const bool iconKnown = Names(brandIcons, _indexOfSelectedBrandIcon) && Names(brandIconsForAvatars, _indexOfSelectedBrandIcon);
+    if (!iconKnown || !Names(brandColor, _indexOfSelectedBrandColor)) {
+        const char* field = iconKnown ? "indexOfSelectedBrandColor" : "indexOfSelectedBrandIcon";
+        const int index = iconKnown ? _indexOfSelectedBrandColor : _indexOfSelectedBrandIcon;
+        const std::size_t count = iconKnown ? brandColor.size() : brandIcons.size();
+        Log::Warning(std::string("GasStation.xml: ") + field + " " + std::to_string(index) + " is outside the " +
+                     std::to_string(count) + " the game has; playing without a brand");
+        isBranded = false;
+        return;
+    }
+    nameOfBrand = _nameOfBrand;
+    indexOfSelectedBrandColor = _indexOfSelectedBrandColor;
+    indexOfSelectedBrandIcon = _indexOfSelectedBrandIcon;
+    selectedBrandColor = brandColor[static_cast<std::size_t>(indexOfSelectedBrandColor)];
+    selectedBrandIcon = brandIcons[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
+    selectedBrandIconsForAvatars = brandIconsForAvatars[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
+}
+
+void MakeBrand::CreateBrand() {
+    if (!OnCreateBrand.empty()) OnCreateBrand.Raise();
+}
+
+}  // namespace forecourt

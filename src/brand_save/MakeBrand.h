@@ -1,0 +1,86 @@
+#pragma once
+// The brand: a name, one icon and one colour out of the designer's lists, created from the brand
+// panel on the map and shown on the 3D station and on the map's top-level workers.
+//
+// The panel's choice (typed name, chosen icon and colour) stays apart from the created brand
+// until the create button is pressed; closing the panel discards it. Creating costs nothing,
+// saves the brand with the game and raises OnCreateBrand. When the save cannot be written the
+// brand still exists for this run (and goes into the next save that works); the panel then says
+// so in words and plays the deny sound instead of closing.
+//
+// Saved indices are outside input: one outside the designer lists loads as no brand, with a
+// warning naming it, rather than reading past the lists.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Texture.h"
+
+namespace forecourt {
+
+class BrandColor;
+class BrandIcon;
+class GameObject;
+class UIButton;
+class UIInput;
+class UILabel;
+
+using CreatureBrand = Event;
+
+class MakeBrand : public Component {
+public:
+    // Names are typed printable characters, at most this many.
+    static constexpr int kNameCharacterLimit = 24;
+
+    static MakeBrand* Instance;
+    static CreatureBrand OnCreateBrand;
+
+    bool isBranded = false;
+    Ref<GameObject> brandContainer;
+    Ref<UIButton> createBrandButton;
+    Ref<UIInput> nameOfBrandInput;
+    std::vector<Color> brandColor;
+    std::vector<SpritePtr> brandIcons;
+    std::vector<SpritePtr> brandIconsForAvatars;
+    std::string nameOfBrand;
+    int indexOfSelectedBrandIcon = 0;
+    SpritePtr selectedBrandIcon;
+    SpritePtr selectedBrandIconsForAvatars;
+    int indexOfSelectedBrandColor = 0;
+    Color selectedBrandColor{0.0f, 0.0f, 0.0f, 0.0f};
+    int indexOfCurrentBrandIcon = -1;
+    Ref<BrandIcon> currentBrandIcon;
+    std::vector<Ref<BrandIcon>> listOfBrandIcons;
+    int indexOfCurrentBrandColor = -1;
+    Ref<BrandColor> currentBrandColor;
+    std::vector<Ref<BrandColor>> listOfBrandColors;
+    // Where the panel says what went wrong; empty while all is well.
+    Ref<UILabel> brandProblemLabel;
+
+    void OpenBrandCreationInfo();
+    void CloseBrandCreationInfo();
+    void SelectCurrentBrandIcon(int index);
+    void SelectCurrentBrandColor(int index);
+    void DeselectCurrentBrandIcon();
+    void DeselectCurrentBrandColor();
+    void CheckStateOfCreateBrandButton();
+    void MakeGasStationBrand();
+    void LoadBrand(bool _isBranded, const std::string& _nameOfBrand, int _indexOfSelectedBrandIcon,
+                   int _indexOfSelectedBrandColor);
+    void CreateBrand();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool ChoiceComplete() const;
+    // False (the choice unchanged) for an index outside the buttons.
+    template <class Button>
+    bool Choose(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons);
+    void SayProblem(const std::string& text);
+};
+
+}  // namespace forecourt

@@ -1,0 +1,23 @@
+#pragma once
+// The brand's parts of the map: the brand panel (name field, the eight icons, the eight colours,
+// create and close) with the `MakeBrand` that runs it, and the badge for the map's top bar.
+#include "platform/core/MathTypes.h"
+
+namespace forecourt {
+
+class MakeBrand;
+class Transform;
+
+namespace brand_scene {
+
+inline constexpr int kBadgeWidth = 260;
+inline constexpr int kBadgeHeight = 52;
+
+// Builds the brand and its hidden panel (a screen layer of its own) under `uiParent`; the info
+// panel's brand button opens it through MakeBrand::Instance.
+MakeBrand& BuildBrandPanel(Transform& uiParent);
+// The badge, centred on `position` in `slot` (the top bar's brand place).
+void BuildBrandBadge(Transform& slot, const Vector2& position);
+
+}  // namespace brand_scene
+}  // namespace forecourt

@@ -1,0 +1,120 @@
+// The shift scene's screens around the game: the joystick, the result screen, the selection
+// carousel and the control choice, and the switcher (Select3d) that opens the shift.
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/movement/OnScreenJoystick.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "scenes/FlowSceneParts.h"
+#include "scenes/ShiftSceneBuilder.h"
+#include "scenes/ShiftSceneKit.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/Select3d.h"
+
+namespace forecourt {
+
+using namespace shift_layout;
+using shift_scene::Button;
+using shift_scene::Label;
+using shift_scene::Panel;
+
+namespace {
+
+constexpr int kScreenDepth = 10;
+constexpr int kCarouselItems = 7;
+constexpr int kJoystickSize = 200;
+const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Color kStick{1.0f, 1.0f, 1.0f, 0.35f};
+
+GameObject& Screen(std::string name) {
+    GameObject& screen = GameObject::Create(std::move(name));
+    screen.AddComponent<UIRoot>().depth = kScreenDepth;
+    return screen;
+}
+
+// The result screen's figure rows: caption on the left, amount on the right.
+UILabel& ResultRow(Transform& panel, const char* name, const char* caption, float y) {
+    Label(std::string(name) + "Caption", panel, caption, 28, Vector2(-120.0f, y), 300, 46, kText, UITextAlignment::Left);
+    UILabel& value = Label(name, panel, "0", 34, Vector2(130.0f, y), 220, 46, kMoney, UITextAlignment::Right);
+    value.bold = true;
+    return value;
+}
+
+}  // namespace
+
+void ShiftSceneBuilder::BuildFlowScreens() {
+    GameObject& switcher = GameObject::Create("Select3d");
+    Select3d& screens = switcher.AddComponent<Select3d>();
+    screens.gameContainer = hud_->gameObject();
+    BuildJoystick(screens);
+    BuildResultScreen(screens);
+    BuildSelectScreen(screens);
+    BuildControlScreen(screens);
+    flow_scene::BuildLoadingScreen();
+    flow_scene::BuildScreenFader();
+}
+
+void ShiftSceneBuilder::BuildJoystick(Select3d& screens) {
+    UISprite& pad = Panel("JoyStick", *hud_, kJoystickSize, kJoystickSize, Vector2(0.0f), kStick);
+    pad.spriteName = "circle";
+    pad.leftAnchor = UIAnchor::At(0.0f, kEdge);
+    pad.bottomAnchor = UIAnchor::At(0.0f, kEdge);
+    UISprite& knob = Panel("Knob", pad.transform(), kJoystickSize / 2, kJoystickSize / 2, Vector2(0.0f), kStick);
+    knob.spriteName = "circle";
+    pad.gameObject().AddComponent<OnScreenJoystick>();
+    pad.gameObject().SetActive(false);
+    screens.JoyStick = pad.gameObject();
+}
+
+void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
+    GameObject& screen = Screen("ResultScreen");
+    UISprite& dim = Panel("Dim", screen.transform(), 6000, 6000, Vector2(0.0f), kDim);
+    dim.gameObject().AddComponent<UIButton>();  // the shift below takes no taps any more
+    UISprite& panel = Panel("ResultPanel", screen.transform(), 620, 430, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Shift over", 44, Vector2(0.0f, 160.0f), 560, 60, kText).bold = true;
+    screens.resultScoreLabel = ResultRow(panel.transform(), "ResultScore", "Score", 80.0f);
+    screens.resultEarnedLabel = ResultRow(panel.transform(), "ResultEarned", "Money earned", 25.0f);
+    screens.resultBalanceLabel = ResultRow(panel.transform(), "ResultBalance", "Wallet", -30.0f);
+    UIButton& back = Button("BtnBackToMap", panel.transform(), "Back to map", Vector2(0.0f, -140.0f), 320, 70, kSuccess);
+    back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);
+    screen.SetActive(false);
+    screens.endGameContainer = screen;
+}
+
+void ShiftSceneBuilder::BuildSelectScreen(Select3d& screens) {
+    GameObject& screen = Screen("SelectScreen");
+    UISprite& panel = Panel("SelectPanel", screen.transform(), 760, 420, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Choose your cap", 36, Vector2(0.0f, 160.0f), 700, 50, kText).bold = true;
+    // The carousel shows one cap at a time; the start leaves the seventh one, so it holds seven.
+    const Color caps[kCarouselItems] = {kHat, kMoney, kSuccess, kAction, kDeny, kStation, kText};
+    for (int i = 0; i < kCarouselItems; ++i) {
+        UISprite& item = Panel("Item" + std::to_string(i), panel.transform(), 180, 180, Vector2(0.0f, 20.0f), caps[i]);
+        item.spriteName = "circle";
+        Label("Number", item.transform(), "Cap " + std::to_string(i + 1), 26, Vector2(0.0f, -120.0f), 200, 40, kText);
+        item.gameObject().SetActive(false);
+        screens.selectItems.emplace_back(item.gameObject());
+    }
+    Button("BtnSwitchLeft", panel.transform(), "<", Vector2(-250.0f, 20.0f), 80, 80, kAction)
+        .onClick.Add(&screens, &Select3d::SwitchLeft);
+    Button("BtnSwitchRight", panel.transform(), ">", Vector2(250.0f, 20.0f), 80, 80, kAction)
+        .onClick.Add(&screens, &Select3d::SwitchRight);
+    Button("BtnPlay", panel.transform(), "Play", Vector2(0.0f, -160.0f), 220, 64, kSuccess)
+        .onClick.Add(&screens, &Select3d::ShowGame);
+    screens.selectContainer = screen;
+}
+
+void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
+    GameObject& screen = Screen("ControlScreen");
+    UISprite& panel = Panel("ControlPanel", screen.transform(), 640, 320, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Controls", 36, Vector2(0.0f, 110.0f), 560, 50, kText).bold = true;
+    Label("Hint", panel.transform(), "Walk with the joystick or W A S D", 24, Vector2(0.0f, 40.0f), 560, 40, kText);
+    Button("BtnTouch", panel.transform(), "Joystick", Vector2(0.0f, -60.0f), 240, 64, kSuccess)
+        .onClick.Add(&screens, &Select3d::ShowGame);
+    screen.SetActive(false);
+    screens.controlContainer = screen;
+}
+
+}  // namespace forecourt

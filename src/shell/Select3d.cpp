@@ -1,0 +1,109 @@
+#include "shell/Select3d.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UILabel.h"
+#include "rewards/RewardedVideoController.h"
+#include "shift/Game3d.h"
+
+namespace forecourt {
+
+Select3d* Select3d::Instance = nullptr;
+
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void SetText(const Ref<UILabel>& label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+}  // namespace
+
+void Select3d::Awake() {
+    Instance = this;
+    ShiftScreens::Current = this;
+    maxIndex_ = static_cast<int>(selectItems.size()) - 1;
+    if (!selectItems.empty()) SetShown(selectItems.front(), true);
+}
+
+void Select3d::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    ShiftScreens::OnDestroy();
+}
+
+void Select3d::Start() {
+    ShowSelect();
+    JoyStickOff();
+    // Seam: the control scheme is set to touch here (GyroChecker's isGyro off, then applied),
+    // once the control-scheme chooser exists.
+    itemIndex = kStartItemIndex;
+    LoadGame();
+}
+
+void Select3d::ShowSelect() {
+    SetShown(selectContainer, true);
+    SetShown(gameContainer, false);
+    SetShown(controlContainer, false);
+}
+
+void Select3d::ShowSelectControls() {
+    SetShown(controlContainer, true);
+    SetShown(selectContainer, false);
+    SetShown(gameContainer, false);
+}
+
+void Select3d::ShowGame() {
+    SetShown(gameContainer, true);
+    SetShown(selectContainer, false);
+    SetShown(controlContainer, false);
+}
+
+void Select3d::ShowGameOver() {
+    FillResult();
+    SetShown(endGameContainer, true);
+    SetShown(controlContainer, false);
+    SetShown(gameContainer, false);
+    JoyStickOff();
+}
+
+void Select3d::FillResult() {
+    // Every order is paid into the wallet as it is scored, so the shift earned its score.
+    const int score = Game3d::Instance ? Game3d::Instance->currentScore : 0;
+    SetText(resultScoreLabel, std::to_string(score));
+    SetText(resultEarnedLabel, std::to_string(score));
+    if (RewardedVideoController::Instance) SetText(resultBalanceLabel, std::to_string(RewardedVideoController::Instance->currency));
+}
+
+void Select3d::LoadGame() {
+    ShowGame();
+    SetShown(JoyStick, true);
+    if (Game3d::Instance) Game3d::Instance->Open();
+}
+
+void Select3d::JoyStickOff() { SetShown(JoyStick, false); }
+
+void Select3d::SwitchLeft() {
+    if (selectItems.empty()) return;
+    const int from = std::clamp(itemIndex, 0, maxIndex_);
+    MoveTo(from == 0 ? maxIndex_ : from - 1);
+}
+
+void Select3d::SwitchRight() {
+    if (selectItems.empty()) return;
+    const int from = std::clamp(itemIndex, 0, maxIndex_);
+    MoveTo(from == maxIndex_ ? 0 : from + 1);
+}
+
+void Select3d::MoveTo(int index) {
+    prevIndex_ = std::clamp(itemIndex, 0, maxIndex_);
+    itemIndex = index;
+    SetShown(selectItems[static_cast<std::size_t>(prevIndex_)], false);
+    SetShown(selectItems[static_cast<std::size_t>(itemIndex)], true);
+}
+
+}  // namespace forecourt

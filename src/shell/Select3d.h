@@ -1,0 +1,61 @@
+#pragma once
+// The screen switcher of the shift scene. Before the first frame it opens the shift at once with
+// the game screen and the joystick shown (the selection screen is passed over); the shift's end
+// shows the result screen with the shift's score and what it earned. The other screens (control
+// choice, selection carousel) are reached by their buttons.
+//
+// The carousel keeps its index inside the list whatever its length: the start sets the index to
+// 6, which only a carousel of seven or more items holds.
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "shift/ShiftScreens.h"
+
+namespace forecourt {
+
+class GameObject;
+class UILabel;
+
+class Select3d : public ShiftScreens {
+public:
+    static constexpr int kStartItemIndex = 6;
+
+    static Select3d* Instance;
+
+    Ref<GameObject> selectContainer;
+    Ref<GameObject> gameContainer;
+    Ref<GameObject> endGameContainer;
+    Ref<GameObject> controlContainer;
+    std::vector<Ref<GameObject>> selectItems;
+    int itemIndex = 0;
+
+    // The result screen's figures, filled when it is shown.
+    Ref<UILabel> resultScoreLabel;
+    Ref<UILabel> resultEarnedLabel;
+    Ref<UILabel> resultBalanceLabel;
+
+    int maxIndex() const { return maxIndex_; }
+    int prevIndex() const { return prevIndex_; }
+
+    void ShowSelect();
+    void ShowSelectControls();
+    void ShowGame();
+    void ShowGameOver() override;
+    void LoadGame();
+    void SwitchLeft();
+    void SwitchRight();
+    void JoyStickOff();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void MoveTo(int index);
+    void FillResult();
+
+    int maxIndex_ = -1;
+    int prevIndex_ = 0;
+};
+
+}  // namespace forecourt

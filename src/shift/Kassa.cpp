@@ -1,0 +1,41 @@
+#include "shift/Kassa.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "shift/Bot_FillingWorker.h"
+#include "shift/Game3d.h"
+#include "shift/HoseFuel.h"
+#include "shift/ShiftTags.h"
+
+namespace forecourt {
+
+Kassa* Kassa::Instance = nullptr;
+
+void Kassa::Awake() { Instance = this; }
+
+void Kassa::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Kassa::OnTriggerStay(Collider& other) {
+    GameObject& visitor = other.gameObject();
+    if (visitor.CompareTag(shift_tags::kPlayer)) {
+        const Game3d* shift = Game3d::Instance;
+        if (shift && shift->BtnKassaBtnUI) shift->BtnKassaBtnUI->SetActive(isKassaEnable);
+    } else if (visitor.CompareTag(shift_tags::kBot)) {
+        if (auto* attendant = visitor.GetComponent<Bot_FillingWorker>()) BotStays(*attendant);
+    }
+}
+
+void Kassa::BotStays(Bot_FillingWorker& attendant) {
+    const HoseFuel* pump = attendant.hoseFuelForThisBot.get();
+    if (pump && pump->bot == &attendant && pump->state == StateHoseFuel::WaitStartPourGas) attendant.BtnTakeFood_Bot();
+}
+
+void Kassa::OnTriggerExit(Collider& other) {
+    if (!other.gameObject().CompareTag(shift_tags::kPlayer) || !isKassaEnable) return;
+    const Game3d* shift = Game3d::Instance;
+    if (shift && shift->BtnKassaBtnUI) shift->BtnKassaBtnUI->SetActive(false);
+}
+
+}  // namespace forecourt

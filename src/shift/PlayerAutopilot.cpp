@@ -1,0 +1,292 @@
+#include "shift/PlayerAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/movement/FirstPersonController.h"
+#include "platform/movement/InputAxes.h"
+#include "platform/ui/UIInputRouter.h"
+#include "shift/FillingWorker.h"
+#include "shift/Game3d.h"
+#include "shift/HoseFuel.h"
+#include "shift/Kassa.h"
+
+namespace forecourt {
+
+bool PlayerAutopilot::requested = false;
+
+namespace {
+
+// How often progress is checked, and what counts as none: then something stands in the way.
+constexpr float kProgressCheckSeconds = 0.6f;
+constexpr float kLeastProgress = 0.25f;
+constexpr float kBackOffSeconds = 0.7f;
+
+Vector3 Flat(Vector3 v) {
+    v.y = 0.0f;
+    return v;
+}
+
+bool Shown(const Ref<GameObject>& object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+void PlayerAutopilot::OnDisable() {
+    if (auto* axes = gameObject().engine().FindSystem<InputAxes>()) axes->Release(this);
+}
+
+void PlayerAutopilot::Update() {
+    const Game3d* shift = Game3d::Instance;
+    if (!shift || !shift->isStarted || !FillingWorker::Instance) {
+        Stand();
+        return;
+    }
+    if (WorkOpenDialogs()) {
+        Stand();
+        return;
+    }
+    if (job_ == Job::None || !JobStillApplies()) ChooseJob();
+    if (job_ == Job::None) {
+        Stand();
+        return;
+    }
+    if (AtSpot()) {
+        Stand();
+        if (PressWhenReady(JobButton())) job_ = Job::None;
+        return;
+    }
+    WalkPath();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+// The order window and the cash-desk panel hold the player still; work them first.
+bool PlayerAutopilot::WorkOpenDialogs() {
+    const Game3d& shift = *Game3d::Instance;
+    if (Shown(shift.windowTakeOrder)) {
+        Transform* take = shift.windowTakeOrder->transform().Find("BtnTakeOrderCar");
+        PressWhenReady(take ? &take->gameObject() : nullptr);
+        return true;
+    }
+    if (!Shown(shift.kassaUI)) return false;
+    GameObject* next = nullptr;
+    if (GameObject* list = shift.ordersGrid.get()) {
+        for (Transform* child : list->transform().children()) {
+            if (child->gameObject().activeInHierarchy() && !child->gameObject().destroyRequested()) {
+                next = &child->gameObject();
+                break;
+            }
+        }
+    }
+    if (!next) {
+        Transform* close = shift.kassaUI->transform().Find("BtnCloseKassa");
+        next = close ? &close->gameObject() : nullptr;
+    }
+    if (PressWhenReady(next)) job_ = Job::None;
+    return true;
+}
+
+bool PlayerAutopilot::PressWhenReady(GameObject* button) {
+    if (!button || !button->activeInHierarchy()) {
+        seenButton_.reset();
+        buttonSeenFor_ = 0.0f;
+        return false;
+    }
+    if (seenButton_.get() != button) {
+        seenButton_ = *button;
+        buttonSeenFor_ = 0.0f;
+    }
+    buttonSeenFor_ += Time::deltaTime();
+    if (buttonSeenFor_ < reactionTime) return false;
+    seenButton_.reset();
+    buttonSeenFor_ = 0.0f;
+    if (!UIInputRouter::ClickObject(*button)) return false;
+    ++buttonsPressed_;
+    return true;
+}
+
+// ---------------------------------------------------------------- jobs
+
+void PlayerAutopilot::ChooseJob() {
+    job_ = Job::None;
+    jobPump_.reset();
+    const Vector3 here = Flat(transform().position());
+    // Hose out frees the queue, hose in is a step from where the order was taken; then orders.
+    const std::pair<StateHoseFuel, Job> ranked[] = {{StateHoseFuel::WaitHoseOut, Job::HoseOut},
+                                                    {StateHoseFuel::WaitHoseIn, Job::HoseIn},
+                                                    {StateHoseFuel::WaitTakingOrder, Job::TakeOrder}};
+    for (const auto& [state, job] : ranked) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+            if (!FillingWorker::PlayerMayWork(pump.get(), state)) continue;
+            const float distance = glm::length(Flat(pump->transform().TransformPoint(pumpSpot)) - here);
+            if (distance < nearest) {
+                nearest = distance;
+                job_ = job;
+                jobPump_ = pump;
+            }
+        }
+        if (job_ != Job::None) break;
+    }
+    if (job_ == Job::None && Kassa::Instance && Kassa::Instance->isKassaEnable) job_ = Job::Pay;
+    if (job_ != Job::None) PlanPath(JobSpot());
+}
+
+bool PlayerAutopilot::JobStillApplies() const {
+    switch (job_) {
+        case Job::TakeOrder: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitTakingOrder);
+        case Job::HoseIn: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseIn);
+        case Job::HoseOut: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseOut);
+        case Job::Pay: return Kassa::Instance && Kassa::Instance->isKassaEnable;
+        case Job::None: return false;
+    }
+    return false;
+}
+
+Vector3 PlayerAutopilot::JobSpot() const {
+    if (job_ == Job::Pay) return Kassa::Instance ? Flat(Kassa::Instance->transform().position()) : Flat(transform().position());
+    const HoseFuel* pump = jobPump_.get();
+    return pump ? Flat(pump->transform().TransformPoint(pumpSpot)) : Flat(transform().position());
+}
+
+GameObject* PlayerAutopilot::JobButton() const {
+    const Game3d& shift = *Game3d::Instance;
+    // A zone's button stands for the pump the player is at; only that one is the job's.
+    if (job_ != Job::Pay && FillingWorker::Instance->curHose.get() != jobPump_.get()) return nullptr;
+    switch (job_) {
+        case Job::TakeOrder: return shift.BtnOpenWindowTakeOrderUI.get();
+        case Job::HoseIn: return shift.BtnHoseInUI.get();
+        case Job::HoseOut: return shift.BtnHoseOutUI.get();
+        case Job::Pay: return shift.BtnKassaBtnUI.get();
+        case Job::None: break;
+    }
+    return nullptr;
+}
+
+bool PlayerAutopilot::AtSpot() const {
+    return path_.empty() || (path_.size() == 1 && glm::length(path_.back() - Flat(transform().position())) <= arriveDistance);
+}
+
+// ---------------------------------------------------------------- walking
+
+void PlayerAutopilot::PlanPath(const Vector3& goal) {
+    path_.clear();
+    const Vector3 here = Flat(transform().position());
+    const auto nearestPoint = [this](const Vector3& to) {
+        int best = -1;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (std::size_t i = 0; i < walkPoints.size(); ++i) {
+            const float d = glm::length(Flat(walkPoints[i]) - to);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
+        }
+        return std::pair{best, bestDistance};
+    };
+    const auto [from, fromDistance] = nearestPoint(here);
+    const auto [to, toDistance] = nearestPoint(goal);
+    // Close by, or no graph: straight there.
+    if (from < 0 || to < 0 || glm::length(goal - here) <= fromDistance + toDistance) {
+        path_.push_back(goal);
+        return;
+    }
+    // Shortest way over the graph (a handful of points: a plain Dijkstra).
+    const std::size_t count = walkPoints.size();
+    std::vector<float> cost(count, std::numeric_limits<float>::max());
+    std::vector<int> previous(count, -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[static_cast<std::size_t>(from)] = 0.0f;
+    open.push({0.0f, from});
+    while (!open.empty()) {
+        const auto [c, at] = open.top();
+        open.pop();
+        if (c > cost[static_cast<std::size_t>(at)]) continue;
+        for (const auto& [a, b] : walkLinks) {
+            if (a != at && b != at) continue;
+            const int next = a == at ? b : a;
+            const float step = glm::length(Flat(walkPoints[static_cast<std::size_t>(next)]) -
+                                           Flat(walkPoints[static_cast<std::size_t>(at)]));
+            if (c + step < cost[static_cast<std::size_t>(next)]) {
+                cost[static_cast<std::size_t>(next)] = c + step;
+                previous[static_cast<std::size_t>(next)] = at;
+                open.push({c + step, next});
+            }
+        }
+    }
+    if (cost[static_cast<std::size_t>(to)] == std::numeric_limits<float>::max()) {
+        path_.push_back(goal);
+        return;
+    }
+    for (int at = to; at >= 0; at = previous[static_cast<std::size_t>(at)])
+        path_.insert(path_.begin(), Flat(walkPoints[static_cast<std::size_t>(at)]));
+    path_.push_back(goal);
+}
+
+void PlayerAutopilot::WalkPath() {
+    const Vector3 here = Flat(transform().position());
+    while (path_.size() > 1 && glm::length(path_.front() - here) <= arriveDistance * 2.0f) path_.erase(path_.begin());
+    const Vector3 target = path_.front();
+    if (backOffTimer_ > 0.0f) {
+        backOffTimer_ -= Time::deltaTime();
+        Steer(backOffDirection_, true);
+        if (backOffTimer_ <= 0.0f) PlanPath(JobSpot());
+        return;
+    }
+    WatchForBlocking(target);
+    const Vector3 toTarget = target - here;
+    const float distance = glm::length(toTarget);
+    if (distance <= 1e-4f) {
+        Stand();
+        return;
+    }
+    Steer(toTarget / distance, true);
+}
+
+void PlayerAutopilot::WatchForBlocking(const Vector3& target) {
+    checkTimer_ += Time::deltaTime();
+    if (checkTimer_ < kProgressCheckSeconds) return;
+    const Vector3 here = Flat(transform().position());
+    const float progress = glm::length(here - lastCheckPosition_);
+    checkTimer_ = 0.0f;
+    lastCheckPosition_ = here;
+    if (progress >= kLeastProgress) return;
+    // Something solid (a car) is in the way: give way to the side and back, then try again.
+    const Vector3 ahead = glm::length(target - here) > 1e-4f ? glm::normalize(target - here) : Vector3(0, 0, 1);
+    const Vector3 side(ahead.z, 0.0f, -ahead.x);
+    backOffDirection_ = glm::normalize(side - ahead);
+    backOffTimer_ = kBackOffSeconds;
+}
+
+void PlayerAutopilot::Steer(const Vector3& direction, bool walking) {
+    InputAxes& axes = gameObject().engine().System<InputAxes>();
+    Vector3 forward = Flat(transform().forward());
+    forward = glm::length(forward) > 1e-6f ? glm::normalize(forward) : Vector3(0, 0, 1);
+    const Vector3 right(forward.z, 0.0f, -forward.x);
+    const float sideways = glm::dot(direction, right);
+    const float ahead = glm::dot(direction, forward);
+    axes.Set(InputAxes::kHorizontal, walking ? sideways : 0.0f, this);
+    axes.Set(InputAxes::kVertical, walking ? ahead : 0.0f, this);
+    // Turn to face the way it walks, as a person would with the mouse.
+    const float turn = glm::degrees(std::atan2(sideways, ahead));
+    const FirstPersonController* walker = FillingWorker::Instance->FPS.get();
+    const float fullTurn = (walker ? walker->lookSpeed : 120.0f) * std::max(Time::deltaTime(), 1e-4f);
+    axes.Set(InputAxes::kLookX, std::clamp(turn / fullTurn, -1.0f, 1.0f) * 0.5f, this);
+}
+
+void PlayerAutopilot::Stand() {
+    InputAxes& axes = gameObject().engine().System<InputAxes>();
+    axes.Set(InputAxes::kHorizontal, 0.0f, this);
+    axes.Set(InputAxes::kVertical, 0.0f, this);
+    axes.Set(InputAxes::kLookX, 0.0f, this);
+    checkTimer_ = 0.0f;
+    lastCheckPosition_ = Flat(transform().position());
+}
+
+}  // namespace forecourt

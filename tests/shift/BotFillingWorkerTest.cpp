@@ -1,0 +1,231 @@
+// The automated attendants on the real shift scene: levels, switching, walking the walkways and
+// serving their pumps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "network/NetworkOfGasStation.h"
+#include "platform/movement/NavigationAgent.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+#include "scenes/ShiftSceneLayout.h"
+#include "shift/AttendantWalkPose.h"
+#include "shift/BotInfoUI.h"
+#include "shift/Bot_FillingWorker.h"
+#include "ShiftFixture.h"
+
+namespace forecourt {
+namespace {
+
+using State = StateHoseFuel;
+
+class BotFillingWorkerTest : public testing::ShiftFixture {
+protected:
+    // A station whose workplace i is busy at levels[i]; 0 leaves it free.
+    void StaffStation(std::vector<int> levels) {
+        auto stations = std::make_shared<GasStationList>(1);
+        GasStation& station = stations->front();
+        station.workplaces.resize(4);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            station.workplaces[i].slotType = levels[i] > 0 ? TypeOfWorkPlace::Busy : TypeOfWorkPlace::Free;
+            station.workplaces[i].level = levels[i];
+        }
+        NetworkOfGasStation& network = GameObject::Create("Network").AddComponent<NetworkOfGasStation>();
+        network.LoadGasStation(stations);
+        network.SelectCurrentGasStation(0);
+    }
+    void OpenWith(std::vector<int> levels) {
+        LoadShift(false);
+        StaffStation(std::move(levels));
+        Frames(1);
+    }
+    Bot_FillingWorker& bot(int i) { return *game().bots.at(static_cast<std::size_t>(i)); }
+    std::string button(int i) { return game().botInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
+    Vector3 at(const Bot_FillingWorker& b) { return b.transform().position(); }
+    float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+
+    // Steps frames until `done` or the limit; false when the limit came first.
+    template <class Done>
+    bool FramesUntil(Done done, int limit = 64 * 60) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+};
+
+// ---------------------------------------------------------------- levels
+
+TEST_F(BotFillingWorkerTest, EachWorkplaceLevelGivesTheTablesSpeedPauseAndLook) {
+    struct Case {
+        int workplaceLevel;
+        float speed, pause;
+        int model;
+    };
+    const Case cases[] = {
+        {1, 1.4f, 4.0f, 0}, {2, 1.85f, 3.1f, 1}, {3, 2.3f, 2.2f, 2}, {4, 2.75f, 1.3f, 3}, {5, 3.2f, 0.4f, 4},
+        // A saved game may hold more levels than there are looks: the last look dresses it.
+        {9, 5.0f, -3.2f, 4},
+    };
+    OpenWith({1});
+    Bot_FillingWorker& b = bot(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workplaceLevel);
+        b.SetLevel(c.workplaceLevel - 1);
+        EXPECT_EQ(b.botLevel, c.workplaceLevel - 1);
+        EXPECT_NEAR(b.speedWalk, c.speed, 1e-5f);
+        EXPECT_NEAR(b.standingTime, c.pause, 1e-5f);
+        EXPECT_EQ(b.NMA->speed, b.speedWalk);
+        EXPECT_EQ(b.moneyMultiplier, 1.0f);
+        for (std::size_t m = 0; m < b.models.size(); ++m)
+            EXPECT_EQ(b.models[m]->activeSelf(), static_cast<int>(m) == c.model) << "model " << m;
+        ASSERT_TRUE(b.anim);
+        EXPECT_EQ(&b.anim->gameObject(), b.models[static_cast<std::size_t>(c.model)].get());
+    }
+}
+
+TEST_F(BotFillingWorkerTest, LevelsOneAndFiveWalkAndPauseAsTheTableSays) {
+    OpenWith({1, 0, 0, 5});
+    EXPECT_FLOAT_EQ(bot(0).speedWalk, 1.4f);
+    EXPECT_FLOAT_EQ(bot(0).standingTime, 4.0f);
+    EXPECT_FLOAT_EQ(bot(3).speedWalk, 3.2f);
+    EXPECT_FLOAT_EQ(bot(3).standingTime, 0.4f);
+    EXPECT_EQ(bot(0).hoseFuelForThisBot.get(), &pump(0));
+    EXPECT_EQ(bot(3).hoseFuelForThisBot.get(), &pump(3));
+
+    // Measured on the ground: a second of game time carries each as far as its speed.
+    CarArrives(pump(0));
+    CarArrives(pump(3));
+    Frames(64 + 16);  // both on their way to their pumps
+    float slow = 0.0f, fast = 0.0f;
+    for (int frame = 0; frame < 64; ++frame) {
+        const Vector3 slowFrom = at(bot(0)), fastFrom = at(bot(3));
+        Frames(1);
+        slow += FlatDistance(at(bot(0)), slowFrom);
+        fast += FlatDistance(at(bot(3)), fastFrom);
+    }
+    EXPECT_NEAR(slow, 1.4f, 0.01f);
+    EXPECT_NEAR(fast, 3.2f, 0.01f);
+}
+
+// ---------------------------------------------------------------- switching
+
+TEST_F(BotFillingWorkerTest, TheButtonSwitchesItsAttendantAndShowsWhichWayItWent) {
+    OpenWith({2, 3});
+    ASSERT_EQ(game().botInfoSprites.size(), 2u);
+    const std::string working = game().botInfoSprites[0], off = game().botInfoSprites[1];
+    EXPECT_NE(working, off);
+    EXPECT_EQ(button(1), working) << "as designed while it works";
+
+    // The button on the screen reaches the controller with its own number.
+    auto* click = game().botInfoSpritesUI[1]->GetComponent<UIButton>();
+    ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->GetComponent<BotInfoUI>()->numBot, 1);
+    click->OnClick();
+    EXPECT_FALSE(bot(1).isBotActive);
+    EXPECT_FALSE(pump(1).bot);
+    EXPECT_EQ(button(1), off);
+    EXPECT_TRUE(bot(0).isBotActive) << "only its own attendant";
+    EXPECT_EQ(button(0), working);
+
+    click->OnClick();
+    EXPECT_TRUE(bot(1).isBotActive);
+    EXPECT_EQ(pump(1).bot.get(), &bot(1));
+    EXPECT_EQ(button(1), working);
+
+    game().BtnBot(7);  // a number past the attendants switches nobody
+    game().BtnBot(-1);
+    EXPECT_TRUE(bot(0).isBotActive && bot(1).isBotActive);
+}
+
+TEST_F(BotFillingWorkerTest, OpeningAgainKeepsWhoWasSwitchedOff) {
+    OpenWith({2, 3});
+    game().BtnBot(0);
+    game().Open();
+    Frames(2);
+    EXPECT_FALSE(bot(0).isBotActive);
+    EXPECT_FALSE(pump(0).bot);
+    EXPECT_EQ(button(0), game().botInfoSprites[1]);
+    EXPECT_TRUE(bot(1).isBotActive);
+    EXPECT_FALSE(bot(2).gameObject().activeSelf()) << "a free workplace stays unstaffed";
+}
+
+TEST_F(BotFillingWorkerTest, AnAttendantWithoutPumpOrWaitingPlaceStaysHidden) {
+    LoadShift(false);
+    StaffStation({2, 2, 2});
+    game().smokingPoints[1].reset();
+    game().hoseFuels_All[2].reset();
+    Frames(1);
+    EXPECT_TRUE(bot(0).gameObject().activeSelf());
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(bot(i).gameObject().activeSelf());
+        EXPECT_FALSE(bot(i).isBotActive);
+        EXPECT_FALSE(game().botInfoSpritesUI[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+    }
+}
+
+// ---------------------------------------------------------------- walking
+
+TEST_F(BotFillingWorkerTest, ItWalksToItsPumpWhenACarStopsAndItsLegsMove) {
+    OpenWith({3});
+    Bot_FillingWorker& b = bot(0);
+    Frames(64 * 2);
+    EXPECT_LT(FlatDistance(at(b), game().smokingPoints[0]->transform().position()), 0.6f) << "waits while no car";
+    EXPECT_FALSE(b.anim->GetBool(Bot_FillingWorker::kWalkParameter));
+
+    CarArrives(pump(0));
+    Frames(64 + 8);
+    EXPECT_TRUE(b.anim->GetBool(Bot_FillingWorker::kWalkParameter));
+    auto* pose = b.anim->GetComponent<AttendantWalkPose>();
+    ASSERT_NE(pose, nullptr);
+    Frames(16);
+    EXPECT_GT(pose->swing(), 0.9f);
+    const float legAngle = pose->leftLeg->transform().localEulerAngles().x;  // 0..360
+    EXPECT_GT(std::min(legAngle, 360.0f - legAngle), 1.0f) << "the leg swings";
+
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::WaitStartPourGas; }));
+    EXPECT_LT(FlatDistance(at(b), pump(0).transform().position()), 3.0f) << "in the pump's zone";
+    EXPECT_TRUE(b.NMA->isStopped) << "pauses after putting the hose in";
+    EXPECT_FALSE(b.anim->GetBool(Bot_FillingWorker::kWalkParameter));
+}
+
+TEST_F(BotFillingWorkerTest, AttendantsKeepOffTheLanesAndOutOfEachOther) {
+    OpenWith({5, 5, 5, 5});
+    // Every lane, where a car drives or stands: a car is about two metres wide.
+    struct Lane {
+        float x0, x1;
+    };
+    std::vector<Lane> lanes;
+    for (const auto& place : shift_layout::kPumps) {
+        const float laneX = place.islandX + place.faceSide * shift_layout::kLaneFromIsland;
+        lanes.push_back({laneX - 1.1f, laneX + 1.1f});
+    }
+    for (int i = 0; i < 4; ++i) CarArrives(pump(i));
+    float closest = 100.0f;
+    int onLane = 0;
+    // To the pumps and, switched off, back to the smoking points.
+    for (int frame = 0; frame < 64 * 40; ++frame) {
+        if (frame == 64 * 20)
+            for (int i = 0; i < 4; ++i) game().BtnBot(i);
+        Frames(1);
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 p = at(bot(i));
+            for (const Lane& lane : lanes)
+                if (p.x > lane.x0 && p.x < lane.x1 && p.z > shift_layout::kLaneStartZ && p.z < shift_layout::kLaneEndZ) ++onLane;
+            for (int j = i + 1; j < 4; ++j) closest = std::min(closest, FlatDistance(p, at(bot(j))));
+        }
+    }
+    EXPECT_EQ(onLane, 0);
+    EXPECT_GE(closest, 0.55f) << "two attendants never walk into each other";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LT(FlatDistance(at(bot(i)), game().smokingPoints[static_cast<std::size_t>(i)]->transform().position()), 1.0f)
+            << "attendant " << i << " went back to wait, is at " << at(bot(i)).x << ", " << at(bot(i)).z;
+}
+
+}  // namespace
+}  // namespace forecourt
