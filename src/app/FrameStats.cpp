@@ -16,6 +16,9 @@ double ClockSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Taken when the program is loaded, before main: the start that "first frame shown" counts from.
+const double kProgramStart = ClockSeconds(CLOCK_MONOTONIC);
+
 }  // namespace
 
 void FrameStats::BeginFrame() {
@@ -31,6 +34,7 @@ void FrameStats::EndFrame(double renderSeconds) {
     sample.updateSeconds = std::max(0.0, wall - renderSeconds);
     sample.threadCpuSeconds = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - startThreadCpu_;
     sample.processCpuSeconds = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - startProcessCpu_;
+    if (samples_.empty()) firstFrameShown_ = startWall_ + wall - kProgramStart;
     Add(sample);
 }
 
@@ -57,7 +61,14 @@ std::string FrameStats::Report() const {
     return "frame-stats: " + std::to_string(frames()) + " frames; " + Summary("update", &FrameSample::updateSeconds) +
            "; " + Summary("render", &FrameSample::renderSeconds) + "; " +
            Summary("thread CPU", &FrameSample::threadCpuSeconds) + "; " +
-           Summary("process CPU", &FrameSample::processCpuSeconds);
+           Summary("process CPU", &FrameSample::processCpuSeconds) + FirstFrameText();
+}
+
+std::string FrameStats::FirstFrameText() const {
+    if (!firstFrameShown_) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "; first frame shown %.1f ms after start", *firstFrameShown_ * 1e3);
+    return text;
 }
 
 }  // namespace forecourt

@@ -3,6 +3,7 @@
 // time of the update (the engine's frame without drawing) and of the render (drawing and showing
 // the picture, the buffer swap included), and CPU time of the game's thread and of the whole
 // process (every thread: the software rasteriser's and the driver's count there).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,17 @@ public:
     // Nearest-rank percentile (0..100) in seconds; 0 without samples.
     static double Percentile(std::vector<double> samples, double percent);
     // "frame-stats: N frames; update median X ms, p95 Y ms, p99 Z ms; render ...; thread CPU ...;
-    // process CPU ..."
+    // process CPU ...; first frame shown T ms after start" (the last part when frames were
+    // measured with BeginFrame/EndFrame: from the program's load to the end of the first frame)
     std::string Report() const;
 
 private:
     std::string Summary(const char* name, double FrameSample::*field) const;
+    std::string FirstFrameText() const;
 
     std::vector<FrameSample> samples_;
     double startWall_ = 0.0, startThreadCpu_ = 0.0, startProcessCpu_ = 0.0;
+    std::optional<double> firstFrameShown_;
 };
 
 }  // namespace forecourt

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "frontend/GameWindow.h"
@@ -57,7 +58,12 @@ public:
     }
 
 private:
+    struct OpenedAudio {
+        std::unique_ptr<MixerAudioBackend> mixer;
+        std::string error;
+    };
     void StartAudio();
+    void TakeAudioWhenOpen();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void OnKey(std::string_view key, bool down, bool repeat);
@@ -86,12 +92,15 @@ private:
     std::optional<std::string> screenshotFailure_;
     double renderSeconds_ = 0.0;
     std::optional<bool> screenSleepBlocked_;
+    std::future<OpenedAudio> audioOpening_;
+    bool audioStarted_ = false;
 };
 
 WindowSession::~WindowSession() {
     if (RenderWorld* world = engine_.FindSystem<RenderWorld>(); world && world->renderer() == scene_.get())
         world->SetRenderer(nullptr);
     engine_.SetRenderCallback(nullptr);
+    if (audioOpening_.valid()) audioOpening_.get();  // a device opened during the last frame closes here
     // The mixer goes with the window; whatever plays during the quit hooks plays silently.
     if (auto* audio = engine_.FindSystem<AudioSystem>()) audio->SetBackend(nullptr);
     ui_.reset();
@@ -116,18 +125,31 @@ bool WindowSession::Open(std::string& error) {
     }
     engine_.System<RenderWorld>().SetRenderer(scene_.get());
     engine_.SetRenderCallback([this] { Render(); });
-    StartAudio();
     ResizeUi();
     SDL_StartTextInput();
     return true;
 }
 
+// The sound device opens on a thread of its own once the first picture is up: a slow device
+// would hold back the first frame, and a missing one costs SDL a wait for its device-watching
+// thread when the audio subsystem shuts down again. Until then the game plays on the silent
+// backend, and its loops carry over.
 void WindowSession::StartAudio() {
-    std::string why;
-    if (auto mixer = MixerAudioBackend::Open(why)) {
-        engine_.System<AudioSystem>().SetBackend(std::move(mixer));
+    audioStarted_ = true;
+    audioOpening_ = std::async(std::launch::async, [] {
+        OpenedAudio opened;
+        opened.mixer = MixerAudioBackend::Open(opened.error);
+        return opened;
+    });
+}
+
+void WindowSession::TakeAudioWhenOpen() {
+    if (!audioOpening_.valid() || audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    OpenedAudio opened = audioOpening_.get();
+    if (opened.mixer) {
+        engine_.System<AudioSystem>().SetBackend(std::move(opened.mixer));
     } else {
-        Log::Info("No sound device (" + why + "); playing silently");
+        Log::Info("No sound device (" + opened.error + "); playing silently");
     }
 }
 
@@ -164,6 +186,8 @@ void WindowSession::Run(const std::string& startScene) {
             renderSeconds_ += Seconds(Clock::now() - presentStart);
         }
         if (hooks_.frameTimed) hooks_.frameTimed(renderSeconds_);
+        if (!audioStarted_) StartAudio();
+        TakeAudioWhenOpen();
     }
 }
 

@@ -12,6 +12,7 @@
 namespace forecourt {
 
 RewardedVideoController* RewardedVideoController::Instance = nullptr;
+Event RewardedVideoController::OnRewardedVideoControllerLoad;
 int RewardedVideoController::secs = 0;
 int RewardedVideoController::mins = 0;
 int RewardedVideoController::hours = 0;
@@ -32,12 +33,17 @@ std::string TwoDigits(int value) {
 
 void RewardedVideoController::Awake() {
     Instance = this;
-    // Seam: the video reward is set up here (its amount and the ads check), with the dialogs.
+    SetUpVideoReward();
     CreateAudioSource();
-    // Seam: the lock rows and lock items are set up here, with the dialogs.
+    InitListItems();
+    InitLockItems();
     LoadBalance();
     UpdateCurrencyUI();
-    // Seam: the multiplier badge is hidden here when multipliers are off, with the dialogs.
+    HideMultiplierBadgeWhenOff();
+}
+
+void RewardedVideoController::Start() {
+    if (!OnRewardedVideoControllerLoad.empty()) OnRewardedVideoControllerLoad.Raise();
 }
 
 void RewardedVideoController::OnDestroy() {
@@ -75,6 +81,10 @@ int RewardedVideoController::AddCurrency(int value, int itemIndex) {
     SaveCurrency();
     UpdateCurrencyUI();
     return itemIndex == kNoItem ? value : amount;
+}
+
+void RewardedVideoController::AddToStoredBalance(int value) {
+    Settings::SetInt(kCurrencyKey, SaturatingAdd(Settings::GetInt(kCurrencyKey, 0), value));
 }
 
 void RewardedVideoController::SaveCurrency() { Settings::SetInt(kCurrencyKey, currency); }

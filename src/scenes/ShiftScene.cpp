@@ -45,7 +45,7 @@ void ShiftSceneBuilder::Build() {
     BuildHud();
     BuildKassa();
     BindPlayerButtons();
-    // The cars join here as they arrive.
+    BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
 }
@@ -74,6 +74,8 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
     wallet.transform().SetLocalPosition(Vector3(0.0f));
     auto& controller = wallet.AddComponent<RewardedVideoController>();
     controller.useCustomCurrency = true;
+    // The forecourt sells nothing that is locked; its wallet sets up no lock items.
+    controller.noLockItems = true;
     controller.currency = kWalletStartBalance;
     controller.successSound = look_.coin;
     controller.denySound = look_.deny;

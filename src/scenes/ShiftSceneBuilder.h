@@ -8,7 +8,8 @@
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
 // automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
-// (ShiftSceneKassa.cpp) and the screens of the scene flow around it (ShiftSceneFlow.cpp).
+// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road and
+// its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
 #include "scenes/ShiftSceneLayout.h"
@@ -22,6 +23,7 @@ class GameObject;
 class HoseFuel;
 class PlayerAutopilot;
 class Select3d;
+class Traffic;
 class Transform;
 class UIRoot;
 
@@ -62,6 +64,11 @@ private:
     void BuildBotButtons(Transform& hud);
     void BuildStationFromSave();
 
+    // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp
+    void BuildTraffic();
+    void BuildRoute(const char* name, float spawnX, bool passing, int cars);
+    void BuildCarTemplates(Traffic& traffic);
+
     // ShiftSceneHud.cpp
     void BuildHud();
     void BuildTopBar(Transform& hud);
@@ -91,6 +98,7 @@ private:
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    MaterialPtr waypointMarker_;
 };
 
 }  // namespace forecourt

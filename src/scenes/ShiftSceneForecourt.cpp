@@ -35,8 +35,8 @@ void ShiftSceneBuilder::BuildRoadAndKerbs(Transform& site) {
     // The front kerb, broken by the entry and the exit.
     const float halfWidth = kForecourtSize.x / 2;
     const float frontZ = kForecourtCentre.z - kForecourtSize.z / 2;
-    const float pieces[][2] = {{-halfWidth, kEntryX - kKerbGap / 2},
-                               {kEntryX + kKerbGap / 2, kExitX - kKerbGap / 2},
+    const float pieces[][2] = {{-halfWidth, kEntryFromX},
+                               {kEntryToX, kExitX - kKerbGap / 2},
                                {kExitX + kKerbGap / 2, halfWidth}};
     for (const auto& piece : pieces) {
         const float length = piece[1] - piece[0];

@@ -57,13 +57,16 @@ inline constexpr float kLaneStartZ = -7.0f;
 inline constexpr float kLaneEndZ = 8.0f;
 inline constexpr float kRoadZ = -18.0f;
 inline constexpr float kRoadWidth = 8.0f;
-inline constexpr float kEntryX = -13.0f;
+// The entry is wide: each pump's lane has its own diagonal in from the road.
+inline constexpr float kEntryFromX = -14.0f;
+inline constexpr float kEntryToX = 6.0f;
+inline constexpr float kEntryX = (kEntryFromX + kEntryToX) / 2;
 inline constexpr float kExitX = 13.0f;
 inline constexpr float kForecourtFrontZ = -12.0f;
 inline constexpr float kBackRoadZ = 11.5f;
 inline constexpr Vector3 kForecourtSize{36.0f, 0.02f, 32.0f};
 inline constexpr Vector3 kForecourtCentre{0.0f, 0.0f, 4.0f};
-inline constexpr float kKerbGap = 6.0f;  // width of the entry and the exit
+inline constexpr float kKerbGap = 6.0f;  // width of the exit
 
 // ---- cash desk and the attendants' waiting places
 // Back left, where the attendants walk to it past the pumps and the view from the road finds it.

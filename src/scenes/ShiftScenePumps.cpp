@@ -1,5 +1,4 @@
 #include "platform/audio/AudioSource.h"
-#include "platform/movement/WaypointCircuit.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/TweenPosition.h"
@@ -131,24 +130,6 @@ void ShiftSceneBuilder::BuildPumpSounds(HoseFuel& pump) {
     pump.sound_hoseOut = PumpSound(speaker, look_.hoseOut, false);
     pump.sound_Filling = PumpSound(speaker, look_.filling, true);
     pump.sound_FillingEnd = PumpSound(speaker, look_.fillingEnd, false);
-}
-
-void ShiftSceneBuilder::BuildCircuit(HoseFuel& pump, float laneX) {
-    // In at the entry, up the pump's lane to the stop zone, on to the back road and out at the
-    // exit; the loop closes along the road.
-    GameObject& holder = Empty("Circuit", &pump.transform(), Vector3(0.0f));
-    WaypointCircuit& circuit = holder.AddComponent<WaypointCircuit>();
-    circuit.SetPoints({
-        {kEntryX, 0.0f, kRoadZ},
-        {kEntryX, 0.0f, kForecourtFrontZ + 1.0f},
-        {laneX, 0.0f, kLaneStartZ},
-        {laneX, 0.0f, 0.0f},
-        {laneX, 0.0f, kLaneEndZ},
-        {kExitX, 0.0f, kBackRoadZ},
-        {kExitX, 0.0f, kForecourtFrontZ + 1.0f},
-        {kExitX, 0.0f, kRoadZ},
-    });
-    pump.circuit = circuit;
 }
 
 }  // namespace forecourt

@@ -22,6 +22,7 @@
 #include "shift/GasTypes.h"
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
+#include "shift/RoadLink.h"
 #include "shift/ShiftScreens.h"
 
 namespace forecourt {
@@ -126,6 +127,14 @@ void Game3d::ReadLocationNum() {
         Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
                      " names no location of " + GasTypesData::kFileName + "; playing location 0");
         locationNum = 0;
+        return;
+    }
+    // Nor can a location without car templates: no car would ever come.
+    const RoadLink* road = RoadLink::Current();
+    if (road && locationNum != 0 && !road->HasCarTemplates(locationNum)) {
+        Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
+                     " names a location without cars; playing location 0");
+        locationNum = 0;
     }
 }
 
@@ -190,7 +199,7 @@ HoseFuel* Game3d::GetHoseFuel(DirectionCar dir) const {
     std::size_t best = 0;
     std::size_t least = 99;
     for (std::size_t i = 0; i < side->size(); ++i) {
-        const std::size_t queued = (*side)[i] ? (*side)[i]->carsInQueue.size() : least;
+        const std::size_t queued = (*side)[i] ? (*side)[i]->CarsQueued() : least;
         if (queued < least) {
             best = i;
             least = queued;

@@ -16,6 +16,7 @@
 #include "shift/Game3d.h"
 #include "shift/GasTypes.h"
 #include "shift/OrderArithmetic.h"
+#include "shift/RoadLink.h"
 #include "shift/ShiftTags.h"
 
 namespace forecourt {
@@ -39,6 +40,7 @@ void HoseFuel::Start() {
 }
 
 void HoseFuel::Update() {
+    if (state == StateHoseFuel::WaitCar) TakeHeadWaitingInZone();
     if (!CFC) {
         HideIndicators();
         return;
@@ -83,7 +85,34 @@ void HoseFuel::FinishFilling() {
 
 void HoseFuel::AddCarInQueue(CarFuelController& _cfc) { carsInQueue.emplace_back(_cfc); }
 
+void HoseFuel::DropGoneCars() {
+    std::erase_if(carsInQueue, [](const Ref<CarFuelController>& car) { return !car; });
+}
+
+std::size_t HoseFuel::CarsQueued() {
+    DropGoneCars();
+    return carsInQueue.size();
+}
+
+bool HoseFuel::IsHeadOfQueue(const CarFuelController& car) {
+    DropGoneCars();
+    return !carsInQueue.empty() && carsInQueue.front().get() == &car;
+}
+
+// A car that reached the stop zone before its turn waits there; it is served once it heads the
+// queue, without having to drive in again.
+void HoseFuel::TakeHeadWaitingInZone() {
+    if (CFC) return;
+    DropGoneCars();
+    if (carsInQueue.empty()) return;
+    CarFuelController& head = *carsInQueue.front();
+    if (head.inStopZoneOf() == this) CarDrove(head);
+}
+
 void HoseFuel::CarDrove(CarFuelController& _cfc) {
+    // A second arrival (the served car driving through its zone again, a car out of turn) would
+    // start a second service of one pump.
+    if (state != StateHoseFuel::WaitCar || !IsHeadOfQueue(_cfc)) return;
     state = StateHoseFuel::WaitTakingOrder;
     TutorialStep();
     CFC = _cfc;
@@ -147,6 +176,7 @@ void HoseFuel::HoseOut() {
     CarFuelController* car = CFC.get();
     if (car && car->isHaveCap) car->CloseCap();
 
+    DropGoneCars();
     const Ref<CarFuelController> head = carsInQueue.empty() ? Ref<CarFuelController>() : carsInQueue.front();
     if (!carsInQueue.empty()) carsInQueue.pop_front();
     if (head.get() != car) Log::Error("Error");
@@ -160,8 +190,11 @@ void HoseFuel::HoseOut() {
 
 void HoseFuel::ReleaseCar(CarFuelController& car) {
     car.isFullFuel = true;
-    // Seam: the car driver on car.root() is set driving again and the road's route frees the car's
-    // slot (deleting it 20 s later), once the traffic exists.
+    GameObject* root = car.root();
+    RoadLink* road = RoadLink::Current();
+    if (!root || !road) return;
+    road->SetDriving(*root, true);
+    road->RemoveItem(*root);
 }
 
 // ---------------------------------------------------------------- sounds

@@ -88,7 +88,11 @@ public:
     void OnTriggerExit(Collider& other) override;
 
     void AddCarInQueue(CarFuelController& _cfc);
+    // Acts only in WaitCar and for the head of the queue.
     void CarDrove(CarFuelController& _cfc);
+    // The cars queued here that still exist (a deleted car's entry is dropped first).
+    std::size_t CarsQueued();
+    bool IsHeadOfQueue(const CarFuelController& car);
     void GenerateOrder(bool _isPlayer);
     void OrderAccepted();
     void HoseIn();
@@ -100,6 +104,8 @@ public:
 
 private:
     void TutorialStep();
+    void DropGoneCars();
+    void TakeHeadWaitingInZone();
     void ShowStateIndicators();
     void HideIndicators();
     void PourFuel();

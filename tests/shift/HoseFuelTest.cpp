@@ -228,29 +228,38 @@ TEST_F(HoseFuelTest, APlayersOrderIsNotScoredByThePump) {
     EXPECT_EQ(score(), 0) << "the cash-desk ticket books it";
 }
 
-TEST_F(HoseFuelTest, HoseOutReleasesTheServedCarEvenWhenTheQueueDisagrees) {
+// A car out of turn, or a second arrival of the car being served, would start a second service
+// of one pump (a second order and payment for one car).
+TEST_F(HoseFuelTest, OnlyTheHeadOfTheQueueArrivesAndOnlyWhileThePumpWaitsForACar) {
     LoadShift();
     HoseFuel& p = pump(1);
-    CarFuelController& waiting = MakeCar();
-    CarFuelController& served = MakeCar();
-    p.AddCarInQueue(waiting);
-    p.AddCarInQueue(served);
-    p.CarDrove(served);
+    CarFuelController& head = MakeCar();
+    CarFuelController& second = MakeCar();
+    p.AddCarInQueue(head);
+    p.AddCarInQueue(second);
+
+    p.CarDrove(second);
+    EXPECT_EQ(p.state, State::WaitCar) << "out of turn";
+    EXPECT_FALSE(p.CFC);
+
+    p.CarDrove(head);
+    ASSERT_EQ(p.state, State::WaitTakingOrder);
     p.GenerateOrder(true);
     p.OrderAccepted();
+    p.CarDrove(head);
+    EXPECT_EQ(p.state, State::WaitHoseIn) << "the served car driving in again changes nothing";
+
     p.HoseIn();
     p.StartPoutGas();
     Frames(200);
     ASSERT_EQ(p.state, State::WaitHoseOut);
-
     p.HoseOut();
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "Error"));
-    EXPECT_TRUE(served.isFullFuel);
-    EXPECT_FALSE(waiting.isFullFuel);
-    ASSERT_EQ(p.carsInQueue.size(), 1u);
-    EXPECT_EQ(p.carsInQueue.front().get(), &served) << "the head was taken off";
+    EXPECT_FALSE(log().Contains(LogLevel::Error, "Error"));
+    EXPECT_TRUE(head.isFullFuel);
+    EXPECT_FALSE(second.isFullFuel);
+    ASSERT_EQ(p.CarsQueued(), 1u);
+    EXPECT_EQ(p.carsInQueue.front().get(), &second) << "the served car left the queue";
     EXPECT_EQ(p.state, State::WaitCar);
-    EXPECT_FALSE(p.CFC);
 }
 
 // ---------------------------------------------------------------- orders

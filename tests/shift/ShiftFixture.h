@@ -20,6 +20,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "support/EngineFixture.h"
+#include "traffic/Traffic.h"
 #include "support/RecordingAudioBackend.h"
 
 namespace forecourt::testing {
@@ -38,9 +39,11 @@ protected:
     }
     ~ShiftFixture() override { Resources::SetRoot(previousRoot_); }
 
-    // Builds the scene; with `open`, runs the first frame, in which the shift opens.
-    void LoadShift(bool open = true) {
+    // Builds the scene; with `open`, runs the first frame, in which the shift opens. The road
+    // stays empty unless asked for: most tests bring their own stand-in cars to the pumps.
+    void LoadShift(bool open = true, bool withTraffic = false) {
         engine().scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+        if (Traffic::Instance) Traffic::Instance->isEnable = withTraffic;
         if (open) Step(1, kFrame);
     }
     void Frames(int count) { Step(count, kFrame); }

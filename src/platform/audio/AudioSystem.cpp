@@ -18,10 +18,19 @@ AudioSystem::~AudioSystem() {
 
 AudioSystem& AudioSystem::Current() { return Engine::Current().System<AudioSystem>(); }
 
+// The window opens its sound device after the first frame, so sources may already be playing
+// on the silent backend: the loops (engine hum, music) carry over to the new one; a short sound
+// already under way is let go.
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
     if (!backend) backend = std::make_unique<NullAudioBackend>();
+    std::vector<AudioSource*> looping;
+    if (backend_)
+        for (AudioSource* source : sources_)
+            if (source->voice_ != 0 && source->loop && source->clip && backend_->IsPlaying(source->voice_))
+                looping.push_back(source);
     backend_ = std::move(backend);
     syncedFrame_ = engine_.frameCount();  // a new clock starts now
+    for (AudioSource* source : looping) backend_->Start(source->voice_, *source->clip, SettingsFor(*source));
 }
 
 // Advancing only at the end of a frame would put every voice started during a frame one frame

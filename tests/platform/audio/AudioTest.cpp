@@ -146,6 +146,24 @@ TEST_F(AudioTest, LoopMuteStopAndDisable) {
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "cannot play while it is disabled"));
 }
 
+// The window's sound device opens a frame or more after the scene started on the silent backend.
+TEST_F(AudioTest, LoopsCarryOverToABackendSetLaterAndShortSoundsDoNot) {
+    AudioSource& hum = Source(0.5f);
+    hum.loop = true;
+    hum.Play();
+    AudioSource& beep = Source(0.5f);
+    beep.Play();
+    Step();
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend& device = *backend;
+    engine().System<AudioSystem>().SetBackend(std::move(backend));
+    EXPECT_TRUE(hum.isPlaying());
+    EXPECT_FALSE(beep.isPlaying());
+    EXPECT_EQ(device.inner.voiceCount(), 1u);
+    StepSeconds(2.0, 0.05);
+    EXPECT_TRUE(hum.isPlaying()) << "still looping on the new backend";
+}
+
 TEST_F(AudioTest, OneShotsOverlapWithoutTouchingTheSourceClip) {
     auto backend = std::make_unique<RecordingBackend>();
     NullAudioBackend& voices = backend->inner;

@@ -1,0 +1,51 @@
+#include "rewards/StoredMoment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Settings.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UISprite.h"
+
+namespace forecourt::stored_moment {
+
+std::optional<DateTime> Read(const std::string& key) {
+    if (!Settings::HasKey(key)) return std::nullopt;
+    const std::string text = Settings::GetString(key);
+    DateTime moment;
+    if (!DateTime::TryParseStoredMoment(text, moment)) {
+        Log::Warning("Stored time under \"" + key + "\" is not a valid moment (\"" + text + "\"); counted as never claimed");
+        return std::nullopt;
+    }
+    return moment.ToLocalTime();
+}
+
+void Write(const std::string& key, const DateTime& moment) { Settings::SetString(key, moment.ToStoredMoment()); }
+
+void CheckOnStart(const std::string& key, float interval, DateTime& currentDate, DateTime& oldDate,
+                  TimeSpan& difference, bool& available, UISprite* indicator) {
+    currentDate = DateTime::Now();
+    const std::optional<DateTime> stored = Read(key);
+    oldDate = stored.value_or(currentDate);
+    if (oldDate != currentDate) {
+        difference = currentDate - oldDate;
+        available = difference.TotalSeconds() >= interval;
+        if (indicator) indicator->SetFillAmount(available ? 1.0f : 0.0f);
+    } else if (!stored && !available) {
+        Write(key, currentDate);
+    }
+}
+
+float WaitFill(double elapsedSeconds, float interval) {
+    const float fill = static_cast<float>(elapsedSeconds) / interval;
+    if (std::isnan(fill)) return 0.0f;
+    return std::clamp(fill, 0.0f, 1.0f);
+}
+
+bool ShowWaitFill(UISprite* indicator, double elapsedSeconds, float interval) {
+    const float fill = WaitFill(elapsedSeconds, interval);
+    if (indicator) indicator->SetFillAmount(fill);
+    return fill >= 1.0f;
+}
+
+}  // namespace forecourt::stored_moment

@@ -1,0 +1,61 @@
+#include "traffic/CarDriver.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "shift/CarMustDontMoveIfCollisionWithPlayer.h"
+#include "traffic/TrafficRoadLink.h"
+
+namespace forecourt {
+
+void CarDriver::Awake() {
+    WaypointCarDriver::Awake();
+    TrafficRoadLink::PlugIn();
+}
+
+Rigidbody* CarDriver::Body() const { return GetComponent<Rigidbody>(); }
+
+void CarDriver::SetDriving(bool state) {
+    canDrive = state;
+    if (Rigidbody* body = Body()) body->SetConstraints(state ? RigidbodyConstraints::None : RigidbodyConstraints::FreezeAll);
+}
+
+void CarDriver::SetHandbrake(bool state) { handBrake = state; }
+
+void CarDriver::AdjustDrive(DriveControls& controls) {
+    if (!canDrive || isRaycastingInOtherCar) controls.throttle = 0.0f;
+    controls.footBrake = handBrake ? 1.0f : 0.0f;
+    controls.handBrake = 0.0f;
+}
+
+bool CarDriver::SomeoneBeside() const {
+    const auto* zone = GetComponent<CarMustDontMoveIfCollisionWithPlayer>();
+    return zone && zone->peopleInside() > 0;
+}
+
+bool CarDriver::SeesCarAhead() const {
+    const GameObject* probe = forwardPoint.get();
+    if (!probe) return false;
+    const Transform& from = probe->transform();
+    const Vector3 origin = from.position();
+    const Vector3 ahead = from.forward();
+    if (Physics::Raycast(origin, ahead, distanceStopping, maskRaycast)) return true;
+    if (probeHalfWidth <= 0.0f) return false;
+    const Vector3 side = from.right() * probeHalfWidth;
+    return Physics::Raycast(origin + side, ahead, distanceStopping, maskRaycast) ||
+           Physics::Raycast(origin - side, ahead, distanceStopping, maskRaycast);
+}
+
+void CarDriver::AfterMovement() {
+    const bool seesCar = SeesCarAhead();
+    isRaycastingInOtherCar = seesCar;
+    Rigidbody* body = Body();
+    if (!body) return;
+    if (seesCar) {
+        body->SetConstraints(RigidbodyConstraints::FreezeAll);
+    } else if (canDrive && !SomeoneBeside()) {
+        body->SetConstraints(RigidbodyConstraints::None);
+    }
+}
+
+}  // namespace forecourt

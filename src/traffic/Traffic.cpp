@@ -1,0 +1,30 @@
+#include "traffic/Traffic.h"
+
+#include "platform/core/Settings.h"
+#include "traffic/TrafficRoadLink.h"
+
+namespace forecourt {
+
+void Traffic::Awake() {
+    Instance = this;
+    TrafficRoadLink::PlugIn();
+}
+
+void Traffic::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool Traffic::HasCarTemplates(int location) const {
+    if (location < 0 || static_cast<std::size_t>(location) >= carsFL.size()) return false;
+    for (const Template& car : carsFL[static_cast<std::size_t>(location)].cars)
+        if (!car) return false;
+    return !carsFL[static_cast<std::size_t>(location)].cars.empty();
+}
+
+const Template* Traffic::GetRandomBotPrefab(int _location) const {
+    if (!HasCarTemplates(_location)) return nullptr;
+    const auto& cars = carsFL[static_cast<std::size_t>(_location)].cars;
+    return &cars[static_cast<std::size_t>(Random::Range(0, static_cast<int>(cars.size())))];
+}
+
+}  // namespace forecourt

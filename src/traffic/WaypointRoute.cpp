@@ -1,0 +1,130 @@
+#include "traffic/WaypointRoute.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/movement/WaypointCircuit.h"
+#include "platform/movement/WaypointProgressTracker.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/services/Log.h"
+#include "shift/CarFuelController.h"
+#include "shift/Game3d.h"
+#include "traffic/Traffic.h"
+#include "traffic/TrafficRoadLink.h"
+
+namespace forecourt {
+
+void WaypointRoute::Awake() {
+    if (!isNeedDestroyCar) Instance = this;
+    if (!currentCircuit) currentCircuit = GetComponent<WaypointCircuit>();
+    TrafficRoadLink::PlugIn();
+}
+
+void WaypointRoute::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void WaypointRoute::Start() {
+    gs = Traffic::Instance;
+    if (!gs) Refuse("there is no Traffic (Traffic.Instance) in the scene");
+    itemSpawnDelay = Random::Range(0.0f, kFirstSpawnLatest);
+    isEnabledTimer = true;
+}
+
+void WaypointRoute::Update() {
+    if (!gs || !gs->isEnable) return;
+    CountTime();
+    if (!isEnabledTimer && static_cast<int>(CarsOnRoute()) < itemPerRoute && SpawnPointsClear()) SpawnCar();
+}
+
+void WaypointRoute::CountTime() {
+    if (!isEnabledTimer) return;
+    currentTimer += Time::deltaTime();
+    if (currentTimer < itemSpawnDelay) return;
+    currentTimer = 0.0f;
+    isEnabledTimer = false;
+    itemSpawnDelay = NormalItemSpawnDelay + Random::Range(-itemRandomRangeSpawnDelay, itemRandomRangeSpawnDelay);
+}
+
+std::size_t WaypointRoute::CarsOnRoute() {
+    std::erase_if(itemList, [](const Ref<GameObject>& car) { return !car; });
+    return itemList.size();
+}
+
+// Data that can never spawn is reported once; the route then stays empty instead of failing
+// every frame.
+void WaypointRoute::Refuse(const std::string& why) {
+    if (refused_) return;
+    refused_ = true;
+    Log::Error(objectName() + ": spawns no cars: " + why);
+}
+
+bool WaypointRoute::CanSpawn() {
+    if (refused_) return false;
+    if (spawnPoints.empty()) {
+        Refuse("it has no spawn points");
+        return false;
+    }
+    if (!Game3d::Instance) {
+        Refuse("there is no shift (Game3d.Instance) to say the location");
+        return false;
+    }
+    if (!gs->HasCarTemplates(Game3d::Instance->locationNum)) {
+        Refuse("location " + std::to_string(Game3d::Instance->locationNum) + " has no car templates");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+// The stretch of lane checked at a spawn point: a car's width, at body height.
+constexpr Vector3 kClearanceCentre{0.0f, 0.8f, 0.0f};
+constexpr float kClearanceHalfWidth = 1.0f;
+constexpr float kClearanceHalfHeight = 0.5f;
+}  // namespace
+
+bool WaypointRoute::SpawnPointsClear() const {
+    if (spawnClearance <= 0.0f) return true;
+    const PhysicsWorld& world = Engine::Current().System<PhysicsWorld>();
+    for (const SpawnPoint& at : spawnPoints)
+        if (!world.OverlapSolids(WorldShape::Box(at.position + at.rotation * kClearanceCentre, at.rotation,
+                                                 Vector3(kClearanceHalfWidth, kClearanceHalfHeight, spawnClearance)),
+                                 maskSpawnClearance)
+                 .empty())
+            return false;
+    return true;
+}
+
+void WaypointRoute::SpawnCar() {
+    if (!CanSpawn()) return;
+    // The spawn point is drawn before the template.
+    const SpawnPoint& at = spawnPoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))];
+    const Template* carTemplate = gs->GetRandomBotPrefab(Game3d::Instance->locationNum);
+    GameObject& car = Instantiate(*carTemplate, at.position, at.rotation);
+    if (currentCircuit)
+        if (auto* tracker = car.GetComponent<WaypointProgressTracker>()) tracker->SetCircuit(currentCircuit.get());
+    if (isNeedDestroyCar) {
+        if (auto* station = car.GetComponentInChildren<CarFuelController>()) station->isPassingTraffic = true;
+        StartCoroutine(RemoveAfter(car, kRemoveDelay));
+    }
+    itemList.emplace_back(car);
+    isEnabledTimer = true;
+    ++carsSpawned;
+    ++gs->carsSpawned;
+}
+
+Coroutine WaypointRoute::RemoveAfter(Ref<GameObject> car, float seconds) {
+    co_await WaitForSeconds(seconds);
+    std::erase_if(itemList, [&car](const Ref<GameObject>& item) { return item == car; });
+    if (car) Destroy(*car);
+}
+
+void WaypointRoute::RemoveItem(GameObject& item) {
+    std::erase_if(itemList, [&item](const Ref<GameObject>& entry) { return entry.get() == &item; });
+    Destroy(item, kRemoveDelay);
+}
+
+}  // namespace forecourt

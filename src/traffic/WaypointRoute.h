@@ -1,0 +1,80 @@
+#pragma once
+// One route of the road: it spawns cars of the current location at its spawn points at random
+// intervals, keeps at most `itemPerRoute` of them counted, and sets each new car on its circuit.
+// The main route (isNeedDestroyCar false, one per scene, WaypointRoute.Instance) feeds the pumps:
+// the pump hands a served car back through RemoveItem, which frees its slot at once and deletes it
+// 20 s later. The other routes are passing traffic, each car deleted 20 s after it appeared.
+//
+// The timer counts towards `itemSpawnDelay`; when it runs out the route waits for room, spawns on
+// the first frame with a free slot and starts counting the next delay (drawn when the last ran
+// out). The list holds handles: a car deleted by anything else simply stops counting.
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Coroutine.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+
+namespace forecourt {
+
+class GameObject;
+class Traffic;
+class WaypointCircuit;
+
+class WaypointRoute : public Component {
+public:
+    struct SpawnPoint {
+        Vector3 position{0.0f};
+        Quaternion rotation = kIdentityRotation;
+    };
+
+    static constexpr float kRemoveDelay = 20.0f;
+    static constexpr float kFirstSpawnLatest = 3.0f;
+
+    // The main route.
+    static inline WaypointRoute* Instance = nullptr;
+
+    std::vector<SpawnPoint> spawnPoints;
+    int itemPerRoute = 3;
+    float itemSpawnDelay = 5.0f;
+    float NormalItemSpawnDelay = 5.0f;
+    float itemRandomRangeSpawnDelay = 5.0f;
+    std::vector<Ref<GameObject>> itemList;
+    bool isEnabledTimer = false;
+    float currentTimer = 0.0f;
+    Ref<WaypointCircuit> currentCircuit;
+    Ref<Traffic> gs;
+    bool isNeedDestroyCar = false;
+
+    // A car still on the lane at a spawn point (of any route) holds the spawn back, or the new car
+    // would appear inside it and neither probe could see the other: the half length in metres of
+    // the stretch checked along the spawn direction (0 = no check) and the layers of car bodies.
+    float spawnClearance = 0.0f;
+    int maskSpawnClearance = 0;
+
+    // Cars this route has spawned since the scene was built.
+    int carsSpawned = 0;
+
+    // Frees the car's slot now (a car not in the list changes nothing) and deletes it 20 s later.
+    void RemoveItem(GameObject& item);
+    // The cars still counted (entries of deleted cars are dropped first).
+    std::size_t CarsOnRoute();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void CountTime();
+    void SpawnCar();
+    bool CanSpawn();
+    bool SpawnPointsClear() const;
+    void Refuse(const std::string& why);
+    Coroutine RemoveAfter(Ref<GameObject> car, float seconds);
+
+    bool refused_ = false;
+};
+
+}  // namespace forecourt

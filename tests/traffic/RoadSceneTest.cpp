@@ -1,0 +1,84 @@
+// The road of the real shift scene: cars come down the main route, take a pump, queue behind one
+// another, stop in the stop zone and become the pump's car, and leave when served; and no two
+// car bodies ever overlap on the way.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsShapes.h"
+#include "shift/CarFuelController.h"
+#include "shift/ShiftFixture.h"
+#include "traffic/CarDriver.h"
+#include "traffic/Traffic.h"
+#include "traffic/WaypointRoute.h"
+
+namespace forecourt {
+namespace {
+
+class RoadSceneTest : public testing::ShiftFixture {
+protected:
+    // Serves every pump at once in each state, as a very quick attendant would.
+    int ServeWhatWaits() {
+        int arrivals = 0;
+        for (int i = 0; i < 4; ++i) {
+            HoseFuel& p = pump(i);
+            if (p.state == StateHoseFuel::WaitTakingOrder) {
+                ++arrivals;
+                p.GenerateOrder(true);
+                p.OrderAccepted();
+                p.HoseIn();
+                PayAtCashDesk(p);
+            } else if (p.state == StateHoseFuel::WaitHoseOut) {
+                p.HoseOut();
+            }
+        }
+        return arrivals;
+    }
+
+    static std::string Where(const CarDriver& car) {
+        const Vector3 p = car.transform().position();
+        const Vector3 f = car.transform().forward();
+        return " (" + std::to_string(p.x) + ", " + std::to_string(p.z) + " fwd " + std::to_string(f.x) + "," + std::to_string(f.z) +
+               " ray " + std::to_string(car.isRaycastingInOtherCar) + " can " + std::to_string(car.canDrive) + ")";
+    }
+    // Names of the pairs of cars whose solid bodies overlap now.
+    std::vector<std::string> OverlappingCars() {
+        std::vector<std::pair<const CarDriver*, WorldShape>> hulls;
+        for (const CarDriver* car : engine().FindObjectsOfType<CarDriver>())
+            for (const BoxCollider* box : car->gameObject().GetComponentsInChildren<BoxCollider>())
+                if (!box->isTrigger) hulls.emplace_back(car, box->ComputeWorldShape());
+        std::vector<std::string> pairs;
+        for (std::size_t a = 0; a < hulls.size(); ++a)
+            for (std::size_t b = a + 1; b < hulls.size(); ++b)
+                if (ShapesOverlap(hulls[a].second, hulls[b].second))
+                    pairs.push_back(hulls[a].first->objectName() + " and " + hulls[b].first->objectName() + Where(*hulls[a].first) + Where(*hulls[b].first));
+        return pairs;
+    }
+};
+
+class RoadSceneSeeds : public RoadSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
+    RestartEngine(static_cast<std::uint64_t>(GetParam()));
+    LoadShift(true, true);
+    int arrivals = 0;
+    std::vector<std::string> overlaps;
+    for (int frame = 0; frame < 64 * 240; ++frame) {
+        Frames(1);
+        if (frame % 16 == 0) arrivals += ServeWhatWaits();
+        for (const std::string& pair : OverlappingCars())
+            if (overlaps.size() < 5) overlaps.push_back("frame " + std::to_string(frame) + ": " + pair);
+    }
+    EXPECT_GE(arrivals, 12) << "four minutes of quick service";
+    EXPECT_GT(Traffic::Instance->carsSpawned, WaypointRoute::Instance->carsSpawned) << "passing traffic too";
+    EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
+// A few seeds give different mixes of cars, sides and gaps.
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadSceneSeeds, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace forecourt
