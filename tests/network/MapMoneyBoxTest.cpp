@@ -192,6 +192,7 @@ TEST_F(MapMoneyBoxTest, AnUnreadableMomentCountsAsAbsent) {
 }
 
 TEST_F(MapMoneyBoxTest, AResumeBeforeTheBoxHasAStationIsSkipped) {
+    log().Clear();
     box->OnApplicationPause(false);
     EXPECT_FALSE(box->isEnable);
     EXPECT_FALSE(Settings::HasKey("MoneyBoxCurrentMoney_GasStation_-1"));
