@@ -25,5 +25,8 @@ function(forecourt_tests name folder)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE forecourt_test_support ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests find their data files from here, not from __FILE__: a compiler cache or a relocated
+  # build can make __FILE__ a path relative to some other folder.
+  target_compile_definitions(${name} PRIVATE FORECOURT_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
 endfunction()

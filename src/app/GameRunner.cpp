@@ -2,13 +2,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "Version.h"
 #include "app/FrameStats.h"
@@ -17,12 +18,15 @@
 #include "app/InputScript.h"
 #include "app/ScreenshotNames.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignals.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/services/Log.h"
+#include "platform/services/SafeFile.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
+#include "scenes/UnreadableFileScene.h"
 #include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
@@ -33,27 +37,41 @@ namespace forecourt {
 
 namespace {
 
-std::atomic<bool> stopSignalled{false};
-
-void OnStopSignal(int) { stopSignalled = true; }
-
-void InstallStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = OnStopSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+// What stands in the way of a data folder at `dir`, in words, or empty when it is usable.
+std::string DataDirProblem(const std::filesystem::path& dir) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(dir, error) && !std::filesystem::exists(dir, error)) {
+        return "it is a symbolic link to '" + std::filesystem::read_symlink(dir, error).string() +
+               "', which does not exist";
+    }
+    std::filesystem::create_directories(dir, error);
+    if (error) return error.message();
+    if (!std::filesystem::is_directory(dir, error)) return "not a folder";
+    return {};
 }
 
 bool PrepareDataDir(const std::filesystem::path& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error || !std::filesystem::is_directory(dir)) {
-        std::fprintf(stderr, "forecourt: cannot use data folder '%s': %s\n", dir.c_str(),
-                     error ? error.message().c_str() : "not a folder");
+    const std::string problem = DataDirProblem(dir);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "forecourt: cannot use data folder '%s': %s\n", dir.c_str(), problem.c_str());
         return false;
     }
     return true;
+}
+
+bool StopRequested(const Engine& engine) { return engine.quitRequested() || StopSignalled() || engine.startFailure(); }
+
+// The exit code and message of a run that could not go on, or whose last save of a file failed.
+int FinalExitCode(const Engine& engine, int code) {
+    if (const auto& failure = engine.startFailure()) {
+        std::fprintf(stderr, "forecourt: %s\n", failure->message.c_str());
+        return kStartFailedExitCode;
+    }
+    const std::vector<FileWriteFailure> unsaved = FilesWhoseLastWriteFailed();
+    for (const FileWriteFailure& failed : unsaved) {
+        std::fprintf(stderr, "forecourt: not saved: %s\n", failed.error.c_str());
+    }
+    return unsaved.empty() ? code : kNotSavedExitCode;
 }
 
 using Clock = std::chrono::steady_clock;
@@ -64,7 +82,7 @@ int RunHeadless(Engine& engine, const AppOptions& options, GameInput& input, Scr
                 FrameStats* stats) {
     auto last = Clock::now();
     std::int64_t frame = 0;
-    while (!engine.quitRequested() && !stopSignalled) {
+    while (!StopRequested(engine)) {
         if (options.frames && frame >= *options.frames) break;
         double dt;
         if (options.fixedDt) {
@@ -133,6 +151,7 @@ private:
 int RunInWindow(Engine& engine, const AppOptions& options, const std::string& startScene,
                 const std::filesystem::path& dataDir, GameInput& input, const InputScript* script,
                 std::unique_ptr<ScriptRunner>& runner, FrameStats* stats) {
+    const bool failedBeforeStart = engine.startFailure().has_value();
     WindowInput sink(input);
     WindowScriptHost host(sink);
     if (script) runner = std::make_unique<ScriptRunner>(*script, host, engine);
@@ -145,15 +164,22 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
     config.nextScreenshotPath = [folder = ScreenshotFolder(dataDir)] { return NextScreenshotPath(folder); };
     WindowedHooks hooks;
     hooks.input = &sink;
+    bool messageShown = failedBeforeStart;
     hooks.beforeFrame = [&](WindowControl& control, double frameSeconds) {
         host.Attach(control);
+        // A file that cannot be read stops the game in its tracks; the player is told which and why.
+        if (!messageShown && engine.startFailure() && engine.startFailure()->file) {
+            messageShown = true;
+            engine.scenes().LoadNow(kUnreadableFileScene, LoadSceneMode::Single);
+        }
         if (runner) runner->BeforeFrame(frameSeconds);
     };
     if (stats) {
         hooks.frameStarting = [stats] { stats->BeginFrame(); };
         hooks.frameTimed = [stats](double renderSeconds) { stats->EndFrame(renderSeconds); };
     }
-    return RunWindowed(engine, config, startScene, stopSignalled, std::move(hooks));
+    const std::string firstScene = failedBeforeStart ? std::string(kUnreadableFileScene) : startScene;
+    return RunWindowed(engine, config, firstScene, StopSignalled(), std::move(hooks));
 }
 #endif
 
@@ -182,7 +208,6 @@ int RunGame(const AppOptions& options) {
     engineOptions.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::random_device{}());
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
-    InstallStopSignals();
     Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
 
     std::optional<InputScript> script;
@@ -204,8 +229,10 @@ int RunGame(const AppOptions& options) {
         HeadlessScriptHost host(input, Vector2(static_cast<float>(options.width), static_cast<float>(options.height)),
                                 ScreenshotFolder(dataDir));
         if (script) runner = std::make_unique<ScriptRunner>(*script, host, engine);
-        engine.scenes().LoadNow(startScene, LoadSceneMode::Single);
-        code = RunHeadless(engine, options, input, runner.get(), statsOrNull);
+        if (!engine.startFailure()) {
+            engine.scenes().LoadNow(startScene, LoadSceneMode::Single);
+            code = RunHeadless(engine, options, input, runner.get(), statsOrNull);
+        }
     } else {
 #if FORECOURT_HAS_FRONTEND
         code = RunInWindow(engine, options, startScene, dataDir, input, script ? &*script : nullptr, runner, statsOrNull);
@@ -222,7 +249,9 @@ int RunGame(const AppOptions& options) {
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
     if (options.autoplay)
         for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
+    if (const int signal = StopSignalNumber()) Log::Info("Stopped by signal " + std::to_string(signal) + "; saving");
     engine.DispatchApplicationQuit();
+    code = FinalExitCode(engine, code);
     if (options.stateHash) std::printf("state-hash: %016llx\n", static_cast<unsigned long long>(engine.StateHash()));
     Log::SetLogFile("");
     return code;

@@ -5,6 +5,12 @@
 
 namespace forecourt {
 
+// A file the run needs could not be read, or a scene could not start (the message says which).
+inline constexpr int kStartFailedExitCode = 1;
+// The run ended but the last save of a file failed (stderr names the file); the previous version
+// of that file is still whole.
+inline constexpr int kNotSavedExitCode = 5;
+
 int RunGame(const AppOptions& options);
 
 }  // namespace forecourt

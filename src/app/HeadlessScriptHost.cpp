@@ -5,7 +5,6 @@
 #include "app/ScreenshotNames.h"
 #include "platform/render/Image.h"
 #include "platform/services/Log.h"
-#include "platform/services/SafeFile.h"
 
 namespace forecourt {
 
@@ -29,13 +28,7 @@ void HeadlessScriptHost::Key(std::string_view key, bool down) {
 
 bool HeadlessScriptHost::Screenshot(const std::filesystem::path& file, std::string& error) {
     const Image blank(static_cast<int>(windowSize_.x), static_cast<int>(windowSize_.y));
-    const std::vector<std::uint8_t> png = blank.EncodePng();
-    const FileWriteResult written =
-        WriteFileSafely(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    if (!written) {
-        error = "screenshot not written: " + written.error;
-        return false;
-    }
+    if (!blank.WritePng(file, error)) return false;
     Log::Info("Took screenshot to: " + file.string());
     return true;
 }

@@ -5,14 +5,12 @@
 #include <optional>
 
 #include "app/KeyNames.h"
-#include "platform/services/SafeFile.h"
+#include "platform/services/FileReader.h"
 
 namespace forecourt {
 
 namespace {
 
-// Scripts are written by hand; anything this big is a mistake or not a script at all.
-constexpr size_t kMaxScriptBytes = 1 << 20;
 constexpr long kMaxFrames = 10'000'000;
 constexpr double kMaxSeconds = 24.0 * 3600.0;
 
@@ -233,19 +231,13 @@ ScriptParseResult InputScriptParser::Parse(std::string_view text, std::string_vi
 }
 
 ScriptParseResult InputScriptParser::Load(const std::filesystem::path& file) {
-    std::string readError;
-    const std::optional<std::string> text = ReadWholeFile(file, &readError);
-    if (!text) {
+    FileRead read = ReadFileWithin(file, kScriptFileLimit);
+    if (!read.ok()) {
         ScriptParseResult failed;
-        failed.error = "cannot read input script '" + file.string() + "'" + (readError.empty() ? "" : ": " + readError);
+        failed.error = "cannot read input script '" + file.string() + "': " + read.reason;
         return failed;
     }
-    if (text->size() > kMaxScriptBytes) {
-        ScriptParseResult failed;
-        failed.error = "input script '" + file.string() + "' is over 1 MiB; that is not a script";
-        return failed;
-    }
-    return Parse(*text, file.string());
+    return Parse(read.bytes, file.string());
 }
 
 }  // namespace forecourt

@@ -9,13 +9,15 @@
 // rules the game indexes by, is logged, moved aside ("<name>.unreadable-<time>") and the backup is
 // tried; a readable backup is played and written back as the save. Only when neither is readable
 // does the run play the starting network. A first start (no save, no backup) writes the starting
-// record at once.
+// record at once. Only content that was read whole is judged: a file that cannot be read at all
+// (a disk error, no permission) is left as it is and reported, and nothing is played or written.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "brand_save/SaveSlot.h"
 #include "brand_save/SaveSlotSerializer.h"
+#include "platform/services/FileReader.h"
 #include "platform/services/SafeFile.h"
 
 namespace forecourt {
@@ -24,12 +26,14 @@ enum class SaveLoadOutcome {
     Loaded,                  // the save itself
     RestoredFromBackup,      // the save was missing or unreadable; its backup was played
     CreatedDefault,          // first start: the starting record was written
-    DefaultAfterUnreadable,  // neither the save nor its backup could be read
+    DefaultAfterUnreadable,  // neither the save nor its backup held a readable record
+    ReadFailed,              // a file could not be read at all: the game must not go on
 };
 
 struct SaveLoadResult {
     SaveSlot slot;
     SaveLoadOutcome outcome = SaveLoadOutcome::Loaded;
+    std::optional<UnreadableFile> failure;  // set with ReadFailed
 };
 
 class SaveGameFile {
@@ -45,14 +49,22 @@ public:
     // Logs why when the write fails; the previous save is then untouched.
     FileWriteResult Write(const SaveSlot& slot) const;
 
-    // Reads and checks one file; false with the reason in `error`.
-    bool TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
-                 std::optional<int> workerLevels, std::optional<int> stationCount = std::nullopt) const;
+    enum class FileVerdict {
+        Good,     // read and checked: the record is in `slot`
+        Missing,  // no such file
+        Damaged,  // read whole (or too large to read) and not a valid save
+        Failed,   // could not be read; nothing is known about its content
+    };
+    // Reads and checks one file; anything but Good says why in `error`.
+    FileVerdict TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
+                        std::optional<int> workerLevels, std::optional<int> stationCount = std::nullopt) const;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    bool TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels, std::optional<int> stationCount) const;
+    // Good when the backup was played and written back; Damaged ones are set aside.
+    FileVerdict TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels, std::optional<int> stationCount,
+                                 std::string& error) const;
     void SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path path_;

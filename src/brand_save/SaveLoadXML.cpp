@@ -45,6 +45,8 @@ void SaveLoadXML::OnDestroy() {
 
 void SaveLoadXML::LoadGame() {
     save = LoadSaveSlot();
+    // Playing anything else would let the next save write over progress that is still on disk.
+    if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return;
     HandBrandToMakeBrand();
     if (NetworkOfGS) NetworkOfGS->LoadGasStation(save.gasStation);
 }
@@ -62,6 +64,7 @@ SaveSlot SaveLoadXML::LoadSaveSlot() {
     SaveLoadResult result =
         SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels(), StationCount());
     lastLoadOutcome_ = result.outcome;
+    if (result.failure) Application::ReportStartFailure({"cannot read the saved game file " + result.failure->Message(), result.failure});
     return std::move(result.slot);
 }
 
@@ -88,6 +91,7 @@ void SaveLoadXML::SaveGame() {
 
 FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
     if (_xmlPath.empty()) return {false, "there is no data folder to save into"};
+    if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return {false, "the saved game could not be read at start"};
     return SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
 }
 

@@ -164,6 +164,9 @@ public:
     [[noreturn]] void Fail(std::string_view value, std::string_view expected) const {
         throw ReadError(path_ + ": \"" + std::string(value) + "\" is not " + std::string(expected));
     }
+    [[noreturn]] void FailOutOfRange(std::string_view value, std::string_view type) const {
+        throw ReadError(path_ + ": \"" + std::string(value) + "\" is out of range for " + std::string(type));
+    }
 
 private:
     std::string path_;
@@ -194,7 +197,9 @@ bool ReadBool(pugi::xml_node element, const ElementPath& path) {
 float ReadFloat(pugi::xml_node element, const ElementPath& path) {
     const std::string raw = TextOf(element);
     float value = 0.0f;
-    if (!TryParseFloat(Trimmed(raw), value)) path.Fail(raw, "a number");
+    const FloatParse parsed = ParseFloatText(Trimmed(raw), value);
+    if (parsed == FloatParse::OutOfRange) path.FailOutOfRange(raw, "a 32-bit float");
+    if (parsed != FloatParse::Ok) path.Fail(raw, "a number");
     return value;
 }
 

@@ -16,12 +16,12 @@
 #include "frontend/MultisampleTarget.h"
 #include "frontend/Multisampling.h"
 #include "frontend/PauseTracker.h"
-#include "frontend/PngFile.h"
 #include "frontend/SdlKeyNames.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
@@ -344,12 +344,14 @@ void WindowSession::WriteScreenshot(const std::filesystem::path& file) {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    std::vector<std::uint8_t> topFirst(rows.size());
+    // GL rows run from the bottom; the picture's from the top.
+    Image picture(width, height);
     const size_t stride = static_cast<size_t>(width) * 3;
     for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + static_cast<size_t>(height - 1 - y) * stride, stride, topFirst.data() + y * stride);
+        std::copy_n(rows.data() + static_cast<size_t>(height - 1 - y) * stride, stride,
+                    picture.pixels().data() + y * stride);
     std::string error;
-    if (PngFile::Write(file, width, height, topFirst, error)) {
+    if (picture.WritePng(file, error)) {
         Log::Info("Took screenshot to: " + file.string());
     } else {
         Log::Error(error);

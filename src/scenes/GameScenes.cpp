@@ -3,6 +3,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/MapScene.h"
 #include "scenes/ShiftScene.h"
+#include "scenes/UnreadableFileScene.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -39,6 +40,7 @@ void RegisterGameScenes() {
     RegisterDemoScene();
     RegisterShiftScene();
     RegisterMapScene();
+    RegisterUnreadableFileScene();
 }
 
 std::string DefaultStartScene() {

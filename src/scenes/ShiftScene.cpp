@@ -93,6 +93,7 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
 
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {
     Log::Error("The shift cannot start: " + problem);
+    Application::ReportStartFailure({"the shift cannot start: " + problem, std::nullopt});
     GameObject& screen = GameObject::Create("DataErrorScreen");
     screen.AddComponent<UIRoot>();
     UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);

@@ -211,7 +211,7 @@ void ShiftSceneBuilder::BuildStationFromSave() {
     // Only read: the map owns the save and its repair; the shift never writes it.
     SaveSlot slot;
     std::string error;
-    if (!SaveGameFile(file).TryRead(file, slot, error, std::nullopt)) {
+    if (SaveGameFile(file).TryRead(file, slot, error, std::nullopt) != SaveGameFile::FileVerdict::Good) {
         Log::Warning("The shift plays without staff: " + error);
         return;
     }

@@ -1,7 +1,11 @@
 // Input scripts parse into steps; every bad line is refused with its file and line number.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/InputScript.h"
+#include "platform/services/FileReader.h"
+#include "support/FileFaults.h"
 #include "support/TempDir.h"
 
 namespace forecourt {
@@ -106,6 +110,25 @@ TEST(InputScriptTest, LoadNamesAFileItCannotRead) {
     const ScriptParseResult missing = InputScriptParser::Load(folder / "none.txt");
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("none.txt"), std::string::npos) << missing.error;
+}
+
+TEST(InputScriptTest, OnlyARegularFileWithinTheLimitIsAScript) {
+    testing::TempDir folder("forecourt-script");
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+    testing::MakeSparseFile(folder / "huge.txt", kScriptFileLimit + 1);
+    const struct {
+        std::filesystem::path file;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "is a device, not a file"},
+        {folder / "fifo", "is a pipe, not a file"},
+        {folder.path(), "is a folder, not a file"},
+        {folder / "huge.txt", "is 16777217 bytes, over the limit of 16 MiB"},
+    };
+    for (const auto& c : cases) {
+        const ScriptParseResult parsed = InputScriptParser::Load(c.file);
+        EXPECT_EQ(parsed.error, "cannot read input script '" + c.file.string() + "': " + c.reason);
+    }
 }
 
 }  // namespace

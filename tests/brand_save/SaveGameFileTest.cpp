@@ -1,6 +1,8 @@
 // The save on disk: first start, safe replacement, and recovery from a damaged save.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +12,7 @@
 #include "brand_save/SaveSlotSerializer.h"
 #include "platform/services/Log.h"
 #include "platform/services/SafeFile.h"
+#include "support/FileFaults.h"
 #include "support/TempDir.h"
 
 namespace forecourt {
@@ -170,6 +173,74 @@ TEST_F(SaveGameFileTest, AMissingSaveWithABackupPlaysTheBackup) {
     EXPECT_TRUE(result.slot.SameContentAs(older));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "Can't find saved xml!"));
     EXPECT_EQ(Contents(savePath), Serialized(older));
+}
+
+TEST_F(SaveGameFileTest, ASaveThatCannotBeReadIsReportedAndNothingIsPlayedOrWritten) {
+    const SaveSlot older = NetworkOf(8, "older"), newer = NetworkOf(8, "newer");
+    ASSERT_TRUE(file.Write(older));
+    ASSERT_TRUE(file.Write(newer));
+    const struct {
+        fs::path failing;
+        FileReadStep step;
+        int error;
+    } cases[] = {
+        {savePath, FileReadStep::Open, EIO},          {savePath, FileReadStep::Open, EACCES},
+        {savePath, FileReadStep::Open, EMFILE},       {savePath, FileReadStep::Read, ENOMEM},
+        {savePath, FileReadStep::Read, EIO},
+    };
+    for (const auto& c : cases) {
+        testing::ScopedReadFault fault({c.failing, c.step, c.error});
+        const SaveLoadResult result = file.Load(defaults);
+        EXPECT_EQ(result.outcome, SaveLoadOutcome::ReadFailed) << std::strerror(c.error);
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(result.failure->file, c.failing);
+        EXPECT_EQ(result.failure->reason, std::strerror(c.error));
+        EXPECT_EQ(Contents(savePath), Serialized(newer));
+        EXPECT_EQ(Contents(BackupPathFor(savePath)), Serialized(older));
+        EXPECT_TRUE(FilesMarked(savePath, ".unreadable-").empty());
+        EXPECT_TRUE(FilesMarked(savePath, ".bak.unreadable-").empty());
+    }
+    // The backup is reached only after damage; then a backup that cannot be read stops the load too.
+    Overwrite(savePath, "<SaveSlot><isBranded>perhaps</isBranded></SaveSlot>");
+    testing::ScopedReadFault fault({BackupPathFor(savePath), FileReadStep::Open, EIO});
+    const SaveLoadResult result = file.Load(defaults);
+    EXPECT_EQ(result.outcome, SaveLoadOutcome::ReadFailed);
+    EXPECT_EQ(result.failure->file, BackupPathFor(savePath));
+    EXPECT_EQ(Contents(BackupPathFor(savePath)), Serialized(older));
+    EXPECT_FALSE(fs::exists(savePath)) << "the damaged save is set aside as always";
+}
+
+TEST_F(SaveGameFileTest, ASaveOverTheSizeLimitIsDamageAndTheBackupIsPlayed) {
+    const SaveSlot older = NetworkOf(8, "older");
+    ASSERT_TRUE(file.Write(older));
+    ASSERT_TRUE(file.Write(NetworkOf(8, "newer")));
+    testing::MakeSparseFile(savePath, std::uintmax_t{3} << 30);
+    const SaveLoadResult result = file.Load(defaults);
+    EXPECT_EQ(result.outcome, SaveLoadOutcome::RestoredFromBackup);
+    EXPECT_TRUE(result.slot.SameContentAs(older));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is 3.0 GiB, over the limit of 64 MiB"));
+    EXPECT_EQ(FilesMarked(savePath, ".unreadable-").size(), 1u);
+}
+
+TEST_F(SaveGameFileTest, AFloatBeyondAFloatFailsTheWholeReadAsOutOfRange) {
+    SaveSlot slot = NetworkOf(8, "x");
+    (*slot.gasStation)[0].workplaces[0].efficiency = 0.5f;
+    std::string text = Serialized(slot);
+    const std::string written = "<efficiency>0.5</efficiency>";
+    ASSERT_NE(text.find(written), std::string::npos);
+    text.replace(text.find(written), written.size(), "<efficiency>1e-50</efficiency>");
+    Overwrite(savePath, text);
+    EXPECT_EQ(file.Load(defaults).outcome, SaveLoadOutcome::DefaultAfterUnreadable);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "efficiency: \"1e-50\" is out of range for a 32-bit float"));
+}
+
+TEST_F(SaveGameFileTest, TemporariesOfAKilledSaveAreRemovedAtLoad) {
+    ASSERT_TRUE(file.Write(NetworkOf(8, "x")));
+    const std::string pid = std::to_string(testing::DeadPid());
+    for (const char* suffix : {".tmp-", ".bak.tmp-"}) Overwrite(savePath.string() + suffix + pid, "left over");
+    EXPECT_EQ(file.Load(defaults).outcome, SaveLoadOutcome::Loaded);
+    EXPECT_TRUE(FilesMarked(savePath, ".tmp-").empty());
+    EXPECT_TRUE(FilesMarked(savePath, ".bak.tmp-").empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and a damaged file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/services/SafeFile.h"
 #include "support/EngineFixture.h"
+#include "support/FileFaults.h"
 
 namespace forecourt {
 namespace {
@@ -151,6 +153,28 @@ TEST_F(SaveLoadXMLTest, ADamagedSaveIsKeptAsideAndTheNewNetworkPlayed) {
 
     saveLoad->SaveGame();
     EXPECT_EQ(*ReadFile().gasStation, *network->gasStations);
+}
+
+TEST_F(SaveLoadXMLTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
+    OpenMap();
+    (*network->gasStations)[1].Unlock();
+    saveLoad->SaveGame();
+    const std::string progress = ReadWholeFile(SavePath()).value_or("");
+
+    RestartEngine();
+    {
+        testing::ScopedReadFault fault({SavePath(), FileReadStep::Open, EIO});
+        OpenMap();
+    }
+    EXPECT_EQ(saveLoad->lastLoadOutcome(), SaveLoadOutcome::ReadFailed);
+    ASSERT_TRUE(engine().startFailure());
+    ASSERT_TRUE(engine().startFailure()->file);
+    EXPECT_EQ(engine().startFailure()->file->file, SavePath());
+    EXPECT_NE(engine().startFailure()->message.find("Input/output error"), std::string::npos);
+    EXPECT_TRUE(network->gasStations->empty()) << "no older network is played";
+
+    saveLoad->SaveGame();
+    EXPECT_EQ(ReadWholeFile(SavePath()), progress);
 }
 
 }  // namespace

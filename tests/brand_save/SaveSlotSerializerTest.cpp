@@ -15,7 +15,7 @@ namespace {
 
 // Written by hand from the file format, not from the writer's output; it holds ExampleSlot().
 std::string ExpectedFile() {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "GasStation.expected.xml";
+    const auto file = std::filesystem::path(FORECOURT_TESTS_DIR) / "brand_save" / "data" / "GasStation.expected.xml";
     std::ifstream in(file, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << file;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -118,6 +118,20 @@ case "$scenario" in
     png colour after.png 390 465 45 30 "#3BB273" 12
     png differs before.png after.png 30 64 285 27 3
     ;;
+  unreadable_file)
+    start_xvfb
+    mkdir -p "$work/data/settings"
+    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.0166667 --script "$scripts/unreadable_file.txt" \
+      >"$work/out" 2>&1
+    expect_exit "Quit on the message screen ends a run that could not start" 1 $?
+    expect_output "the message names the file" "cannot read the settings file $work/data/settings: is a folder, not a file"
+    [[ -d "$work/data/settings" ]] && pass "the folder is left alone" || fail "the folder was moved: $(ls "$work/data")"
+    png size unreadable.png 1280 720
+    png colour unreadable.png 130 450 300 30 "#202630" 12   # the message panel
+    png colour unreadable.png 525 495 40 50 "#3BB273" 12    # the Quit button
+    png varied unreadable.png 320 180 640 40 20            # the title is drawn
+    png varied unreadable.png 300 330 680 40 20            # the reason is drawn
+    ;;
   window_lifecycle)
     start_xvfb
     play f12.txt

@@ -6,8 +6,11 @@
 #include "Version.h"
 #include "app/CommandLine.h"
 #include "app/GameRunner.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
+    // First of all: a stop signal at any later moment must end the run with its quit save.
+    forecourt::InstallStopSignals();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const forecourt::ParseOutcome parsed = forecourt::ParseCommandLine(arguments);
     if (!parsed.ok()) {

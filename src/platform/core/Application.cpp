@@ -22,6 +22,8 @@ bool Application::isHeadless() { return Engine::Current().options().headless; }
 
 void Application::Quit() { Engine::Current().RequestQuit(); }
 
+void Application::ReportStartFailure(StartFailure failure) { Engine::Current().ReportStartFailure(std::move(failure)); }
+
 bool Application::SupportsGyroscope() { return Engine::Current().options().gyroscopeSupported; }
 
 void Application::SetScreenNeverSleeps(bool neverSleep) { Engine::Current().SetScreenNeverSleeps(neverSleep); }

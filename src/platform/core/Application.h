@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/StartFailure.h"
+
 namespace forecourt {
 
 class Application {
@@ -16,6 +18,8 @@ public:
     static bool isHeadless();
 
     static void Quit();
+    // The run cannot go on (a file it cannot read, broken scene data): see StartFailure.h.
+    static void ReportStartFailure(StartFailure failure);
     static bool SupportsGyroscope();
     static void SetScreenNeverSleeps(bool neverSleep);
     static bool screenNeverSleeps();

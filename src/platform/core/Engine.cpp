@@ -36,6 +36,9 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
     const auto settingsFile = options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "settings";
     settings_ = std::make_unique<SettingsStore>(settingsFile);
     settings_->Load();
+    if (const auto& unreadable = settings_->loadFailure()) {
+        ReportStartFailure({"cannot read the settings file " + unreadable->Message(), unreadable});
+    }
     random_ = std::make_unique<RandomGenerator>(options_.seed);
     scenes_ = std::make_unique<SceneManagerState>(*this);
     if (!options_.assetsDir.empty()) Resources::SetRoot(options_.assetsDir);
@@ -539,6 +542,12 @@ void Engine::DestroyEverything() {
 void Engine::DispatchApplicationPause(bool paused) {
     ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
     if (paused) settings_->Save();
+}
+
+void Engine::ReportStartFailure(StartFailure failure) {
+    if (startFailure_) return;
+    Log::Error("Cannot go on: " + failure.message);
+    startFailure_ = std::move(failure);
 }
 
 void Engine::DispatchApplicationQuit() {

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <string>
 #include <typeindex>
@@ -31,6 +32,7 @@
 #include "platform/core/Coroutine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StartFailure.h"
 
 namespace forecourt {
 
@@ -152,6 +154,9 @@ public:
     void DispatchApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // The first failure reported keeps its place: later ones are usually its consequences.
+    void ReportStartFailure(StartFailure failure);
+    const std::optional<StartFailure>& startFailure() const { return startFailure_; }
     bool screenNeverSleeps() const { return screenNeverSleeps_; }
     void SetScreenNeverSleeps(bool value) { screenNeverSleeps_ = value; }
 
@@ -248,6 +253,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     std::function<void()> render_;
     bool quitRequested_ = false;
+    std::optional<StartFailure> startFailure_;
     bool screenNeverSleeps_ = false;
     bool shuttingDown_ = false;
 };

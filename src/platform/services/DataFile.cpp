@@ -1,10 +1,10 @@
 #include "platform/services/DataFile.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include "platform/services/FileReader.h"
 #include "platform/services/FloatText.h"
 
 namespace forecourt {
@@ -50,14 +50,13 @@ void DataFileState::AddError(std::string_view path, std::string_view problem) {
 DataFile DataFile::Load(const std::filesystem::path& file) {
     DataFile data;
     data.state_->name = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        data.state_->errors.push_back(data.state_->name + ": cannot be opened");
+    const FileRead read = ReadFileWithin(file, kDataFileLimit);
+    if (!read.ok()) {
+        data.state_->errors.push_back(data.state_->name + ": " +
+                                      (read.status == FileReadStatus::Missing ? "cannot be opened: " : "") + read.reason);
         return data;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    data.Parse(bytes.str());
+    data.Parse(read.bytes);
     return data;
 }
 
@@ -183,7 +182,12 @@ float DataNode::Float(std::string_view field, float min, float max) const {
     const std::optional<std::string> raw = Required(field);
     if (!raw) return Harmless(min, max);
     float value = 0.0f;
-    if (!TryParseFloat(Trimmed(*raw), value) || value != value) {
+    const FloatParse parsed = ParseFloatText(Trimmed(*raw), value);
+    if (parsed == FloatParse::OutOfRange) {
+        Fail(field, Quoted(*raw) + " is out of range " + RangeText(min, max));
+        return Harmless(min, max);
+    }
+    if (parsed != FloatParse::Ok || value != value) {
         Fail(field, Quoted(*raw) + " is not a number");
         return Harmless(min, max);
     }

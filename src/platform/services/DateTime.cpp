@@ -68,6 +68,22 @@ int64_t LocalOffsetSecondsAt(int64_t utcTicks) {
     return parts.tm_gmtoff;
 }
 
+// UTC ticks of a local wall-clock time by the zone rules alone. Of a time that occurs twice (the
+// clocks going back) the later, standard-time moment; a time that never occurs (the clocks going
+// forward) is read with the offset in force before the change.
+int64_t UtcTicksOfWallClock(int64_t localTicks) {
+    const int64_t before = LocalOffsetSecondsAt(localTicks - TimeSpan::TicksPerDay) * TimeSpan::TicksPerSecond;
+    const int64_t after = LocalOffsetSecondsAt(localTicks + TimeSpan::TicksPerDay) * TimeSpan::TicksPerSecond;
+    const int64_t withBefore = localTicks - before;
+    const int64_t withAfter = localTicks - after;
+    const bool beforeFits = LocalOffsetSecondsAt(withBefore) * TimeSpan::TicksPerSecond == before;
+    const bool afterFits = LocalOffsetSecondsAt(withAfter) * TimeSpan::TicksPerSecond == after;
+    if (beforeFits && afterFits) {
+        return std::max(withBefore, withAfter);
+    }
+    return afterFits ? withAfter : withBefore;
+}
+
 }  // namespace
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
@@ -118,19 +134,21 @@ DateTime DateTime::ToLocalTime() const {
         return *this;
     }
     const int64_t offset = LocalOffsetSecondsAt(ticks_) * TimeSpan::TicksPerSecond;
-    return DateTime(ClampTicks(ticks_ + offset), DateTimeKind::Local);
+    const int64_t localTicks = ClampTicks(ticks_ + offset);
+    DateTime local(localTicks, DateTimeKind::Local);
+    // A clamped moment is no longer the instant plus the offset.
+    if (localTicks == ticks_ + offset) {
+        local.utcOffsetTicks_ = offset;
+    }
+    return local;
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (kind_ == DateTimeKind::Utc) {
         return *this;
     }
-    // The offset depends on the UTC moment we are looking for: guess with the offset at the local
-    // ticks read as UTC, then take the offset in force at that guess. A wall-clock time that occurs
-    // twice (clocks going back) resolves to the later, standard-time moment.
-    const int64_t firstGuess = ticks_ - LocalOffsetSecondsAt(ticks_) * TimeSpan::TicksPerSecond;
-    const int64_t offset = LocalOffsetSecondsAt(firstGuess) * TimeSpan::TicksPerSecond;
-    return DateTime(ClampTicks(ticks_ - offset), DateTimeKind::Utc);
+    const int64_t utcTicks = utcOffsetTicks_ ? ticks_ - *utcOffsetTicks_ : UtcTicksOfWallClock(ticks_);
+    return DateTime(ClampTicks(utcTicks), DateTimeKind::Utc);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

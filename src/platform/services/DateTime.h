@@ -7,6 +7,10 @@
 // The stored-moment form keeps a moment in the settings store as the decimal text of ToBinary():
 // a local moment is its UTC ticks with bit 63 set, so the text is negative and does not depend on
 // the zone it was written in; reading it converts back to local time with the present rules.
+//
+// A local moment made from an instant (Now(), ToLocalTime(), a stored moment) remembers the UTC
+// offset it was made with, so it goes back to that very instant: a wall-clock time alone cannot
+// tell apart the two runs of the hour that repeats when the clocks go back.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,11 +55,13 @@ public:
     int Millisecond() const;
 
     // An Unspecified moment is taken as local by ToUniversalTime and as UTC by ToLocalTime.
-    // Results beyond the calendar's ends are clamped to them.
+    // Results beyond the calendar's ends are clamped to them. A local wall-clock time without a
+    // known offset that occurs twice resolves to the later, standard-time moment.
     DateTime ToUniversalTime() const;
     DateTime ToLocalTime() const;
 
     // Arithmetic and comparison work on the tick counts; the kind is carried along, not compared.
+    // Arithmetic on a local moment is wall-clock arithmetic: the result forgets the offset.
     // Results beyond the calendar's ends are clamped to them rather than wrapping.
     TimeSpan operator-(const DateTime& other) const { return TimeSpan(ticks_ - other.ticks_); }
     DateTime operator+(TimeSpan span) const;
@@ -87,6 +93,8 @@ private:
 
     int64_t ticks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;
+    // Local moments made from an instant: local ticks minus this is the instant's UTC ticks.
+    std::optional<int64_t> utcOffsetTicks_;
 };
 
 }  // namespace forecourt

@@ -59,6 +59,15 @@ std::string NonFiniteText(float value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+// True when the digits before any exponent are not all zero.
+bool HasNonZeroDigit(std::string_view number) {
+    for (const char c : number) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string FloatToText(float value) {
@@ -73,15 +82,21 @@ std::string FloatToText(float value) {
     return shortest.negative ? std::string("-").append(body) : body;
 }
 
-bool TryParseFloat(std::string_view text, float& out) {
+FloatParse ParseFloatText(std::string_view text, float& out) {
     // from_chars refuses a leading plus, which people (and other writers) use.
     if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (text.empty()) return FloatParse::NotANumber;
     float value = 0.0f;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-    if (result.ec != std::errc{} || result.ptr != text.data() + text.size()) return false;
+    if (result.ptr != text.data() + text.size()) return FloatParse::NotANumber;
+    if (result.ec == std::errc::result_out_of_range) return FloatParse::OutOfRange;
+    if (result.ec != std::errc{}) return FloatParse::NotANumber;
+    // Some libraries round an underflow to zero without saying so; a zero from non-zero digits is one.
+    if (value == 0.0f && HasNonZeroDigit(text)) return FloatParse::OutOfRange;
     out = value;
-    return true;
+    return FloatParse::Ok;
 }
+
+bool TryParseFloat(std::string_view text, float& out) { return ParseFloatText(text, out) == FloatParse::Ok; }
 
 }  // namespace forecourt

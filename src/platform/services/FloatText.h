@@ -15,4 +15,9 @@ std::string FloatToText(float value);
 // False, with `out` unchanged, for anything else, including magnitudes beyond a float's range.
 bool TryParseFloat(std::string_view text, float& out);
 
+// The same reading, telling a number that a float cannot hold ("1e40", and "1e-50", which would
+// otherwise read as 0) from text that is no number at all.
+enum class FloatParse { Ok, NotANumber, OutOfRange };
+FloatParse ParseFloatText(std::string_view text, float& out);
+
 }  // namespace forecourt

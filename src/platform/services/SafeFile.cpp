@@ -6,7 +6,8 @@
 //  3. rename() puts the new file over the old one atomically, and an fsync of the folder makes the
 //     renames durable.
 // Every failure before step 3 removes the temporary file and leaves the target untouched.
-// Temporary files left by a process that died are removed by the next successful write.
+// Temporary files left by a process that died are removed when a loader first uses the folder
+// and after every successful write.
 #include "platform/services/SafeFile.h"
 
 #include <atomic>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +31,20 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> simulateCrashBeforeRename{false};
+
+std::mutex failedWritesMutex;
+std::map<fs::path, std::string> failedWrites;
+
+void RememberWriteOutcome(const fs::path& path, const FileWriteResult& result) {
+    std::lock_guard lock(failedWritesMutex);
+    if (result) {
+        failedWrites.erase(path);
+    } else {
+        failedWrites[path] = result.error;
+    }
+}
+
+FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes);
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
@@ -189,6 +206,23 @@ bool MoveWithoutReplacing(const fs::path& from, const fs::path& to, int& error) 
 fs::path BackupPathFor(const fs::path& path) { return WithSuffix(path, ".bak"); }
 
 FileWriteResult WriteFileSafely(const fs::path& path, std::string_view bytes) {
+    FileWriteResult result = WriteFileSafelyOnce(path, bytes);
+    RememberWriteOutcome(path, result);
+    return result;
+}
+
+std::vector<FileWriteFailure> FilesWhoseLastWriteFailed() {
+    std::lock_guard lock(failedWritesMutex);
+    std::vector<FileWriteFailure> failures;
+    for (const auto& [path, error] : failedWrites) {
+        failures.push_back({path, error});
+    }
+    return failures;
+}
+
+namespace {
+
+FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes) {
     const fs::path folder = FolderOf(path);
     std::error_code folderError;
     fs::create_directories(folder, folderError);
@@ -217,9 +251,15 @@ FileWriteResult WriteFileSafely(const fs::path& path, std::string_view bytes) {
     if (FileWriteResult synced = SyncFolder(folder); !synced) {
         Log::Warning("Wrote " + path.string() + " but " + synced.error);
     }
+    RemoveStaleTemporaryFiles(path);
+    return Success();
+}
+
+}  // namespace
+
+void RemoveStaleTemporaryFiles(const fs::path& path) {
     RemoveStaleTempFiles(path);
     RemoveStaleTempFiles(BackupPathFor(path));
-    return Success();
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {

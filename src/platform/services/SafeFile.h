@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forecourt {
 
@@ -19,8 +20,20 @@ struct FileWriteResult {
 // Replaces `path` with `bytes` as described above. Creates missing parent folders.
 FileWriteResult WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 
+// Files whose latest WriteFileSafely in this process failed (a later success clears the entry), in
+// path order: what a run must report at its end so that a lost save never passes as a clean exit.
+struct FileWriteFailure {
+    std::filesystem::path path;
+    std::string error;
+};
+std::vector<FileWriteFailure> FilesWhoseLastWriteFailed();
+
 // The backup that WriteFileSafely keeps: "<path>.bak".
 std::filesystem::path BackupPathFor(const std::filesystem::path& path);
+
+// Removes "<path>.tmp-<pid>" and "<path>.bak.tmp-<pid>" left by processes that died mid-write (a
+// kill between the renames). Loaders call it when they first use the folder.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& path);
 
 // Whole file contents, or nullopt when it does not exist or cannot be read (error says why).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error = nullptr);

@@ -160,13 +160,18 @@ bool SameValue(const SettingValue& stored, const SettingValue& value) {
     return stored == value;
 }
 
-// Splits off the next '\n'-terminated line; false when no complete line is left.
+// Splits off the next '\n'-terminated line; false when no complete line is left. A CR before the
+// LF belongs to the line end (an editor or a copy on another system may add it); the writer
+// escapes every CR inside a value, so none is lost.
 bool NextLine(std::string_view& text, std::string_view& line) {
     const size_t end = text.find('\n');
     if (end == std::string_view::npos) {
         return false;
     }
     line = text.substr(0, end);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
     text.remove_prefix(end + 1);
     return true;
 }
@@ -338,15 +343,18 @@ SettingsStore::ParseResult SettingsStore::Parse(std::string_view text) {
 }
 
 SettingsStore::LoadOutcome SettingsStore::LoadFrom(const fs::path& path) {
-    std::error_code existsError;
-    if (!fs::exists(fs::symlink_status(path, existsError))) {
+    const FileRead read = ReadFileWithin(path, kPlayerFileLimit);
+    if (read.status == FileReadStatus::Missing) {
         return LoadOutcome::Missing;
     }
-    std::string readError;
-    const std::optional<std::string> bytes = ReadWholeFile(path, &readError);
-    ParseResult parsed{false, readError};
-    if (bytes) {
-        parsed = Parse(*bytes);
+    if (read.status == FileReadStatus::Failed) {
+        loadFailure_ = UnreadableFile{path, read.reason};
+        Log::Error("Cannot read the settings file " + loadFailure_->Message());
+        return LoadOutcome::Failed;
+    }
+    ParseResult parsed{false, read.reason};
+    if (read.ok()) {
+        parsed = Parse(read.bytes);
     }
     if (parsed.ok) {
         return LoadOutcome::Loaded;
@@ -354,18 +362,23 @@ SettingsStore::LoadOutcome SettingsStore::LoadFrom(const fs::path& path) {
     const std::optional<fs::path> aside = SetFileAside(path);
     Log::Warning("Settings file " + path.string() + " is unreadable (" + parsed.error + "); " +
                  (aside ? "kept it as " + aside->string() : std::string("could not move it aside")));
-    return LoadOutcome::Unreadable;
+    return LoadOutcome::Damaged;
 }
 
 void SettingsStore::Load() {
     values_.clear();
     dirty_ = false;
+    loadFailure_.reset();
     dirtySince_.reset();
     savedText_.reset();
     if (file_.empty()) {
         return;
     }
+    RemoveStaleTemporaryFiles(file_);
     const LoadOutcome main = LoadFrom(file_);
+    if (main == LoadOutcome::Failed) {
+        return;
+    }
     if (main == LoadOutcome::Loaded) {
         savedText_ = Serialize(*this);
         return;
@@ -378,7 +391,7 @@ void SettingsStore::Load() {
         dirty_ = true;
         return;
     }
-    if (main == LoadOutcome::Missing && fromBackup == LoadOutcome::Missing) {
+    if (fromBackup == LoadOutcome::Failed || (main == LoadOutcome::Missing && fromBackup == LoadOutcome::Missing)) {
         return;
     }
     Log::Warning("No readable settings in " + file_.string() + " or " + backup.string() +
@@ -396,6 +409,9 @@ void SettingsStore::LogFailedSave(const std::string& error) {
 // A write costs two fsyncs and turns the backup over; one that would put the same bytes on disk
 // again (a quit after a session that changed nothing, a value set and set back) is skipped.
 FileWriteResult SettingsStore::Save() {
+    if (loadFailure_) {
+        return {false, "settings not saved: " + loadFailure_->Message()};
+    }
     if (file_.empty()) {
         dirty_ = false;
         return {true, {}};

@@ -2,7 +2,8 @@
 // The engine's key-value store: int, float and string values under string keys. Sets change only
 // memory; the file is written by Save (the engine calls it on pause and quit, and SaveIfDue every
 // frame), always through WriteFileSafely. Loading never loses the player's data: a damaged file is
-// set aside and the backup tried.
+// set aside and the backup tried; a file that cannot be read at all (a disk error, no permission)
+// is left alone, reported by loadFailure(), and the store then refuses to write over it.
 #include <algorithm>
 #include <functional>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/services/FileReader.h"
 #include "platform/services/SafeFile.h"
 
 namespace forecourt {
@@ -31,6 +33,8 @@ public:
     // Replaces the contents with the file's, as described above. A missing file (and no backup)
     // gives an empty store without a warning.
     void Load();
+    // Set when Load met a settings file (or backup) it could not read; nothing is saved then.
+    const std::optional<UnreadableFile>& loadFailure() const { return loadFailure_; }
 
     bool HasKey(std::string_view key) const;
     // A value stored with another type reads as the default.
@@ -84,7 +88,7 @@ private:
     const SettingValue* Find(std::string_view key) const;
     template <class T>
     void Set(std::string_view key, T&& value);
-    enum class LoadOutcome { Loaded, Missing, Unreadable };
+    enum class LoadOutcome { Loaded, Missing, Damaged, Failed };
     LoadOutcome LoadFrom(const std::filesystem::path& path);
     void LogFailedSave(const std::string& error);
 
@@ -97,6 +101,7 @@ private:
     // every successful write.
     std::optional<std::string> savedText_;
     std::string lastLoggedSaveError_;
+    std::optional<UnreadableFile> loadFailure_;
 };
 
 }  // namespace forecourt

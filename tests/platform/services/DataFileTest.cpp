@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/services/DataFile.h"
+#include "support/FileFaults.h"
 #include "support/TempDir.h"
 
 namespace forecourt {
@@ -87,6 +88,25 @@ TEST(DataFile, CrossFieldRulesJoinTheSameReport) {
     DataFile file = DataFile::FromText(kPumps, "pumps.xml");
     file.Root("pumps").Children("pump")[1].Fail("@id", "must equal the position 1");
     EXPECT_EQ(file.ErrorText(), "pumps.xml: pumps/pump[1]/@id: must equal the position 1");
+}
+
+TEST(DataFile, ANumberBeyondAFloatIsOutOfRange) {
+    DataFile file = DataFile::FromText(R"(<grade costForLiter="1e40" density="1e-50"/>)", "grades.xml");
+    const DataNode grade = file.Root("grade");
+    EXPECT_EQ(grade.Float("@costForLiter", 0.0f, 100.0f), 0.0f);
+    grade.Float("@density");
+    EXPECT_TRUE(HasError(file, "grades.xml: grade/@costForLiter: \"1e40\" is out of range 0..100")) << file.ErrorText();
+    EXPECT_NE(file.ErrorText().find("\"1e-50\" is out of range"), std::string::npos) << file.ErrorText();
+}
+
+TEST(DataFile, OnlyRegularFilesWithinTheLimitAreRead) {
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir / "grades.xml");
+    EXPECT_EQ(DataFile::Load(dir / "grades.xml").ErrorText(), (dir / "grades.xml").string() + ": is a folder, not a file");
+
+    testing::MakeSparseFile(dir / "huge.xml", kDataFileLimit + 1);
+    EXPECT_EQ(DataFile::Load(dir / "huge.xml").ErrorText(),
+              (dir / "huge.xml").string() + ": is 67108865 bytes, over the limit of 64 MiB");
 }
 
 }  // namespace

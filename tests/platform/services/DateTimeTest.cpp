@@ -197,5 +197,49 @@ TEST(DateTimeTest, NowComesFromTheReplaceableClock) {
     EXPECT_GT(DateTime::Now().Year(), 2023);
 }
 
+// Both runs of the hour that repeats when the clocks go back, east and west of UTC: a moment
+// taken from the clock is stored as its own instant and reads back as the same wall-clock time.
+TEST(DateTimeTest, MomentsInTheRepeatedHourKeepTheirInstant) {
+    constexpr const char* NewYork = "EST5EDT,M3.2.0,M11.1.0";
+    const struct {
+        const char* zone;
+        DateTime utc;
+        const char* local;
+        const char* stored;
+    } cases[] = {
+        // New York, 2024-11-03: 01:30 EDT, then 01:30 EST an hour later.
+        {NewYork, DateTime(2024, 11, 3, 5, 30, 0, DateTimeKind::Utc), "2024-11-03 01:30:00", "-8584709950854775808"},
+        {NewYork, DateTime(2024, 11, 3, 6, 30, 0, DateTimeKind::Utc), "2024-11-03 01:30:00", "-8584709914854775808"},
+        // Central Europe, 2024-10-27: 02:30 CEST, then 02:30 CET.
+        {CentralEurope, DateTime(2024, 10, 27, 0, 30, 0, DateTimeKind::Utc), "2024-10-27 02:30:00", "-8584716178854775808"},
+        {CentralEurope, DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc), "2024-10-27 02:30:00", "-8584716142854775808"},
+    };
+    for (const auto& c : cases) {
+        PinnedTimeZone zone(c.zone);
+        Clock::SetForTests([&c] { return c.utc; });
+        const DateTime now = DateTime::Now();
+        EXPECT_EQ(now.ToString(), c.local);
+        EXPECT_EQ(now.ToStoredMoment(), c.stored) << c.zone << " " << c.utc.ToString();
+        EXPECT_EQ(now.ToUniversalTime(), c.utc) << c.zone << " " << c.utc.ToString();
+
+        DateTime read;
+        ASSERT_TRUE(DateTime::TryParseStoredMoment(c.stored, read));
+        EXPECT_EQ(read.ToString(), c.local);
+        EXPECT_EQ(read.ToStoredMoment(), c.stored) << "a moment read back is stored unchanged";
+    }
+    Clock::Reset();
+}
+
+TEST(DateTimeTest, ARepeatedWallClockTimeAloneIsTheStandardTimeOneInEveryZone) {
+    PinnedTimeZone zone("EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(DateTime(2024, 11, 3, 1, 30, 0, DateTimeKind::Local).ToUniversalTime().ToString(), "2024-11-03 06:30:00");
+    EXPECT_EQ(DateTime(2024, 11, 3, 0, 59, 0, DateTimeKind::Local).ToUniversalTime().ToString(), "2024-11-03 04:59:00");
+    EXPECT_EQ(DateTime(2024, 11, 3, 2, 0, 0, DateTimeKind::Local).ToUniversalTime().ToString(), "2024-11-03 07:00:00");
+    // Arithmetic on a local moment is on its wall clock; the offset it came with no longer applies.
+    Clock::SetForTests([] { return DateTime(2024, 11, 3, 5, 30, 0, DateTimeKind::Utc); });
+    EXPECT_EQ((DateTime::Now() + TimeSpan::FromSeconds(7200)).ToUniversalTime().ToString(), "2024-11-03 08:30:00");
+    Clock::Reset();
+}
+
 }  // namespace
 }  // namespace forecourt

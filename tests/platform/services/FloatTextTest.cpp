@@ -91,5 +91,26 @@ TEST(FloatText, RefusesAnythingButANumberAndLeavesTheTargetAlone) {
     }
 }
 
+TEST(FloatText, ANumberAFloatCannotHoldIsOutOfRangeNotNoNumber) {
+    const struct {
+        const char* text;
+        FloatParse expected;
+    } cases[] = {
+        {"1e40", FloatParse::OutOfRange},  {"-1e40", FloatParse::OutOfRange},
+        {"1e-50", FloatParse::OutOfRange}, {"-1E-50", FloatParse::OutOfRange},
+        {"1e-46", FloatParse::OutOfRange}, {"0.0000000000000000000000000000000000000000000000001", FloatParse::OutOfRange},
+        {"1e-45", FloatParse::Ok} /* the smallest subnormal */,
+        {"0e-50", FloatParse::Ok},         {"-0.000", FloatParse::Ok},
+        {"abc", FloatParse::NotANumber},   {"1e40x", FloatParse::NotANumber},
+    };
+    for (const auto& c : cases) {
+        float value = 42.0f;
+        EXPECT_EQ(ParseFloatText(c.text, value), c.expected) << c.text;
+        if (c.expected != FloatParse::Ok) {
+            EXPECT_EQ(value, 42.0f) << c.text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace forecourt

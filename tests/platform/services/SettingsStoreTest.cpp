@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include "ServicesTestHelpers.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
+#include "support/FileFaults.h"
 
 namespace forecourt {
 namespace {
@@ -339,6 +342,113 @@ TEST_F(SettingsStoreTest, MemoryOnlyStoreSavesNowhere) {
     store.SetInt("a", 1);
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(store.dirty());
+}
+
+// A good main file and an older good backup, as after two saves.
+class SettingsReadFaultTest : public SettingsStoreTest {
+protected:
+    static std::string FileWithCurrency(int amount) {
+        return "forecourt-settings 1\ni shopcurrency=" + std::to_string(amount) + "\nend 1\n";
+    }
+    void SetUp() override {
+        WritePlainFile(file, FileWithCurrency(1234));
+        WritePlainFile(BackupPathFor(file), FileWithCurrency(1000));
+    }
+    // Neither file changed, nothing set aside, nothing written.
+    void ExpectFilesUntouched(const std::string& main) {
+        EXPECT_EQ(ReadOrEmpty(file), main);
+        EXPECT_EQ(ReadOrEmpty(BackupPathFor(file)), FileWithCurrency(1000));
+        EXPECT_TRUE(FilesStartingWith("settings.unreadable-").empty());
+        EXPECT_TRUE(FilesStartingWith("settings.bak.unreadable-").empty());
+    }
+};
+
+TEST_F(SettingsReadFaultTest, AFileThatCannotBeReadIsReportedNeverReplaced) {
+    for (const FileReadStep step : {FileReadStep::Open, FileReadStep::Read}) {
+        for (const int error : {EIO, EACCES, EMFILE, ENOMEM}) {
+            SettingsStore store(file);
+            {
+                testing::ScopedReadFault fault({file, step, error});
+                store.Load();
+            }
+            ASSERT_TRUE(store.loadFailure()) << std::strerror(error);
+            EXPECT_EQ(store.loadFailure()->file, file);
+            EXPECT_EQ(store.loadFailure()->reason, std::strerror(error));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, file.string()));
+            EXPECT_FALSE(store.HasKey("shopcurrency")) << "no older data is played";
+
+            // Whatever the run does next, the player's file stays as it is.
+            store.SetInt("shopcurrency", 5);
+            EXPECT_FALSE(store.Save());
+            store.SaveIfDue(100.0);
+            ExpectFilesUntouched(FileWithCurrency(1234));
+        }
+    }
+}
+
+TEST_F(SettingsReadFaultTest, ABackupThatCannotBeReadIsReportedToo) {
+    const std::string damaged = "forecourt-settings 1\ni cut";
+    WritePlainFile(file, damaged);
+    SettingsStore store(file);
+    {
+        testing::ScopedReadFault fault({BackupPathFor(file), FileReadStep::Open, EIO});
+        store.Load();
+    }
+    ASSERT_TRUE(store.loadFailure());
+    EXPECT_EQ(store.loadFailure()->file, BackupPathFor(file));
+    EXPECT_FALSE(store.Save());
+    // The damaged main file was set aside as always; the backup is kept for the next start.
+    EXPECT_EQ(FilesStartingWith("settings.unreadable-").size(), 1u);
+    EXPECT_EQ(ReadOrEmpty(BackupPathFor(file)), FileWithCurrency(1000));
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 1000);
+}
+
+TEST_F(SettingsReadFaultTest, AnInterruptedReadIsRetried) {
+    testing::ScopedReadFault fault({file, FileReadStep::Read, EINTR, 2});
+    const SettingsStore store = Reloaded();
+    EXPECT_FALSE(store.loadFailure());
+    EXPECT_EQ(store.GetInt("shopcurrency"), 1234);
+    ExpectFilesUntouched(FileWithCurrency(1234));
+}
+
+TEST_F(SettingsReadFaultTest, AFileOverTheSizeLimitIsDamageAndTheBackupIsPlayed) {
+    testing::MakeSparseFile(file, std::uintmax_t{3} << 30);
+    const SettingsStore store = Reloaded();
+    EXPECT_FALSE(store.loadFailure());
+    EXPECT_EQ(store.GetInt("shopcurrency"), 1000);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "over the limit of 64 MiB"));
+    EXPECT_EQ(FilesStartingWith("settings.unreadable-").size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, WindowsLineEndsAreLineEnds) {
+    std::string crlf;
+    for (const char c : GoodFileText()) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    WritePlainFile(file, crlf);
+    const SettingsStore store = Reloaded();
+    EXPECT_EQ(store.GetInt("shopcurrency"), 750);
+    EXPECT_EQ(store.GetString("LocationNum_text"), "two\nlines");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_TRUE(FilesStartingWith("settings.unreadable-").empty());
+}
+
+TEST_F(SettingsStoreTest, TemporariesOfAKilledSaveAreRemovedAtLoad) {
+    const std::string pid = std::to_string(testing::DeadPid());
+    const std::string ours = std::to_string(::getpid());
+    for (const std::string& name : {"settings.tmp-" + pid, "settings.bak.tmp-" + pid, "settings.tmp-" + ours,
+                                   std::string("settings.tmp-notapid"), "other.tmp-" + pid}) {
+        WritePlainFile(folder / name, "left over");
+    }
+    WritePlainFile(file, GoodFileText());
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 750);
+    EXPECT_FALSE(fs::exists(folder / ("settings.tmp-" + pid)));
+    EXPECT_FALSE(fs::exists(folder / ("settings.bak.tmp-" + pid)));
+    // A live process may still be writing; names that are not ours are none of our business.
+    EXPECT_TRUE(fs::exists(folder / ("settings.tmp-" + ours)));
+    EXPECT_TRUE(fs::exists(folder / "settings.tmp-notapid"));
+    EXPECT_TRUE(fs::exists(folder / ("other.tmp-" + pid)));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The real binary in a hostile environment: a failing disk (faults injected with strace), huge and
+# odd files, signals at the worst moment, a quit save that fails. Every check uses its own data
+# folder; nothing touches the player's own.
+set -u
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+pass() { echo "ok   $1"; passes=$((passes + 1)); }
+fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+if ! command -v strace >/dev/null; then
+  echo "strace is missing: run scripts/install-deps"; exit 1
+fi
+
+expect_exit() {  # expect_exit NAME EXPECTED ACTUAL
+  if [[ "$3" -eq "$2" ]]; then pass "$1"; else fail "$1: exit $3, expected $2"; cat "$work/out"; fi
+}
+expect_output() {  # expect_output NAME TEXT
+  if grep -qF -- "$2" "$work/out"; then pass "$1"; else fail "$1: no '$2' in:"; cat "$work/out"; fi
+}
+expect_same() {  # expect_same NAME FILE TEXT
+  if [[ "$(cat "$2" 2>/dev/null)" == "$3" ]]; then pass "$1"; else fail "$1: $2 holds '$(cat "$2" 2>/dev/null)'"; fi
+}
+settings_with() { printf 'forecourt-settings 1\ni shopcurrency=%s\nend 1\n' "$1"; }
+# game DIR ARGS...: a short headless run on DIR, output in $work/out.
+game() {
+  local dir="$1"; shift
+  timeout 60 "$bin" --headless --frames 60 --fixed-dt 0.02 --data-dir "$dir" "$@" >"$work/out" 2>&1
+}
+# traced DIR STRACE_OPTIONS... -- ARGS...: the same run under strace.
+traced() {
+  local dir="$1"; shift
+  local options=()
+  while [[ "$1" != "--" ]]; do options+=("$1"); shift; done
+  shift
+  timeout 60 strace -f -qq -o /dev/null "${options[@]}" \
+    "$bin" --headless --frames 60 --fixed-dt 0.02 --data-dir "$dir" "$@" >"$work/out" 2>&1
+}
+
+# A read error says nothing about the file's content: the newer settings must not give way to the backup.
+for injected in EIO EACCES EMFILE; do
+  dir="$work/eio-$injected"; mkdir -p "$dir"
+  settings_with 1234 >"$dir/settings"; settings_with 1000 >"$dir/settings.bak"
+  traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:error=$injected:when=1 --
+  expect_exit "$injected opening the settings stops the run" 1 $?
+  expect_output "$injected: the message names the file" "$dir/settings"
+  expect_same "$injected: the settings are kept" "$dir/settings" "$(settings_with 1234)"
+  expect_same "$injected: the backup is kept" "$dir/settings.bak" "$(settings_with 1000)"
+  if ls "$dir" | grep -q unreadable; then fail "$injected: a file was set aside: $(ls "$dir")"; else pass "$injected: nothing set aside"; fi
+done
+
+# A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
+dir="$work/huge"; mkdir -p "$dir"
+truncate -s 3G "$dir/settings"; settings_with 1000 >"$dir/settings.bak"
+game "$dir"
+expect_exit "a 3 GiB settings file does not stop the game" 0 $?
+expect_same "the backup is played and written back" "$dir/settings" "$(settings_with 1000)"
+ls "$dir" | grep -q '^settings.unreadable-' && pass "the huge file is set aside" || fail "the huge file is not set aside: $(ls "$dir")"
+
+# Scripts that are not files fail at once instead of eating memory or waiting forever.
+mkfifo "$work/fifo"
+for script in /dev/zero "$work/fifo"; do
+  game "$work/scripts" --script "$script"
+  expect_exit "--script $script is refused" 2 $?
+  expect_output "--script $script says why" "not a file"
+done
+
+game "$work/assets" --assets /nonexistent
+expect_exit "a scene that cannot start fails the run" 1 $?
+expect_output "and says why" "/nonexistent/shift/fuel_grades.xml"
+
+traced "$work/nosave" -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EIO --
+expect_exit "a failed quit save fails the run" 5 $?
+expect_output "and names the file" "not saved: cannot replace $work/nosave/settings"
+
+ln -s "$work/nowhere" "$work/dangling"
+game "$work/dangling"
+expect_exit "a dangling --data-dir" 1 $?
+expect_output "is called one" "symbolic link to '$work/nowhere', which does not exist"
+
+# A stop signal while the settings are being read (long before the first frame) still ends the run
+# with its quit save.
+for signal in TERM INT HUP; do
+  dir="$work/sig-$signal"; mkdir -p "$dir"
+  settings_with 1234 >"$dir/settings"
+  traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:signal=$signal:when=1 --
+  expect_exit "SIG$signal at start ends the run cleanly" 0 $?
+  expect_output "SIG$signal at start: the quit save runs" "Stopped by signal"
+  expect_same "SIG$signal at start: settings kept" "$dir/settings" "$(settings_with 1234)"
+done
+
+# A closed terminal in the middle of a run.
+"$bin" --headless --fixed-dt 0.02 --data-dir "$work/hup" >"$work/out" 2>&1 &
+game_pid=$!
+for _ in $(seq 100); do grep -q "starting scene" "$work/out" && break; sleep 0.1; done
+sleep 0.3
+kill -HUP "$game_pid"
+wait "$game_pid"
+expect_exit "SIGHUP during a run ends it cleanly" 0 $?
+[[ -f "$work/hup/settings" ]] && pass "SIGHUP during a run: settings written" || fail "SIGHUP during a run: no settings written"
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]
