@@ -104,6 +104,7 @@ void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
 
 void MapSceneBuilder::BuildDataError(const std::string& problem) {
     Log::Error("The map cannot open: " + problem);
+    Application::ReportStartFailure({"the map cannot open: " + problem, std::nullopt});
     GameObject& screen = GameObject::Create("DataErrorScreen");
     screen.AddComponent<UIRoot>();
     UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
