@@ -3,6 +3,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
+#include "traffic/WaypointRoute.h"
 
 namespace forecourt {
 
@@ -12,8 +13,8 @@ std::vector<std::string> ShiftReportLines() {
     int served = 0;
     for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
         if (pump) served += pump->carsServed;
-    // Seam: the road traffic's count of the cars it created, once the traffic exists.
-    const int spawned = 0;
+    // The cars the main route sent to the station (passing traffic never stops there).
+    const int spawned = WaypointRoute::Instance ? WaypointRoute::Instance->carsSpawned : 0;
     const int wallet = RewardedVideoController::Instance ? RewardedVideoController::Instance->currency : 0;
     return {"cars spawned: " + std::to_string(spawned), "cars served: " + std::to_string(served),
             "score: " + std::to_string(shift->currentScore), "wallet: " + std::to_string(wallet)};

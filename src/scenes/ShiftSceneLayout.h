@@ -128,6 +128,10 @@ inline constexpr float kMouseLookSpeed = 240.0f;  // degrees a second at the fas
 // The order zone: in front of the pump, in the gap between the pump and its car.
 inline constexpr Vector3 kOrderZoneCenter{0.0f, 1.0f, 0.75f};
 inline constexpr Vector3 kOrderZoneSize{3.0f, 2.0f, 1.5f};
+// Where a person stands to work a pump: just off its face, in both of its zones.
+inline constexpr Vector3 kPumpSpot{0.0f, 0.0f, 0.6f};
+// Where the autopilot waits for a car on its way to a pump: on the island, beside the pump.
+inline constexpr Vector3 kPumpWaitSpot{1.1f, 0.0f, -kPumpFromIsland};
 // The cash-desk zone: in front of the kiosk's counter, in the kiosk's own space.
 inline constexpr Vector3 kKassaZoneCenter{-1.6f, 1.0f, -3.4f};
 inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};

@@ -68,8 +68,9 @@ void ShiftSceneBuilder::BuildPlayer() {
 }
 
 void ShiftSceneBuilder::BuildWalkGraph(PlayerAutopilot& autopilot) {
-    const Vector3 spotInPump(kOrderZoneCenter.x, 0.0f, kOrderZoneCenter.z);
+    const Vector3 spotInPump = kPumpSpot;
     autopilot.pumpSpot = spotInPump;
+    autopilot.pumpWaitSpot = kPumpWaitSpot;
     std::vector<Vector3>& points = autopilot.walkPoints;
     auto& links = autopilot.walkLinks;
     const auto add = [&points](const Vector3& at) {

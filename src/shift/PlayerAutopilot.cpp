@@ -55,9 +55,13 @@ void PlayerAutopilot::Update() {
         Stand();
         return;
     }
-    if (AtSpot()) {
+    // On the last leg the button showing means the player is where it applies (a car may keep
+    // it from the very spot); at the spot it waits for the button.
+    GameObject* button = JobButton();
+    const bool buttonShown = button && button->activeInHierarchy();
+    if ((buttonShown && path_.size() <= 1) || AtSpot()) {
         Stand();
-        if (PressWhenReady(JobButton())) job_ = Job::None;
+        if (PressWhenReady(button)) job_ = Job::None;
         return;
     }
     WalkPath();
@@ -134,7 +138,26 @@ void PlayerAutopilot::ChooseJob() {
         if (job_ != Job::None) break;
     }
     if (job_ == Job::None && Kassa::Instance && Kassa::Instance->isKassaEnable) job_ = Job::Pay;
+    if (job_ == Job::None) ChooseWhereToWait();
     if (job_ != Job::None) PlanPath(JobSpot());
+}
+
+void PlayerAutopilot::ChooseWhereToWait() {
+    const auto playersPump = [](const HoseFuel* pump) { return pump && !pump->bot; };
+    for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+        if (playersPump(pump.get()) && pump->state == StateHoseFuel::Filling) {
+            job_ = Job::WaitAtPump;
+            jobPump_ = pump;
+            return;
+        }
+    }
+    for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+        if (playersPump(pump.get()) && pump->state == StateHoseFuel::WaitCar && !pump->carsInQueue.empty()) {
+            job_ = Job::WaitAtPump;
+            jobPump_ = pump;
+            return;
+        }
+    }
 }
 
 bool PlayerAutopilot::JobStillApplies() const {
@@ -143,6 +166,8 @@ bool PlayerAutopilot::JobStillApplies() const {
         case Job::HoseIn: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseIn);
         case Job::HoseOut: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseOut);
         case Job::Pay: return Kassa::Instance && Kassa::Instance->isKassaEnable;
+        // Waiting is chosen afresh every frame: a job may have come up meanwhile.
+        case Job::WaitAtPump:
         case Job::None: return false;
     }
     return false;
@@ -151,7 +176,9 @@ bool PlayerAutopilot::JobStillApplies() const {
 Vector3 PlayerAutopilot::JobSpot() const {
     if (job_ == Job::Pay) return Kassa::Instance ? Flat(Kassa::Instance->transform().position()) : Flat(transform().position());
     const HoseFuel* pump = jobPump_.get();
-    return pump ? Flat(pump->transform().TransformPoint(pumpSpot)) : Flat(transform().position());
+    if (!pump) return Flat(transform().position());
+    const bool carComing = job_ == Job::WaitAtPump && !pump->CFC;
+    return Flat(pump->transform().TransformPoint(carComing ? pumpWaitSpot : pumpSpot));
 }
 
 GameObject* PlayerAutopilot::JobButton() const {
@@ -163,6 +190,7 @@ GameObject* PlayerAutopilot::JobButton() const {
         case Job::HoseIn: return shift.BtnHoseInUI.get();
         case Job::HoseOut: return shift.BtnHoseOutUI.get();
         case Job::Pay: return shift.BtnKassaBtnUI.get();
+        case Job::WaitAtPump:
         case Job::None: break;
     }
     return nullptr;

@@ -7,7 +7,8 @@
 // window, simulated headless and tested end to end.
 //
 // One job at a time, chosen when the last one is done: take a hose out, put a hose in, take an
-// order (nearest first), else settle the waiting orders at the cash desk; pumps that an attendant
+// order (nearest first), else settle the waiting orders at the cash desk, else wait at the pump that
+// will need the player next (one that fills, or one a car is coming to); pumps that an attendant
 // works are left alone. It walks along the walk graph the scene gives it (paths that keep clear of
 // the lanes), and steps back for a moment when something it cannot pass stands in its way.
 #include <string>
@@ -33,11 +34,14 @@ public:
     std::vector<std::pair<int, int>> walkLinks;
     // Where to stand to work a pump, in the pump's own space: inside its order zone and its zone.
     Vector3 pumpSpot{0.0f};
+    // Where to wait for a car that is on its way to a pump, in the pump's space: out of the way of
+    // the car pulling in (a person beside a car holds it up), a step from the pump.
+    Vector3 pumpWaitSpot{0.0f};
     // A person's pause between seeing a button and pressing it, in seconds of game time.
-    float reactionTime = 0.25f;
+    float reactionTime = 0.15f;
     float arriveDistance = 0.35f;
 
-    enum class Job { None, TakeOrder, HoseIn, HoseOut, Pay };
+    enum class Job { None, TakeOrder, HoseIn, HoseOut, Pay, WaitAtPump };
     Job job() const { return job_; }
     HoseFuel* jobPump() const { return jobPump_.get(); }
     int buttonsPressed() const { return buttonsPressed_; }
@@ -49,6 +53,7 @@ public:
 private:
     bool WorkOpenDialogs();
     void ChooseJob();
+    void ChooseWhereToWait();
     bool JobStillApplies() const;
     Vector3 JobSpot() const;
     GameObject* JobButton() const;

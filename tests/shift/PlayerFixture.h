@@ -28,8 +28,7 @@ protected:
     }
     // Where a person stands to work pump `index`: in its order zone and its pump zone.
     Vector3 PumpSpot(int index) {
-        const Vector3 local(shift_layout::kOrderZoneCenter.x, 0.0f, shift_layout::kOrderZoneCenter.z);
-        return pump(index).transform().TransformPoint(local);
+        return pump(index).transform().TransformPoint(shift_layout::kPumpSpot);
     }
     void StandAtPump(int index) { PutPlayer(PumpSpot(index)); }
     void StandAtDesk() {
