@@ -49,8 +49,8 @@ void BuildDriving(GameObject& root, const CarShape& shape) {
     // The zone in which a person beside the car holds it.
     BoxCollider& personZone = root.AddComponent<BoxCollider>();
     personZone.isTrigger = true;
-    personZone.center = CarHullCentre(shape);
-    personZone.size = CarHullSize(shape) + Vector3(2.0f * kPersonZoneMargin, 0.0f, 2.0f * kPersonZoneMargin);
+    personZone.center = CarHullCentre(shape) + Vector3(0.0f, 0.0f, (kPersonZoneAhead - kPersonZoneBehind) / 2);
+    personZone.size = CarHullSize(shape) + Vector3(2.0f * kPersonZoneSide, 0.0f, kPersonZoneAhead + kPersonZoneBehind);
     root.AddComponent<CarMustDontMoveIfCollisionWithPlayer>();
 }
 

@@ -35,7 +35,9 @@ inline constexpr std::array<PumpPlace, 4> kPumps{{
     {+kIslandOffsetX, +1.0f, DirectionCar::Left},
 }};
 inline constexpr float kPumpFromIsland = 0.95f;  // pump face off the island's centre line
-inline constexpr float kLaneFromIsland = 3.0f;   // lane centre off the island's centre line
+// Lane centre off the island's centre line: a car at the pump leaves room beside it for whoever
+// serves it (the order zone reaches 1.5 m from the pump face).
+inline constexpr float kLaneFromIsland = 3.3f;
 inline constexpr Vector3 kPumpHousingSize{0.8f, 1.9f, 0.6f};  // along the lane, up, toward the lane
 // The stop zone: from the pump face across the lane's near half, one car long.
 inline constexpr Vector3 kStopZoneSize{4.6f, 2.6f, 3.4f};
@@ -59,7 +61,7 @@ inline constexpr float kRoadZ = -18.0f;
 inline constexpr float kRoadWidth = 8.0f;
 // The entry is wide: each pump's lane has its own diagonal in from the road.
 inline constexpr float kEntryFromX = -14.0f;
-inline constexpr float kEntryToX = 6.0f;
+inline constexpr float kEntryToX = 8.0f;
 inline constexpr float kEntryX = (kEntryFromX + kEntryToX) / 2;
 inline constexpr float kExitX = 13.0f;
 inline constexpr float kForecourtFrontZ = -12.0f;

@@ -16,6 +16,7 @@
 #include "shift/TriggerChoiceRoute.h"
 #include "shift/TriggerSpeedUp.h"
 #include "traffic/CustomWaypoints.h"
+#include "traffic/GiveWayZone.h"
 #include "traffic/Traffic.h"
 #include "traffic/Waypoint.h"
 #include "traffic/WaypointParent.h"
@@ -111,6 +112,15 @@ void ShiftSceneBuilder::BuildTraffic() {
     BuildRoute("PassingRouteWest", kPassingWestSpawnX, true, kPassingRouteCars);
     Zone("RouteChoiceZone", site, kChoiceZoneCentre, kChoiceZoneSize, true);
     Zone("SpeedUpZone", site, kSpeedUpZoneCentre, kSpeedUpZoneSize, false);
+
+    GameObject& line = Empty("GiveWayLine", &site, kGiveWayCentre);
+    BoxCollider& box = line.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.size = kGiveWaySize;
+    GiveWayZone& giveWay = line.AddComponent<GiveWayZone>();
+    giveWay.watchCentre = kGiveWayWatchCentre;
+    giveWay.watchSize = kGiveWayWatchSize;
+    giveWay.maskCars = LayerMask::Of({kCarLayer});
 }
 
 // Eastbound routes spawn on the near lane and come back on the far one; the westbound route the

@@ -25,9 +25,9 @@ inline constexpr float kRoadEndX = 700.0f;
 // ---- the routes
 inline constexpr int kMainRouteCars = 3;
 inline constexpr int kPassingRouteCars = 2;
-inline constexpr float kMainSpawnX = -160.0f;
-inline constexpr float kPassingEastSpawnX = -200.0f;
-inline constexpr float kPassingWestSpawnX = 200.0f;
+inline constexpr float kMainSpawnX = -110.0f;
+inline constexpr float kPassingEastSpawnX = -150.0f;
+inline constexpr float kPassingWestSpawnX = 150.0f;
 // Half the length of the stretch of lane that must be free of cars for a spawn.
 inline constexpr float kSpawnClearance = 3.5f;
 
@@ -40,10 +40,19 @@ inline constexpr Vector3 kChoiceZoneSize{2.0f, 2.0f, 3.6f};
 inline constexpr Vector3 kSpeedUpZoneCentre{28.0f, 1.0f, kNearLaneZ};
 inline constexpr Vector3 kSpeedUpZoneSize{2.0f, 2.0f, 3.6f};
 
+// The give-way line at the foot of the exit column and the stretch of the near lane it watches:
+// from where a car coming along the lane at road speed is over three seconds away (what a car
+// needs from the line to clear the junction) to past the junction.
+inline constexpr Vector3 kGiveWayCentre{shift_layout::kExitX + 1.0f, 1.0f, -11.3f};
+inline constexpr Vector3 kGiveWaySize{2.6f, 2.0f, 0.8f};
+inline constexpr Vector3 kGiveWayWatchCentre{-3.0f, 1.0f, kNearLaneZ};
+inline constexpr Vector3 kGiveWayWatchSize{54.0f, 2.0f, 3.6f};
+
 // ---- a pump's circuit
 inline constexpr float kCircuitStartX = -90.0f;       // on the near lane, before the choice zone
-inline constexpr float kDiagonalRun = 8.0f;           // a lane's diagonal: 8 m along the road, 8 m in
-inline constexpr float kLaneEntryZ = -8.0f;           // where the diagonal meets the lane
+inline constexpr float kDiagonalRun = 6.0f;           // a lane's diagonal: 6 m along the road, 6 m in
+// Where the diagonal meets the lane: far enough before the pump for a car to be straight again.
+inline constexpr float kLaneEntryZ = -10.0f;
 inline constexpr float kLaneExitZ = 9.0f;             // where a car leaves its lane at the back
 inline constexpr float kBackLaneZ = 10.8f;            // behind the islands, in front of the kiosk
 inline constexpr float kExitColumnX = shift_layout::kExitX + 1.0f;
@@ -56,9 +65,13 @@ inline constexpr int kCarLayer = 8;
 inline constexpr float kRoadTopSpeed = 50.0f;   // km/h on the road before the station
 inline constexpr float kMaxSteerAngle = 40.0f;  // a tight forecourt turn
 inline constexpr float kDistanceStopping = 2.0f;
-inline constexpr float kLookAhead = 4.0f;
-// The zone around a car in which a person stops it: this much beyond the body on every side.
-inline constexpr float kPersonZoneMargin = 0.7f;
+inline constexpr float kLookAhead = 3.0f;
+// The zone around a car in which a person stops it, beyond the body: well ahead of it, where a
+// person would be run into, and hardly at its sides, so that whoever serves it at the pump (its
+// order zone reaches to the lane) does not hold it once it is served.
+inline constexpr float kPersonZoneAhead = 1.2f;
+inline constexpr float kPersonZoneBehind = 0.3f;
+inline constexpr float kPersonZoneSide = 0.05f;
 inline constexpr float kCapRadius = 0.25f;
 inline constexpr float kCapOpenDegrees = 100.0f;  // the lid swings out about its front edge
 inline constexpr float kCapTweenSeconds = 0.35f;
@@ -73,10 +86,10 @@ struct CarShape {
     float cabinHeight;
 };
 inline constexpr std::array<CarShape, 4> kCarShapes{{
-    {"Sedan", CarKind::Sedan, {1.8f, 0.75f, 4.4f}, 0.22f, 0.70f, 0.6f},
-    {"Hatchback", CarKind::Hatchback, {1.7f, 0.75f, 3.9f}, 0.05f, 0.68f, 0.65f},
-    {"Pickup", CarKind::Pickup, {1.9f, 0.85f, 5.0f}, 0.42f, 0.72f, 0.75f},
-    {"Van", CarKind::Van, {1.9f, 0.9f, 4.8f}, 0.0f, 0.80f, 1.05f},
+    {"Sedan", CarKind::Sedan, {1.75f, 0.75f, 4.4f}, 0.22f, 0.70f, 0.6f},
+    {"Hatchback", CarKind::Hatchback, {1.65f, 0.75f, 3.9f}, 0.05f, 0.68f, 0.65f},
+    {"Pickup", CarKind::Pickup, {1.85f, 0.85f, 5.0f}, 0.42f, 0.72f, 0.75f},
+    {"Van", CarKind::Van, {1.85f, 0.9f, 4.8f}, 0.0f, 0.80f, 1.05f},
 }};
 inline constexpr float kRideHeight = 0.3f;  // body underside above the ground
 inline constexpr float kWheelDiameter = 0.62f;

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "shift/CarMustDontMoveIfCollisionWithPlayer.h"
+#include "traffic/GiveWayZone.h"
 #include "traffic/TrafficRoadLink.h"
 
 namespace forecourt {
@@ -47,7 +48,7 @@ bool CarDriver::SeesCarAhead() const {
 }
 
 void CarDriver::AfterMovement() {
-    const bool seesCar = SeesCarAhead();
+    const bool seesCar = SeesCarAhead() || (giveWay && giveWay->LaneBusyFor(gameObject()));
     isRaycastingInOtherCar = seesCar;
     Rigidbody* body = Body();
     if (!body) return;

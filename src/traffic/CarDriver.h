@@ -6,6 +6,9 @@
 // seeing none frees the body again when the car may drive and no person stands beside it. The
 // throttle stays shut while the car may not drive or sees a car ahead.
 //
+// At a give-way line (GiveWayZone) a car also waits while the lane it joins is busy; it counts as
+// seeing a car ahead then.
+//
 // One ray down the middle misses the corner of a car turning in ahead, so the probe also looks
 // along both front corners (`probeHalfWidth` to either side of `forwardPoint`; 0 keeps one ray).
 #include "platform/core/Ref.h"
@@ -15,6 +18,7 @@
 namespace forecourt {
 
 class GameObject;
+class GiveWayZone;
 class Rigidbody;
 
 class CarDriver : public WaypointCarDriver {
@@ -27,6 +31,8 @@ public:
     int maskRaycast = LayerMask::kNothing;
     float probeHalfWidth = 0.0f;  // metres
     bool isRaycastingInOtherCar = false;
+    // The give-way line the car's body stands on, if any; set by the line.
+    Ref<GiveWayZone> giveWay;
 
     void SetDriving(bool state);
     void SetHandbrake(bool state);

@@ -9,7 +9,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "shift/CarFuelController.h"
-#include "shift/ShiftFixture.h"
+#include "shift/PlayerAutopilot.h"
+#include "shift/PlayerFixture.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
@@ -17,7 +18,7 @@
 namespace forecourt {
 namespace {
 
-class RoadSceneTest : public testing::ShiftFixture {
+class RoadSceneTest : public testing::PlayerFixture {
 protected:
     // Serves every pump at once in each state, as a very quick attendant would.
     int ServeWhatWaits() {
@@ -77,8 +78,29 @@ TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
+// A whole shift played by the autopilot, the player walking among the cars: no car runs into
+// another, every car that came is served or on its way, and nothing goes wrong.
+TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
+    PlayerAutopilot::requested = true;
+    LoadShift(true, true);
+    PlayerAutopilot::requested = false;
+    std::vector<std::string> overlaps;
+    for (int frame = 0; frame < 64 * 300; ++frame) {
+        Frames(1);
+        for (const std::string& pair : OverlappingCars())
+            if (overlaps.size() < 5) overlaps.push_back("frame " + std::to_string(frame) + ": " + pair);
+    }
+    int served = 0;
+    for (int i = 0; i < 4; ++i) served += pump(i).carsServed;
+    EXPECT_GE(served, 15);
+    EXPECT_LE(WaypointRoute::Instance->carsSpawned - served, 4) << "at most the cars still on their way in or at a pump";
+    EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
+    EXPECT_FALSE(log().Contains(LogLevel::Error, "ERROR"));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+}
+
 // A few seeds give different mixes of cars, sides and gaps.
-INSTANTIATE_TEST_SUITE_P(Seeds, RoadSceneSeeds, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, RoadSceneSeeds, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8));
 
 }  // namespace
 }  // namespace forecourt
