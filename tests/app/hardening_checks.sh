@@ -35,7 +35,8 @@ traced() {
   local options=()
   while [[ "$1" != "--" ]]; do options+=("$1"); shift; done
   shift
-  timeout 60 strace -f -qq -o /dev/null "${options[@]}" \
+  # LeakSanitizer cannot work under ptrace; the sanitizer build's other checks still do.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 strace -f -qq -o /dev/null "${options[@]}" \
     "$bin" --headless --frames 60 --fixed-dt 0.02 --data-dir "$dir" "$@" >"$work/out" 2>&1
 }
 
@@ -50,6 +51,17 @@ for injected in EIO EACCES EMFILE; do
   expect_same "$injected: the backup is kept" "$dir/settings.bak" "$(settings_with 1000)"
   if ls "$dir" | grep -q unreadable; then fail "$injected: a file was set aside: $(ls "$dir")"; else pass "$injected: nothing set aside"; fi
 done
+
+# The same for a settings file the player's user may not read (root reads everything).
+if [[ $(id -u) -ne 0 ]]; then
+  dir="$work/noread"; mkdir -p "$dir"
+  settings_with 1234 >"$dir/settings"; settings_with 1000 >"$dir/settings.bak"; chmod 000 "$dir/settings"
+  game "$dir"
+  expect_exit "an unreadable settings file stops the run" 1 $?
+  expect_output "and says why" "$dir/settings: Permission denied"
+  chmod 644 "$dir/settings"
+  expect_same "the unreadable settings are kept" "$dir/settings" "$(settings_with 1234)"
+fi
 
 # A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
 dir="$work/huge"; mkdir -p "$dir"
