@@ -91,6 +91,15 @@ case "$scenario" in
     png colour before.png 520 620 60 40 "#3BB273" 12
     png varied before.png $shapes_view 20
     ;;
+  shift_result)
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/shift_result.txt" \
+      >"$work/out" 2>&1
+    expect_exit "shift result script" 0 $?
+    # The result panel over the dimmed forecourt, and its green "Back to map" button.
+    png differs running.png result.png 330 145 620 430 10
+    png colour result.png 490 468 300 8 "#3BB273" 12
+    ;;
   walk_and_look)
     start_xvfb
     play walk_and_look.txt
