@@ -186,6 +186,31 @@ case "$scenario" in
     expect_exit "map: started again, purchases kept, shift started" 0 $?
     png varied shift_from_map.png 300 200 680 300 20
     ;;
+  rewards)
+    start_xvfb
+    rewards() {  # rewards SCRIPT: the "Rewards" scene at 10 frames a second, same data folder each run
+      timeout 120 "$bin" --data-dir "$work/data" --scene Rewards --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+    }
+    stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
+    rewards "$scripts/rewards_claim.txt"
+    expect_exit "claim the free reward, a video closed early and one watched, a spin" 0 $?
+    # 500 to start, 500 free, 2000 for the watched video, 100 to 2000 from the wheel.
+    balance=$(stored shopcurrency)
+    [[ "$balance" -ge 3100 && "$balance" -le 5000 ]] && pass "the wheel paid into the wallet ($balance)" || fail "balance '$balance'"
+    claims="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
+    png colour video_early.png 300 170 680 360 "#1F8A8A" 40
+    png differs casino.png spinning.png 250 200 400 380 8
+    png differs spinning.png result.png 380 210 520 300 8
+    # A restart: the countdowns carry on from the stored claims, and nothing is paid twice.
+    printf 'wait 1s\nscreenshot restarted.png\nclick UI/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect UI/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
+      "$balance" >"$work/restart.txt"
+    rewards "$work/restart.txt"
+    expect_exit "after a restart the claimed free reward waits and pays nothing" 0 $?
+    after="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
+    [[ "$after" == "$claims" ]] && pass "the stored claims were kept, not restarted" || fail "claims '$claims' became '$after'"
+    # The reward buttons show countdowns now where they said "FREE!" and "+2000" at the first start.
+    png differs start.png restarted.png 850 6 420 52 4
+    ;;
   gl_render)
     start_xvfb
     "$bin" --gtest_filter='GlRender*' >"$work/out" 2>&1

@@ -20,6 +20,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/services/Resources.h"
 #include "platform/services/SafeFile.h"
 #include "platform/ui/UIInputRouter.h"
@@ -41,7 +42,10 @@ protected:
     void LoadMap(int balance = -1) {
         engine().scenes().LoadNow("game", LoadSceneMode::Single);
         Step();
-        if (balance >= 0) wallet().currency = balance;
+        if (balance < 0) return;
+        // The wallet reads its balance back from the store before every spend.
+        Settings::SetInt(RewardedVideoController::kCurrencyKey, balance);
+        wallet().currency = balance;
     }
 
     NetworkOfGasStation& network() { return *NetworkOfGasStation::Instance; }
