@@ -249,7 +249,7 @@ case "$scenario" in
     # A person's first shift in first person: one car from its arrival to its departure. Small and
     # at 20 frames a game second, so that it stays quick.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.05 --size 640x360 --seed 1 --script "$scripts/shift_person.txt" \
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --size 640x360 --seed 1 --script "$scripts/shift_person.txt" \
       >"$work/out" 2>&1
     expect_exit "person's shift script" 0 $?
     settled=$(grep -c "settled at the cash desk" "$work/out")
@@ -277,7 +277,7 @@ case "$scenario" in
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
     # game second, so that it stays quick): it serves several cars.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
       --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
     expect_exit "autoplayed shift" 0 $?
     served=$(sed -n 's/^cars served: //p' "$work/out")
