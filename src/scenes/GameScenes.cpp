@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
 #include "scenes/UnreadableFileScene.h"
 
@@ -37,6 +38,7 @@ void RegisterGameScenes() {
     registered = true;
     SceneManager::Register("Startup", BuildStartupScene);
     RegisterDemoScene();
+    RegisterRewardsScene();
     RegisterShiftScene();
     RegisterUnreadableFileScene();
 }
