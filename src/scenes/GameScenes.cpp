@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/MapScene.h"
 #include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
 #include "scenes/UnreadableFileScene.h"
@@ -40,11 +41,12 @@ void RegisterGameScenes() {
     RegisterDemoScene();
     RegisterRewardsScene();
     RegisterShiftScene();
+    RegisterMapScene();
     RegisterUnreadableFileScene();
 }
 
 std::string DefaultStartScene() {
-    // The map once it exists; until then the shift is the playable part of the game.
+    // The map; the shift opens from it.
     for (const char* name : {"game", "GAME3D"})
         if (SceneManager::IsRegistered(name)) return name;
     return "Startup";

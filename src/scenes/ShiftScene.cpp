@@ -43,6 +43,7 @@ void ShiftSceneBuilder::Build() {
     BuildBots();
     BuildView();
     BuildPlayer();
+    KeepBotsClearOfPlayer();
     BuildHud();
     BuildKassa();
     BindPlayerButtons();
