@@ -22,16 +22,13 @@ namespace forecourt {
 
 namespace {
 
-<<<<<<< HEAD
 bool IsArrowKey(std::string_view key) { return key == "Up" || key == "Down" || key == "Left" || key == "Right"; }
-=======
-bool IsMoveKey(std::string_view key) {
-    return key == "W" || key == "A" || key == "S" || key == "D" || key == "Up" || key == "Down" || key == "Left" ||
-           key == "Right" || key == "Shift" || key == "V" || key == "Q" || key == "E";
-}
->>>>>>> main
 
-bool IsLetterKey(std::string_view key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'; }
+// The map's zoom keys; nothing in the shift listens to the zoom.
+bool IsZoomKey(std::string_view key) { return key == "E" || key == "Q"; }
+
+// Keys that also type a character into a focused text field.
+bool IsTypedKey(std::string_view key) { return key.size() == 1 || key == "Space"; }
 
 }  // namespace
 
@@ -44,7 +41,7 @@ GameInput::~GameInput() {
 bool GameInput::TypingInField() const { return UISystem::Of(engine_).focusedInput() != nullptr; }
 
 bool GameInput::IsHeldKey(std::string_view key) const {
-    if (IsArrowKey(key)) return true;
+    if (IsArrowKey(key) || IsZoomKey(key)) return true;
     const std::optional<KeyAction> action = game_options::ActionOfKey(engine_.settings(), key);
     return action && *action != KeyAction::ContextButton;
 }
@@ -55,14 +52,14 @@ void GameInput::KeyDown(std::string_view key) {
         options->TakeKey(key);
         return;
     }
-    const bool typing = IsLetterKey(key) && TypingInField();
+    const bool typing = IsTypedKey(key) && TypingInField();
+    if (!typing && game_options::ActionOfKey(engine_.settings(), key) == KeyAction::ContextButton) {
+        PressContextButton();
+        if (!IsZoomKey(key)) return;
+    }
     if (IsHeldKey(key) && !typing) {
         keysDown_.insert(std::string(key));
         PublishMoveKeys();
-        return;
-    }
-    if (!typing && game_options::ActionOfKey(engine_.settings(), key) == KeyAction::ContextButton) {
-        PressContextButton();
         return;
     }
     if (key == "Escape") {
@@ -89,18 +86,11 @@ void GameInput::PublishMoveKeys() {
     };
     const auto axis = [](bool positive, bool negative) { return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f); };
     InputAxes& axes = engine_.System<InputAxes>();
-<<<<<<< HEAD
     axes.Set(InputAxes::kHorizontal, axis(held(KeyAction::WalkRight, "Right"), held(KeyAction::WalkLeft, "Left")), this);
     axes.Set(InputAxes::kVertical, axis(held(KeyAction::WalkForward, "Up"), held(KeyAction::WalkBack, "Down")), this);
     axes.Set(InputAxes::kRun, held(KeyAction::Run, nullptr) ? 1.0f : 0.0f, this);
+    axes.Set(InputAxes::kZoom, axis(keysDown_.count("E") > 0, keysDown_.count("Q") > 0), this);
     axes.Set(InputAxes::kToggleView, held(KeyAction::SpectatorCamera, nullptr) ? 1.0f : 0.0f, this);
-=======
-    axes.Set(InputAxes::kHorizontal, (held("D", "Right") ? 1.0f : 0.0f) - (held("A", "Left") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kVertical, (held("W", "Up") ? 1.0f : 0.0f) - (held("S", "Down") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kRun, keysDown_.count("Shift") ? 1.0f : 0.0f, this);
-    axes.Set(InputAxes::kZoom, (keysDown_.count("E") ? 1.0f : 0.0f) - (keysDown_.count("Q") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kToggleView, keysDown_.count("V") ? 1.0f : 0.0f, this);
->>>>>>> main
 }
 
 // The context buttons show only where they apply; the one in view is the first shown.

@@ -64,15 +64,15 @@ inline constexpr std::array<NumberOption, 10> kNumbers{{
     {"Options.PauseOnFocusLoss", "Pause when the window loses focus", 0, 1, 1, 1, ""},
 }};
 
-// Arrow keys walk as well whatever is bound; Escape, Return, Tab and the function keys are the
-// game's own and cannot be bound.
+// Arrow keys walk as well whatever is bound, and E and Q zoom the map; Escape, Return, Tab and
+// the function keys are the game's own and cannot be bound.
 inline constexpr std::array<KeyBindingOption, 7> kBindings{{
     {KeyAction::WalkForward, "Keys.WalkForward", "Walk forward", "W"},
     {KeyAction::WalkBack, "Keys.WalkBack", "Walk back", "S"},
     {KeyAction::WalkLeft, "Keys.WalkLeft", "Walk left", "A"},
     {KeyAction::WalkRight, "Keys.WalkRight", "Walk right", "D"},
     {KeyAction::Run, "Keys.Run", "Run", "Shift"},
-    {KeyAction::ContextButton, "Keys.ContextButton", "Context button", "E"},
+    {KeyAction::ContextButton, "Keys.ContextButton", "Context button", "Space"},
     {KeyAction::SpectatorCamera, "Keys.SpectatorCamera", "Spectator camera", "V"},
 }};
 
