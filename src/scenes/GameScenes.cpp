@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/LocationScenes.h"
 #include "scenes/ShiftScene.h"
 #include "scenes/UnreadableFileScene.h"
 
@@ -38,12 +39,13 @@ void RegisterGameScenes() {
     SceneManager::Register("Startup", BuildStartupScene);
     RegisterDemoScene();
     RegisterShiftScene();
+    RegisterLocationScenes();
     RegisterUnreadableFileScene();
 }
 
 std::string DefaultStartScene() {
-    // The map once it exists; until then the shift is the playable part of the game.
-    for (const char* name : {"game", "GAME3D"})
+    // The map once it exists; until then the shift at the first location is the playable part.
+    for (const char* name : {"game", "Location_City", "GAME3D"})
         if (SceneManager::IsRegistered(name)) return name;
     return "Startup";
 }

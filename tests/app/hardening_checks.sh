@@ -54,7 +54,8 @@ done
 # A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
 dir="$work/huge"; mkdir -p "$dir"
 truncate -s 3G "$dir/settings"; settings_with 1000 >"$dir/settings.bak"
-game "$dir"
+# The shift on its own: a location scene would add its number to the settings.
+game "$dir" --scene GAME3D
 expect_exit "a 3 GiB settings file does not stop the game" 0 $?
 expect_same "the backup is played and written back" "$dir/settings" "$(settings_with 1000)"
 ls "$dir" | grep -q '^settings.unreadable-' && pass "the huge file is set aside" || fail "the huge file is not set aside: $(ls "$dir")"
