@@ -173,7 +173,10 @@ std::string CommandLineHelp() {
            "  --frame-stats      print median, p95 and p99 frame times (wall and CPU) at exit\n"
            "  --autoplay         the autopilot plays the shift's attendant; the shift's figures print at the end\n"
            "  --version          print the version and exit\n"
-           "  --help             print this help and exit\n";
+           "  --help             print this help and exit\n"
+           "\n"
+           "Exit codes: 0 done (also after SIGINT, SIGTERM, SIGHUP), 1 cannot start, 2 bad option or script,\n"
+           "3 no display, 4 input script failed, 5 the last save of a file failed.\n";
 }
 
 }  // namespace forecourt

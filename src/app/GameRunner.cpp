@@ -30,7 +30,7 @@
 #include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
-#include "frontend/WindowedRun.h"
+#include "app/FrontendModule.h"
 #endif
 
 namespace forecourt {
@@ -179,7 +179,7 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
         hooks.frameTimed = [stats](double renderSeconds) { stats->EndFrame(renderSeconds); };
     }
     const std::string firstScene = failedBeforeStart ? std::string(kUnreadableFileScene) : startScene;
-    return RunWindowed(engine, config, firstScene, StopSignalled(), std::move(hooks));
+    return RunWindowedFromModule(engine, config, firstScene, StopSignalled(), std::move(hooks));
 }
 #endif
 

@@ -12,7 +12,6 @@
 namespace forecourt {
 
 MakeBrand* MakeBrand::Instance = nullptr;
-CreatureBrand MakeBrand::OnCreateBrand;
 
 namespace {
 
@@ -33,11 +32,13 @@ bool Names(const List& list, int index) {
 
 void MakeBrand::Awake() {
     Instance = this;
+    Current = this;
     CheckStateOfCreateBrandButton();
 }
 
 void MakeBrand::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    BrandView::OnDestroy();
 }
 
 // ---------------------------------------------------------------- the panel

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
+#include "network/BrandView.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
@@ -28,17 +27,15 @@ class UIButton;
 class UIInput;
 class UILabel;
 
-using CreatureBrand = Event;
-
-class MakeBrand : public Component {
+// isBranded, selectedBrandIconsForAvatars and OnCreateBrand come from BrandView, where the map's
+// panels read them.
+class MakeBrand : public BrandView {
 public:
     // Names are typed printable characters, at most this many.
     static constexpr int kNameCharacterLimit = 24;
 
     static MakeBrand* Instance;
-    static CreatureBrand OnCreateBrand;
 
-    bool isBranded = false;
     Ref<GameObject> brandContainer;
     Ref<UIButton> createBrandButton;
     Ref<UIInput> nameOfBrandInput;
@@ -48,7 +45,6 @@ public:
     std::string nameOfBrand;
     int indexOfSelectedBrandIcon = 0;
     SpritePtr selectedBrandIcon;
-    SpritePtr selectedBrandIconsForAvatars;
     int indexOfSelectedBrandColor = 0;
     Color selectedBrandColor{0.0f, 0.0f, 0.0f, 0.0f};
     int indexOfCurrentBrandIcon = -1;

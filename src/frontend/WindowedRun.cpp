@@ -382,3 +382,9 @@ int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& s
 }
 
 }  // namespace forecourt
+
+extern "C" int ForecourtRunWindowed(forecourt::Engine& engine, const forecourt::WindowConfig& config,
+                                    const std::string& startScene, const std::atomic<bool>& stopSignalled,
+                                    forecourt::WindowedHooks hooks) {
+    return forecourt::RunWindowed(engine, config, startScene, stopSignalled, std::move(hooks));
+}

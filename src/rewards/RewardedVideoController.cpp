@@ -74,7 +74,17 @@ float RewardedVideoController::MultiplierOf(int itemIndex) const {
     return itemsRewardMultiplier[static_cast<std::size_t>(itemIndex)];
 }
 
+void RewardedVideoController::TakeStoredBalance() {
+    if (Settings::HasKey(kCurrencyKey)) currency = Settings::GetInt(kCurrencyKey, currency);
+}
+
+bool RewardedVideoController::CanBuy(int price) {
+    TakeStoredBalance();
+    return currency >= price;
+}
+
 int RewardedVideoController::AddCurrency(int value, int itemIndex) {
+    TakeStoredBalance();
     const float product = static_cast<float>(value) * MultiplierOf(itemIndex);
     const int amount = SaturatingTruncate(product);
     currency = SaturatingAdd(currency, amount);

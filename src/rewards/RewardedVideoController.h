@@ -4,6 +4,10 @@
 // Every earning and spending in the game goes through AddCurrency. Sums stop at the int limits
 // rather than wrapping (see CurrencyArithmetic.h).
 //
+// The stored balance is the truth. A wallet can outlive a scene in which another wallet earned
+// (the map's, kept through a shift): before it adds or judges a price it takes the stored balance
+// up, so it never writes back an amount older than what was earned meanwhile.
+//
 // The same component owns the dialogs between a reward button and a rewarded video: the free and
 // video reward dialogs, the simple-lock (watch a video) and shop-lock (pay) dialogs, the reward
 // amounts with the growth of the video reward, and the set-up of the lock items.
@@ -98,7 +102,7 @@ public:
     // Adds `value` (negative spends) times the multiplier of `itemIndex` (kNoItem: none); saves
     // and refreshes the label. Returns `value` for kNoItem, otherwise the amount added.
     int AddCurrency(int value, int itemIndex);
-    bool CanBuy(int price) const { return currency >= price; }
+    bool CanBuy(int price);
     void SaveCurrency();
     void UpdateCurrencyUI();
 
@@ -150,6 +154,7 @@ private:
     // 1 unless the index names an entry and multipliers are on.
     float MultiplierOf(int itemIndex) const;
     void CreateAudioSource();
+    void TakeStoredBalance();
     void LoadBalance();
     void SetUpVideoReward();
     void InitListItems();

@@ -2,6 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/LocationScenes.h"
+#include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
 #include "scenes/UnreadableFileScene.h"
 
@@ -38,6 +39,7 @@ void RegisterGameScenes() {
     registered = true;
     SceneManager::Register("Startup", BuildStartupScene);
     RegisterDemoScene();
+    RegisterRewardsScene();
     RegisterShiftScene();
     RegisterLocationScenes();
     RegisterUnreadableFileScene();

@@ -58,8 +58,9 @@ inline constexpr std::array<std::pair<int, int>, 18> kWalks{{
 inline constexpr const char* kSaveFileName = "GasStation.xml";
 inline constexpr float kBotRadius = 0.3f;
 inline constexpr float kBotHeight = 1.8f;
-// Arrives this far short of the pump's centre: beside the housing, inside the pump's zone.
-inline constexpr float kBotStoppingDistance = 0.5f;
+// Arrives this far short of where it goes: at the pump's face. Under the third of a metre at which
+// "IsWalk" ends, so a figure that has arrived stands still.
+inline constexpr float kBotStoppingDistance = 0.3f;
 inline constexpr float kBotTurnDegreesPerSecond = 540.0f;
 inline constexpr float kBotTimeUpdate = 1.0f;
 inline constexpr int kBotLevels = 5;

@@ -162,6 +162,7 @@ void ShiftSceneBuilder::BuildBots() {
         object.AddComponent<Rigidbody>().isKinematic = true;
         NavigationAgent& agent = object.AddComponent<NavigationAgent>();
         agent.radius = kBotRadius;
+        agent.avoidancePriority = static_cast<int>(i);
         agent.stoppingDistance = kBotStoppingDistance;
         agent.angularSpeed = kBotTurnDegreesPerSecond;
 

@@ -11,23 +11,19 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "scenes/ShiftSceneLayout.h"
 
 namespace forecourt {
 
 namespace {
 
-Color Hex(const char* text) {
-    Color color;
-    Color::FromHex(text, color);
-    return color;
-}
-
-// The game's palette: dark panel, light text, the alert red for the title, the green button.
-const Color kBackground = Hex("#3A3D42");
-const Color kPanel = Hex("#1E2430EB");
-const Color kAlert = Hex("#E0533D");
-const Color kText = Hex("#D5DAE3");
-const Color kButton = Hex("#3BB273");
+// The game's palette, as on the shift's screens: the panel, the alert red for the title, the
+// green of a button that goes ahead.
+using shift_layout::kAsphalt;
+using shift_layout::kDeny;
+using shift_layout::kPanel;
+using shift_layout::kSuccess;
+using shift_layout::kText;
 
 constexpr const char* kTitle = "Your saved data cannot be read";
 constexpr const char* kAdvice =
@@ -59,7 +55,7 @@ UISprite& Box(const char* name, Transform& parent, const char* picture, const Co
 void BuildUnreadableFileScene() {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.tag = Camera::kMainCameraTag;
-    eye.AddComponent<Camera>().backgroundColor = kBackground;
+    eye.AddComponent<Camera>().backgroundColor = kAsphalt;
 
     const auto& failure = Engine::Current().startFailure();
     const std::string file = failure && failure->file ? failure->file->file.string() : std::string("(unknown file)");
@@ -69,13 +65,13 @@ void BuildUnreadableFileScene() {
     root.AddComponent<UIRoot>();
     UISprite& panel = Box("Message", root.transform(), "panel", kPanel, 0.0f, 1040, 440);
     Transform& inPanel = panel.transform();
-    Label("Title", inPanel, kTitle, 34, 160.0f, 56, kAlert).bold = true;
-    Label("File", inPanel, file, 24, 80.0f, 72, Color::White());
+    Label("Title", inPanel, kTitle, 34, 160.0f, 56, kDeny).bold = true;
+    Label("File", inPanel, file, 24, 80.0f, 72, kText);
     Label("Reason", inPanel, reason, 26, 10.0f, 44, kText).bold = true;
     Label("Advice", inPanel, kAdvice, 22, -60.0f, 72, kText);
 
-    UISprite& quitLook = Box("QuitButton", inPanel, "button", kButton, -160.0f, 240, 64);
-    Label("Label", quitLook.transform(), "Quit", 28, 0.0f, 56, Color::White()).SetSize(220, 56);
+    UISprite& quitLook = Box("QuitButton", inPanel, "button", kSuccess, -160.0f, 240, 64);
+    Label("Label", quitLook.transform(), "Quit", 28, 0.0f, 56, kText).SetSize(220, 56);
     GameObject& quit = quitLook.gameObject();
     quit.AddComponent<UIButton>().onClick.Add(quit, [] { Application::Quit(); });
 }

@@ -9,6 +9,7 @@
 #include "platform/services/Log.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Map.h"
+#include "shell/SceneSwitchTimer.h"
 
 namespace forecourt {
 
@@ -25,6 +26,7 @@ void LoadLevelOnClickAsync::OnClick() {
     }
     if (Map::Instance && levelName == kMapSceneName) Destroy(Map::Instance->gameObject());
     Time::SetTimeScale(1.0f);
+    SceneSwitchTimer::Start(levelName);
     StartCoroutine(LoadLevel(levelName));
 }
 

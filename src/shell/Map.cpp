@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "shell/SceneSwitchTimer.h"
 
 namespace forecourt {
 
@@ -39,17 +40,23 @@ void Map::ToggleMapUI(bool flag) {
     if (mapUI) mapUI->SetActive(flag);
 }
 
+void Map::Update() {
+    if (SceneSwitchTimer::running() && Instance == this && ActiveSceneListed())
+        SceneSwitchTimer::Arrived(SceneManager::GetActiveScene().name, "result screen -> map");
+}
+
+bool Map::ActiveSceneListed() const {
+    const std::string active = SceneManager::GetActiveScene().name;
+    for (const std::string& name : enableMapSceneNames)
+        if (name == active) return true;
+    return false;
+}
+
 void Map::OnSceneLoaded(const Scene& /*scene*/, LoadSceneMode /*mode*/) {
     // A duplicate on its way out hears the load that made it; it must not act as the overlay.
     if (gameObject().destroyRequested()) return;
     ToggleMapUI(false);
-    const std::string active = SceneManager::GetActiveScene().name;
-    for (const std::string& name : enableMapSceneNames) {
-        if (name == active) {
-            ToggleMapUI(true);
-            return;
-        }
-    }
+    if (ActiveSceneListed()) ToggleMapUI(true);
 }
 
 }  // namespace forecourt

@@ -27,11 +27,13 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void OnSceneLoaded(const Scene& scene, LoadSceneMode mode);
+    bool ActiveSceneListed() const;
 
     int sceneLoadedHandler_ = 0;
 };

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/RewardedVideoController.h"
+#include "shell/SceneSwitchTimer.h"
 #include "shift/Game3d.h"
 
 namespace forecourt {
@@ -43,6 +45,11 @@ void Select3d::Start() {
     // once the control-scheme chooser exists.
     itemIndex = kStartItemIndex;
     LoadGame();
+}
+
+void Select3d::Update() {
+    if (SceneSwitchTimer::running() && Game3d::Instance && Game3d::Instance->isStarted)
+        SceneSwitchTimer::Arrived(SceneManager::GetActiveScene().name, "\"Start shift\" -> running shift");
 }
 
 void Select3d::ShowSelect() {

@@ -7,7 +7,9 @@
 #include "platform/movement/NavigationAgent.h"
 #include "platform/render/Animator.h"
 #include "shift/FillingWorker.h"
+#include "shift/FillingWorker.h"
 #include "shift/HoseFuel.h"
+#include "shift/Kassa.h"
 
 namespace forecourt {
 
@@ -73,7 +75,7 @@ void Bot_FillingWorker::UpdateAction() {
                 if (smokingPoint) WalkTo(smokingPoint->transform().position());
                 break;
             case StateHoseFuel::WaitStartPourGas:
-                // Seam: WalkTo(Kassa::Instance's position) here, once the cash desk exists.
+                if (Kassa::Instance) WalkTo(Kassa::Instance->transform().position());
                 break;
             case StateHoseFuel::WaitTakingOrder:
             case StateHoseFuel::WaitHoseIn:
@@ -122,6 +124,7 @@ void Bot_FillingWorker::BtnTakeFood_Bot() {
 void Bot_FillingWorker::BtnHoseOut_Bot() {
     if (!hoseFuelForThisBot) return;
     hoseFuelForThisBot->HoseOut();
+    ++carsServed;
     Pause();
 }
 

@@ -44,6 +44,8 @@ public:
     std::vector<Ref<GameObject>> models;
     // Factor on the cost of the orders it pays.
     float moneyMultiplier = 1.0f;
+    // Cars it has sent on their way this shift, for the shift's figures.
+    int carsServed = 0;
 
     void Update() override;
 

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/services/FloatText.h"
+#include "platform/services/Log.h"
 #include "platform/ui/UICenterOnClick.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
@@ -54,7 +55,11 @@ void OrderInKassa::BtnClick() {
         if (auto* centre = list->GetComponent<UICenterOnClick>()) centre->OnClick();
     }
     shift->CheckIsLastOrderInKassa();
-    if (payable) shift->AddScore(SaturatingTruncate(order.cost));
+    if (!payable) return;
+    const int amount = SaturatingTruncate(order.cost);
+    Log::Info("Order " + order.orderNum + " settled at the cash desk: " + FloatToText(order.cost) + ", paid " +
+              std::to_string(amount));
+    shift->AddScore(amount);
 }
 
 }  // namespace forecourt

@@ -39,5 +39,21 @@ else
 fi
 [[ -f "$work/h1/settings" ]] && pass "settings flushed at the end of the run" || fail "settings were not flushed at the end of the run"
 
+# The window support is a module beside the binary: a headless run never opens it, and a window
+# without it is refused with the usual advice instead of a crash.
+bin_dir=$(dirname "$bin")
+if [[ -f "$bin_dir/libforecourt_frontend.so" ]]; then
+  if ldd "$bin" | grep -qiE "libSDL2|libGL|libepoxy"; then
+    fail "the binary itself loads the window libraries"
+  else
+    pass "the binary itself loads no window libraries"
+  fi
+  mkdir -p "$work/alone" && cp "$bin" "$work/alone/forecourt"
+  check "headless run without the window module" 0 -- "$work/alone/forecourt" --headless --frames 10 --data-dir "$work/b"
+  check "window without the window module" 3 -- "$work/alone/forecourt" --frames 1 --data-dir "$work/b"
+  grep -q -- "--headless" "$work/err" && pass "missing window module suggests --headless" \
+    || fail "missing window module gives no advice"
+fi
+
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

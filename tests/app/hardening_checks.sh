@@ -13,6 +13,12 @@ fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 if ! command -v strace >/dev/null; then
   echo "strace is missing: run scripts/install-deps"; exit 1
 fi
+# Some containers forbid ptrace; the fault-injection checks are then skipped, loudly.
+can_trace=1
+if ! strace -f -qq -o /dev/null true 2>"$work/strace-probe"; then
+  can_trace=0
+  echo "SKIP the strace checks: strace cannot trace here ($(head -n1 "$work/strace-probe"))"
+fi
 
 expect_exit() {  # expect_exit NAME EXPECTED ACTUAL
   if [[ "$3" -eq "$2" ]]; then pass "$1"; else fail "$1: exit $3, expected $2"; cat "$work/out"; fi
@@ -35,21 +41,35 @@ traced() {
   local options=()
   while [[ "$1" != "--" ]]; do options+=("$1"); shift; done
   shift
-  timeout 60 strace -f -qq -o /dev/null "${options[@]}" \
+  # LeakSanitizer cannot work under ptrace; the sanitizer build's other checks still do.
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout 60 strace -f -qq -o /dev/null "${options[@]}" \
     "$bin" --headless --frames 60 --fixed-dt 0.02 --data-dir "$dir" "$@" >"$work/out" 2>&1
 }
 
-# A read error says nothing about the file's content: the newer settings must not give way to the backup.
-for injected in EIO EACCES EMFILE; do
-  dir="$work/eio-$injected"; mkdir -p "$dir"
-  settings_with 1234 >"$dir/settings"; settings_with 1000 >"$dir/settings.bak"
-  traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:error=$injected:when=1 --
-  expect_exit "$injected opening the settings stops the run" 1 $?
-  expect_output "$injected: the message names the file" "$dir/settings"
-  expect_same "$injected: the settings are kept" "$dir/settings" "$(settings_with 1234)"
-  expect_same "$injected: the backup is kept" "$dir/settings.bak" "$(settings_with 1000)"
-  if ls "$dir" | grep -q unreadable; then fail "$injected: a file was set aside: $(ls "$dir")"; else pass "$injected: nothing set aside"; fi
-done
+if [[ $can_trace -eq 1 ]]; then
+  # A read error says nothing about the file's content: the newer settings must not give way to the backup.
+  for injected in EIO EACCES EMFILE; do
+    dir="$work/eio-$injected"; mkdir -p "$dir"
+    settings_with 1234 >"$dir/settings"; settings_with 1000 >"$dir/settings.bak"
+    traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:error=$injected:when=1 --
+    expect_exit "$injected opening the settings stops the run" 1 $?
+    expect_output "$injected: the message names the file" "$dir/settings"
+    expect_same "$injected: the settings are kept" "$dir/settings" "$(settings_with 1234)"
+    expect_same "$injected: the backup is kept" "$dir/settings.bak" "$(settings_with 1000)"
+    if ls "$dir" | grep -q unreadable; then fail "$injected: a file was set aside: $(ls "$dir")"; else pass "$injected: nothing set aside"; fi
+  done
+fi
+
+# The same for a settings file the player's user may not read (root reads everything).
+if [[ $(id -u) -ne 0 ]]; then
+  dir="$work/noread"; mkdir -p "$dir"
+  settings_with 1234 >"$dir/settings"; settings_with 1000 >"$dir/settings.bak"; chmod 000 "$dir/settings"
+  game "$dir"
+  expect_exit "an unreadable settings file stops the run" 1 $?
+  expect_output "and says why" "$dir/settings: Permission denied"
+  chmod 644 "$dir/settings"
+  expect_same "the unreadable settings are kept" "$dir/settings" "$(settings_with 1234)"
+fi
 
 # A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
 dir="$work/huge"; mkdir -p "$dir"
@@ -72,25 +92,29 @@ game "$work/assets" --assets /nonexistent
 expect_exit "a scene that cannot start fails the run" 1 $?
 expect_output "and says why" "/nonexistent/shift/fuel_grades.xml"
 
-traced "$work/nosave" -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EIO --
-expect_exit "a failed quit save fails the run" 5 $?
-expect_output "and names the file" "not saved: cannot replace $work/nosave/settings"
+if [[ $can_trace -eq 1 ]]; then
+  traced "$work/nosave" -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EIO --
+  expect_exit "a failed quit save fails the run" 5 $?
+  expect_output "and names the file" "not saved: cannot replace $work/nosave/settings"
+fi
 
 ln -s "$work/nowhere" "$work/dangling"
 game "$work/dangling"
 expect_exit "a dangling --data-dir" 1 $?
 expect_output "is called one" "symbolic link to '$work/nowhere', which does not exist"
 
-# A stop signal while the settings are being read (long before the first frame) still ends the run
-# with its quit save.
-for signal in TERM INT HUP; do
-  dir="$work/sig-$signal"; mkdir -p "$dir"
-  settings_with 1234 >"$dir/settings"
-  traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:signal=$signal:when=1 --
-  expect_exit "SIG$signal at start ends the run cleanly" 0 $?
-  expect_output "SIG$signal at start: the quit save runs" "Stopped by signal"
-  expect_same "SIG$signal at start: settings kept" "$dir/settings" "$(settings_with 1234)"
-done
+if [[ $can_trace -eq 1 ]]; then
+  # A stop signal while the settings are being read (long before the first frame) still ends the run
+  # with its quit save.
+  for signal in TERM INT HUP; do
+    dir="$work/sig-$signal"; mkdir -p "$dir"
+    settings_with 1234 >"$dir/settings"
+    traced "$dir" -P "$dir/settings" -e trace=openat -e inject=openat:signal=$signal:when=1 --
+    expect_exit "SIG$signal at start ends the run cleanly" 0 $?
+    expect_output "SIG$signal at start: the quit save runs" "Stopped by signal"
+    expect_same "SIG$signal at start: settings kept" "$dir/settings" "$(settings_with 1234)"
+  done
+fi
 
 # A closed terminal in the middle of a run.
 "$bin" --headless --fixed-dt 0.02 --data-dir "$work/hup" >"$work/out" 2>&1 &

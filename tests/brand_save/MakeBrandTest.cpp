@@ -234,5 +234,22 @@ TEST_F(MakeBrandTest, TheBadgeShowsCreateBrandUntilThereIsOneThenItsNameAndIcon)
     EXPECT_EQ(shown.icon->spriteName, brand->brandIcons[1]->name);
 }
 
+TEST_F(MakeBrandTest, OnlyATopLevelWorkerOfATopLevelStationWearsTheBadge) {
+    EXPECT_EQ(BrandView::Current, brand);
+    EXPECT_EQ(brand->BadgeFor(5, 5, 5), nullptr) << "no brand yet";
+    Choose("Crown Fuels", 6, 1);
+    brand->MakeGasStationBrand();
+    struct Case {
+        int level, maxLevel, stationMaxLevel;
+        bool badge;
+    };
+    const Case cases[] = {{5, 5, 5, true}, {4, 5, 5, false}, {3, 3, 5, false}, {5, 5, 4, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(brand->BadgeFor(c.level, c.maxLevel, c.stationMaxLevel) != nullptr, c.badge)
+            << c.level << "/" << c.maxLevel << " at " << c.stationMaxLevel;
+    }
+    EXPECT_EQ(brand->BadgeFor(5, 5, 5), brand->brandIconsForAvatars[6]);
+}
+
 }  // namespace
 }  // namespace forecourt

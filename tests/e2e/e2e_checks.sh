@@ -91,6 +91,15 @@ case "$scenario" in
     png colour before.png 520 620 60 40 "#3BB273" 12
     png varied before.png $shapes_view 20
     ;;
+  shift_result)
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/shift_result.txt" \
+      >"$work/out" 2>&1
+    expect_exit "shift result script" 0 $?
+    # The result panel over the dimmed forecourt, and its green "Back to map" button.
+    png differs running.png result.png 330 145 620 430 10
+    png colour result.png 490 468 300 8 "#3BB273" 12
+    ;;
   walk_and_look)
     start_xvfb
     play walk_and_look.txt
@@ -159,6 +168,31 @@ case "$scenario" in
     expect_exit "no display" 3 $?
     expect_output "no display suggests --headless" "--headless"
     ;;
+  rewards)
+    start_xvfb
+    rewards() {  # rewards SCRIPT: the "Rewards" scene at 10 frames a second, same data folder each run
+      timeout 120 "$bin" --data-dir "$work/data" --scene Rewards --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+    }
+    stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
+    rewards "$scripts/rewards_claim.txt"
+    expect_exit "claim the free reward, a video closed early and one watched, a spin" 0 $?
+    # 500 to start, 500 free, 2000 for the watched video, 100 to 2000 from the wheel.
+    balance=$(stored shopcurrency)
+    [[ "$balance" -ge 3100 && "$balance" -le 5000 ]] && pass "the wheel paid into the wallet ($balance)" || fail "balance '$balance'"
+    claims="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
+    png colour video_early.png 300 170 680 360 "#1F8A8A" 40
+    png differs casino.png spinning.png 250 200 400 380 8
+    png differs spinning.png result.png 380 210 520 300 8
+    # A restart: the countdowns carry on from the stored claims, and nothing is paid twice.
+    printf 'wait 1s\nscreenshot restarted.png\nclick UI/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect UI/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
+      "$balance" >"$work/restart.txt"
+    rewards "$work/restart.txt"
+    expect_exit "after a restart the claimed free reward waits and pays nothing" 0 $?
+    after="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
+    [[ "$after" == "$claims" ]] && pass "the stored claims were kept, not restarted" || fail "claims '$claims' became '$after'"
+    # The reward buttons show countdowns now where they said "FREE!" and "+2000" at the first start.
+    png differs start.png restarted.png 850 6 420 52 4
+    ;;
   gl_render)
     start_xvfb
     "$bin" --gtest_filter='GlRender*' >"$work/out" 2>&1
@@ -192,6 +226,49 @@ case "$scenario" in
     "$bin" --headless --data-dir "$work/data" --script "$work/no-such-script.txt" >"$work/out" 2>&1
     expect_exit "missing script file" 2 $?
     expect_output "missing script file is named" "no-such-script.txt"
+    ;;
+  shift_person)
+    # A person's first shift in first person: one car from its arrival to its departure. Small and
+    # at 20 frames a game second, so that it stays quick.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.05 --size 640x360 --seed 1 --script "$scripts/shift_person.txt" \
+      >"$work/out" 2>&1
+    expect_exit "person's shift script" 0 $?
+    settled=$(grep -c "settled at the cash desk" "$work/out")
+    [[ "$settled" -eq 1 ]] && pass "one order settled" || fail "$settled orders settled"
+    # "Order # N settled at the cash desk: COST, paid AMOUNT": the amount is the cost cut to a whole number.
+    cost=$(sed -n 's/.*settled at the cash desk: \([0-9.]*\), paid.*/\1/p' "$work/out" | head -n1)
+    paid=$(sed -n 's/.*settled at the cash desk: .*, paid \([0-9]*\).*/\1/p' "$work/out" | head -n1)
+    [[ -n "$cost" && "$paid" == "${cost%%.*}" ]] && pass "paid $paid for $cost" || fail "paid '$paid' for '$cost'"
+    expect_output "the shift earned what was paid" "Shift over. You earned $paid"
+    wallet=$(sed -n 's/^i shopcurrency=//p' "$work/data/settings")
+    [[ "$wallet" == "$((500 + paid))" ]] && pass "wallet grew by $paid" || fail "wallet is '$wallet', expected $((500 + paid))"
+    # Regions at 640x360: half the 1280x720 layout.
+    png size arrived.png 640 360
+    png varied arrived.png 210 165 260 80 12
+    png colour order.png 195 110 240 20 "#1E2430" 25
+    png varied hose_in.png 350 75 150 125 8
+    png colour desk_panel.png 180 165 75 25 "#3373D9" 30
+    png colour desk_panel.png 165 210 300 30 "#1E2430" 20
+    # The score went from 0 to the amount; the car at pump 1 left.
+    png differs hose_in.png full.png 85 10 35 28 8
+    png differs arrived.png departed.png 300 170 70 55 8
+    png colour result.png 165 210 300 15 "#1E2430" 25
+    ;;
+  shift_autoplay)
+    # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
+    # game second, so that it stays quick): it serves several cars.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
+      --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
+    expect_exit "autoplayed shift" 0 $?
+    served=$(sed -n 's/^cars served: //p' "$work/out")
+    [[ "${served:-0}" -ge 3 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
+    if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
+    png size early.png 480 270
+    # The score box: 0 at first, then what the cars paid.
+    png differs early.png late.png 55 8 35 20 8
+    png varied late.png 100 90 280 100 10
     ;;
   *)
     echo "unknown scenario '$scenario'"; exit 2 ;;

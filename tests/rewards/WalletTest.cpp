@@ -183,11 +183,26 @@ TEST_F(WalletTest, SumsStopAtTheIntLimits) {
 
 TEST_F(WalletTest, CanBuyAtExactlyTheBalance) {
     Settings::SetInt(kKey, 400);
-    const RewardedVideoController& wallet = MakeWallet();
+    RewardedVideoController& wallet = MakeWallet();
     EXPECT_TRUE(wallet.CanBuy(400));
     EXPECT_TRUE(wallet.CanBuy(-1));
     EXPECT_FALSE(wallet.CanBuy(401));
     EXPECT_EQ(wallet.currency, 400);
+}
+
+// The map's wallet kept alive through a shift, whose own wallet earned meanwhile.
+TEST_F(WalletTest, AWalletThatLivedOnAddsToTheStoredBalanceNotToItsOwnOldOne) {
+    Settings::SetInt(kKey, 500);
+    RewardedVideoController& kept = MakeWallet();
+    RewardedVideoController& shift = MakeWallet();
+    shift.AddCurrency(120, kNoItem);
+    EXPECT_EQ(Settings::GetInt(kKey), 620);
+    EXPECT_EQ(kept.currency, 500) << "it has not looked yet";
+
+    EXPECT_TRUE(kept.CanBuy(600)) << "judged by what is stored";
+    kept.AddCurrency(-600, kNoItem);
+    EXPECT_EQ(kept.currency, 20);
+    EXPECT_EQ(Settings::GetInt(kKey), 20);
 }
 
 TEST_F(WalletTest, ItemMultiplierAsAWholeNumber) {

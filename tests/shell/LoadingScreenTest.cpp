@@ -74,10 +74,10 @@ TEST_F(LoadingScreenTest, TheOverlayFollowsTheLoadingFlagAndHidingResetsTheText)
 }
 
 TEST_F(LoadingScreenTest, ASecondScreenDeletesItselfAndTheFirstSurvivesLoads) {
-    LoadingScreen& second = MakeScreen();
+    const Ref<LoadingScreen> second = MakeScreen();
     Step();
     EXPECT_EQ(LoadingScreen::Instance, screen);
-    EXPECT_TRUE(second.gameObject().destroyRequested() || second.destroyed());
+    EXPECT_FALSE(second) << "deleted at the end of its first frame";
     engine().scenes().LoadNow("LoadingTestScene", LoadSceneMode::Single);
     Step();
     EXPECT_EQ(LoadingScreen::Instance, screen);

@@ -8,21 +8,24 @@
 
 #include "network/NetworkOfGasStation.h"
 #include "platform/movement/NavigationAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/RewardedVideoController.h"
 #include "scenes/ShiftSceneLayout.h"
 #include "shift/AttendantWalkPose.h"
 #include "shift/BotInfoUI.h"
 #include "shift/Bot_FillingWorker.h"
-#include "ShiftFixture.h"
+#include "shift/OrderInKassa.h"
+#include "PlayerFixture.h"
 
 namespace forecourt {
 namespace {
 
 using State = StateHoseFuel;
 
-class BotFillingWorkerTest : public testing::ShiftFixture {
+class BotFillingWorkerTest : public testing::PlayerFixture {
 protected:
     // A station whose workplace i is busy at levels[i]; 0 leaves it free.
     void StaffStation(std::vector<int> levels) {
@@ -46,6 +49,24 @@ protected:
     std::string button(int i) { return game().botInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
     Vector3 at(const Bot_FillingWorker& b) { return b.transform().position(); }
     float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
+
+    int score() { return game().currentScore; }
+    int wallet() { return RewardedVideoController::Instance->currency; }
+    // The tickets the cash-desk panel lists now.
+    std::vector<OrderInKassa*> Tickets() {
+        std::vector<OrderInKassa*> tickets;
+        for (Transform* child : game().ordersGrid->transform().children())
+            if (child->gameObject().activeSelf() && !child->gameObject().destroyRequested())
+                tickets.push_back(child->gameObject().GetComponent<OrderInKassa>());
+        return tickets;
+    }
+    // Whether an attendant standing at `p` touches the desk zone (its body is a third of a metre round).
+    bool InDeskZone(const Vector3& p) {
+        const auto& zone = *Kassa::Instance->GetComponent<BoxCollider>();
+        const Vector3 centre = Kassa::Instance->transform().TransformPoint(zone.center);
+        const float body = 0.3f;
+        return std::fabs(p.x - centre.x) < zone.size.x / 2 + body && std::fabs(p.z - centre.z) < zone.size.z / 2 + body;
+    }
 
     // Steps frames until `done` or the limit; false when the limit came first.
     template <class Done>
@@ -222,9 +243,87 @@ TEST_F(BotFillingWorkerTest, AttendantsKeepOffTheLanesAndOutOfEachOther) {
     }
     EXPECT_EQ(onLane, 0);
     EXPECT_GE(closest, 0.55f) << "two attendants never walk into each other";
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         EXPECT_LT(FlatDistance(at(bot(i)), game().smokingPoints[static_cast<std::size_t>(i)]->transform().position()), 1.0f)
             << "attendant " << i << " went back to wait, is at " << at(bot(i)).x << ", " << at(bot(i)).z;
+        EXPECT_FALSE(bot(i).anim->GetBool(Bot_FillingWorker::kWalkParameter)) << "arrived, it stands still";
+    }
+}
+
+// ---------------------------------------------------------------- serving
+
+TEST_F(BotFillingWorkerTest, AnAttendantServesACarEndToEndAndScoresItsCostCutToAWholeNumber) {
+    OpenWith({5});
+    Bot_FillingWorker& b = bot(0);
+    const int walletBefore = wallet();
+    CarArrives(pump(0));
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::WaitStartPourGas; })) << "order taken, hose in";
+    const float cost = pump(0).currentOrder.cost;
+    EXPECT_EQ(score(), 0) << "nothing is scored before it pays";
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::Filling; })) << "paid at the desk";
+    EXPECT_TRUE(InDeskZone(at(b)));
+    EXPECT_EQ(score(), SaturatingTruncate(cost));
+    EXPECT_EQ(wallet(), walletBefore + SaturatingTruncate(cost));
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::WaitCar; })) << "back at the pump for the hose";
+    EXPECT_EQ(b.carsServed, 1);
+    EXPECT_EQ(pump(0).carsServed, 1);
+    EXPECT_EQ(score(), SaturatingTruncate(cost)) << "scored once";
+    EXPECT_EQ(signAlpha(), 0.5f) << "the player never had anything to pay";
+    ASSERT_TRUE(FramesUntil([&] {
+        return FlatDistance(at(b), game().smokingPoints[0]->transform().position()) < 0.5f;
+    })) << "and back to wait";
+}
+
+TEST_F(BotFillingWorkerTest, SwitchedOffWhileItsPumpWaitsForPaymentTheOrderGoesToThePlayer) {
+    OpenWith({5});
+    CarArrives(pump(0));
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::WaitStartPourGas; }));
+    EXPECT_EQ(signAlpha(), 0.5f);
+    game().BtnBot(0);
+    EXPECT_EQ(signAlpha(), 1.0f) << "the sign lights at once";
+    EXPECT_TRUE(attendant().isNeedGoInKassa);
+
+    game().BtnOpenKassa();
+    Frames(2);
+    const auto tickets = Tickets();
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0]->hoseFuel.get(), &pump(0));
+    EXPECT_EQ(tickets[0]->order.orderNum, pump(0).currentOrder.orderNum) << "the attendant's order, kept";
+}
+
+TEST_F(BotFillingWorkerTest, SwitchedOnWhileThePlayersOrderWaitsItTakesTheOrderOverAndPays) {
+    OpenWith({5});
+    game().BtnBot(0);
+    PlayerUpToPayment(0);
+    WalkAway();
+    const float cost = pump(0).currentOrder.cost;
+    EXPECT_EQ(signAlpha(), 1.0f);
+    game().BtnBot(0);
+    EXPECT_EQ(signAlpha(), 0.5f) << "nothing left for the player";
+    game().BtnOpenKassa();
+    Frames(2);
+    EXPECT_TRUE(Tickets().empty()) << "off the next listing";
+    game().BtnCloseKassa();
+
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::Filling; })) << "it pays at the desk";
+    EXPECT_EQ(score(), SaturatingTruncate(cost));
+}
+
+TEST_F(BotFillingWorkerTest, ASwitchedOffAttendantCrossingTheDeskZoneStartsNothing) {
+    OpenWith({5});
+    CarArrives(pump(0));
+    ASSERT_TRUE(FramesUntil([&] { return pump(0).state == State::WaitStartPourGas; }));
+    game().BtnBot(0);  // the order is the player's now; the attendant walks back past the desk
+    bool crossed = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        crossed = crossed || InDeskZone(at(bot(0)));
+        EXPECT_EQ(pump(0).state, State::WaitStartPourGas);
+        return FlatDistance(at(bot(0)), game().smokingPoints[0]->transform().position()) < 0.5f;
+    }));
+    EXPECT_TRUE(crossed) << "its way back leads through the desk zone";
+    EXPECT_EQ(pump(0).state, State::WaitStartPourGas) << "the order waits for the player's ticket";
+    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(signAlpha(), 1.0f);
 }
 
 }  // namespace

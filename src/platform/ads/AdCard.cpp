@@ -63,7 +63,8 @@ void AdCard::Build() {
     backdrop.gameObject().AddComponent<UIButton>();
 
     const bool rewarded = format_ == AdFormat::Rewarded;
-    UISprite& creative = Sprite("Ad", backdrop.transform(), "panel", kCreative, {0, 10}, 720, 400);
+    // Siblings of the backdrop, not children: alpha passes down the tree and would fade the ad.
+    UISprite& creative = Sprite("Ad", root, "panel", kCreative, {0, 10}, 720, 400);
     creative.depth = 1;
     adArea_ = creative.gameObject();
     auto& click = creative.gameObject().AddComponent<UIButton>();
@@ -76,7 +77,7 @@ void AdCard::Build() {
     countdown.depth = 2;
     countdownLabel_ = countdown;
 
-    UISprite& close = Sprite("Close", backdrop.transform(), "circle", kCloseColour, {0, 0}, 56, 56);
+    UISprite& close = Sprite("Close", root, "circle", kCloseColour, {0, 0}, 56, 56);
     close.depth = 3;
     close.rightAnchor = UIAnchor::At(1.0f, -24.0f);
     close.topAnchor = UIAnchor::At(1.0f, -24.0f);

@@ -19,6 +19,8 @@ std::vector<NavigationAgent*>& Walkers() {
     return walkers;
 }
 
+constexpr float kArrived = 1e-4f;
+
 // How far ahead, beyond touching, an agent starts stepping round another.
 constexpr float kLookAhead = 0.4f;
 
@@ -59,7 +61,7 @@ float NavigationAgent::remainingDistance() const {
 }
 
 bool NavigationAgent::reachedEndOfPath() const {
-    return hasPath_ && remainingDistance() <= std::max(stoppingDistance, 1e-4f);
+    return hasPath_ && remainingDistance() <= std::max(stoppingDistance, kArrived);
 }
 
 void NavigationAgent::Update() {
@@ -76,12 +78,13 @@ void NavigationAgent::Update() {
         const Vector3 toCorner = Flat(corners_.front() - transform().position());
         const float distance = glm::length(toCorner);
         const bool last = corners_.size() == 1;
-        if (!last && distance <= 1e-4f) {
+        if (!last && distance <= kArrived) {
             corners_.erase(corners_.begin());
             continue;
         }
         const float travel = last ? distance - std::max(stoppingDistance, 0.0f) : distance;
-        if (travel <= 0.0f || distance <= 0.0f) break;
+        // Closer than rounding can move it: arrived (a tiny remainder would be walked forever).
+        if (travel <= kArrived) break;
         const float step = std::min(left, travel);
         const Vector3 direction = AvoidOthers(toCorner / distance, step);
         if (direction == Vector3(0.0f)) break;
@@ -119,6 +122,14 @@ Vector3 NavigationAgent::AvoidOthers(const Vector3& direction, float step) const
     if (glm::length(Flat(destination_) - Flat(nearest->transform().position())) < touching) return Vector3(0.0f);
     if (nearestDistance <= 1e-4f) return direction;
     const Vector3 away = -offset / nearestDistance;
+    // Someone walking the same way ahead is followed at a distance, not overtaken round and round.
+    const float along = glm::dot(Flat(nearest->velocity()), direction);
+    const float mySpeed = std::max(speed, 0.0f);
+    if (along > 0.5f * mySpeed) return nearestDistance < touching + kLookAhead ? Vector3(0.0f) : direction;
+    // Of two that meet, the less important one steps aside and the other keeps its way; one
+    // standing cannot step aside, so it is walked round.
+    const bool standing = glm::length(nearest->velocity()) < 1e-3f;
+    if (!standing && avoidancePriority < nearest->avoidancePriority) return direction;
     const Vector3 right(-away.z, 0.0f, away.x);  // round the other on its right, seen from here
     // A little of the way on keeps it moving while it steps aside; touching pushes apart.
     const Vector3 around = right + direction * 0.3f + (nearestDistance < touching ? away : Vector3(0.0f));

@@ -5,9 +5,10 @@
 // the destination. The path ends at the destination seen at the agent's height. While stopped
 // the agent keeps its path and stands still.
 //
-// Agents with a radius keep out of each other: an agent about to walk into another steps round
-// it on its right, so two that meet head on pass each other; one whose destination lies under an
-// agent standing there waits beside it instead of pushing through.
+// Agents with a radius keep out of each other: one about to walk into another that comes toward it
+// or stands steps round it on its right (of two that meet, the less important one; equal ones
+// both, so they pass); one behind another walking its way follows at a distance; one whose
+// destination lies under another waits beside it instead of pushing through.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -21,6 +22,8 @@ public:
     float angularSpeed = 360.0f;   // degrees per second; 0 or less: turns at once
     float stoppingDistance = 0.0f;  // arrives this far short of the destination
     float radius = 0.0f;            // 0: walks through other agents
+    // Of two agents that meet, the one with the higher number steps aside; equal ones both do.
+    int avoidancePriority = 50;
     bool isStopped = false;
     bool updateRotation = true;
 

@@ -11,8 +11,10 @@
 namespace forecourt {
 
 namespace {
+// Pictures painted in code call this four times a pixel while a scene is built; adding a half and
+// truncating rounds a value of 0..255 as lround would, without the library call.
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(std::isfinite(channel) ? channel : 0.0f, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint8_t>(std::clamp(std::isfinite(channel) ? channel : 0.0f, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 std::uint32_t ReadBig32(const unsigned char* bytes) {
@@ -49,13 +51,9 @@ Texture::Texture(std::string name, int width, int height, std::filesystem::path 
 
 std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height, const Color& fill) {
     auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     texture->pixels_.resize(static_cast<size_t>(texture->width_) * texture->height_ * 4);
-    for (size_t i = 0; i < texture->pixels_.size(); i += 4) {
-        texture->pixels_[i] = ToByte(fill.r);
-        texture->pixels_[i + 1] = ToByte(fill.g);
-        texture->pixels_[i + 2] = ToByte(fill.b);
-        texture->pixels_[i + 3] = ToByte(fill.a);
-    }
+    for (size_t i = 0; i < texture->pixels_.size(); i += 4) std::copy_n(rgba, 4, texture->pixels_.data() + i);
     return texture;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// Opens the front end (SDL2 window, OpenGL renderer, sound) from its module beside the game's
+// binary and runs the windowed game in it. Only a windowed run pays for loading it.
+#include <atomic>
+#include <string>
+
+#include "frontend/WindowedRun.h"
+
+namespace forecourt {
+
+// As RunWindowed; kNoWindowExitCode with a message on stderr when the module cannot be opened.
+int RunWindowedFromModule(Engine& engine, const WindowConfig& config, const std::string& startScene,
+                          const std::atomic<bool>& stopSignalled, WindowedHooks hooks);
+
+}  // namespace forecourt

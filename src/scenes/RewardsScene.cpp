@@ -1,0 +1,83 @@
+#include "scenes/RewardsScene.h"
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/MapRewards.h"
+#include "scenes/MapRewardsBuilder.h"
+#include "scenes/MapRewardsLayout.h"
+#include "scenes/ShiftSceneLayout.h"
+
+namespace forecourt {
+namespace {
+
+using namespace map_rewards;
+
+constexpr int kTopBarHeight = 64;
+constexpr float kEdge = 16.0f;
+const Color kCity{0.33f, 0.45f, 0.36f};
+
+Transform& Slot(const char* name, Transform& bar, float fromRight) {
+    GameObject& object = GameObject::Create(name, &bar);
+    UIWidget& slot = object.AddComponent<UIWidget>();
+    slot.SetSize(kTopButtonWidth, kTopButtonHeight);
+    slot.rightAnchor = UIAnchor::At(1.0f, -fromRight);
+    return object.transform();
+}
+
+void BuildRewardsScene() {
+    GameObject& camera = GameObject::Create("Main Camera");
+    camera.tag = Camera::kMainCameraTag;
+    camera.AddComponent<Camera>().backgroundColor = kCity;
+
+    BuildAdsFacade();
+
+    GameObject& root = GameObject::Create("UI");
+    root.AddComponent<UIRoot>();
+    Transform& ui = root.transform();
+    Text("Note", ui, "Rewards, the wheel of fortune and the wheel skins, as on the map", 24, Vector2(0.0f, -300.0f), 900,
+         shift_layout::kText);
+
+    UISprite& bar = SpriteOf("TopBar", ui, UISprite::kPlainPicture, 100, kTopBarHeight, Vector2(0.0f), shift_layout::kPanel);
+    bar.leftAnchor = UIAnchor::At(0.0f);
+    bar.rightAnchor = UIAnchor::At(1.0f);
+    bar.topAnchor = UIAnchor::At(1.0f);
+    Transform& b = bar.transform();
+
+    UISprite& walletBox = SpriteOf("Wallet", b, "button", 240, kTopButtonHeight, Vector2(0.0f), kButton);
+    walletBox.depth = 1;
+    SpriteOf("Coin", walletBox.transform(), "icon_coin", 40, 40, Vector2(-90.0f, 0.0f), shift_layout::kMoney).depth = 2;
+    UILabel& amount = Text("CurrencyLabel", walletBox.transform(), "0", 34, Vector2(20.0f, 0.0f), 170, shift_layout::kMoney,
+                           true, UITextAlignment::Right);
+    amount.depth = 2;
+    auto& wallet = walletBox.gameObject().AddComponent<RewardedVideoController>();
+    wallet.useCustomCurrency = true;
+    wallet.currency = shift_layout::kWalletStartBalance;
+    wallet.currencyLabel = amount;
+    wallet.successSound = AudioClip::Create("coin", 0.3f);
+    wallet.denySound = AudioClip::Create("deny", 0.3f);
+
+    MapRewardSlots slots;
+    slots.wallet = &wallet;
+    slots.wheelSlot = &Slot("WheelSlot", b, kEdge);
+    slots.videoRewardSlot = &Slot("VideoRewardSlot", b, kEdge + 140.0f);
+    slots.freeRewardSlot = &Slot("FreeRewardSlot", b, kEdge + 280.0f);
+    GameObject& dialogs = GameObject::Create("Dialogs", &ui);
+    dialogs.AddComponent<UIWidget>().leftAnchor = UIAnchor::At(0.0f);
+    UIWidget& layer = *dialogs.GetComponent<UIWidget>();
+    layer.rightAnchor = UIAnchor::At(1.0f);
+    layer.bottomAnchor = UIAnchor::At(0.0f);
+    layer.topAnchor = UIAnchor::At(1.0f);
+    slots.dialogs = &dialogs.transform();
+    BuildMapRewards(slots);
+}
+
+}  // namespace
+
+void RegisterRewardsScene() { SceneManager::Register("Rewards", BuildRewardsScene); }
+
+}  // namespace forecourt
