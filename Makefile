@@ -35,7 +35,7 @@ bench: build
 # figures and the state hash (the same SEED gives the same hash).
 SEED ?= 1
 sim: build
-	./build/release/forecourt --headless --autoplay --frames 18000 --fixed-dt 0.0166667 --seed $(SEED) \
+	./build/release/forecourt --headless --scene GAME3D --autoplay --frames 18000 --fixed-dt 0.0166667 --seed $(SEED) \
 		--data-dir $$(mktemp -d) --state-hash $(ARGS)
 
 fuzz: deps

@@ -18,7 +18,7 @@ namespace {
 
 bool IsMoveKey(std::string_view key) {
     return key == "W" || key == "A" || key == "S" || key == "D" || key == "Up" || key == "Down" || key == "Left" ||
-           key == "Right" || key == "Shift" || key == "V";
+           key == "Right" || key == "Shift" || key == "V" || key == "Q" || key == "E";
 }
 
 bool IsLetterKey(std::string_view key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'; }
@@ -62,6 +62,7 @@ void GameInput::PublishMoveKeys() {
     axes.Set(InputAxes::kHorizontal, (held("D", "Right") ? 1.0f : 0.0f) - (held("A", "Left") ? 1.0f : 0.0f), this);
     axes.Set(InputAxes::kVertical, (held("W", "Up") ? 1.0f : 0.0f) - (held("S", "Down") ? 1.0f : 0.0f), this);
     axes.Set(InputAxes::kRun, keysDown_.count("Shift") ? 1.0f : 0.0f, this);
+    axes.Set(InputAxes::kZoom, (keysDown_.count("E") ? 1.0f : 0.0f) - (keysDown_.count("Q") ? 1.0f : 0.0f), this);
     axes.Set(InputAxes::kToggleView, keysDown_.count("V") ? 1.0f : 0.0f, this);
 }
 

@@ -2,8 +2,9 @@
 // The player's keys, pointer and typing as the game takes them, whether they come from the
 // window or from an input script (both call the same entry points, so a script plays exactly
 // as a player would):
-// - W/A/S/D or the arrows push the walking axes, Shift runs; while a text field has the focus
-//   the letters are left to typing. V switches the view (the player's eyes or the overview).
+// - W/A/S/D or the arrows push the walking axes (on the map they pan it), Shift runs, E and Q
+//   zoom the map in and out; while a text field has the focus the letters are left to typing.
+//   V switches the view (the player's eyes or the overview).
 // - The left button taps the UI: a press and release within a few pixels is a tap at the press
 //   point, a longer move drags the scroll view under it. A press on the on-screen joystick, or
 //   on no UI at all while a joystick is out, drives the joystick instead.

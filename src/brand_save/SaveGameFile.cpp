@@ -16,11 +16,12 @@ SaveLoadResult ReadFailure(const std::filesystem::path& file, const std::string&
 
 }  // namespace
 
-SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int> workerLevels) const {
+SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int> workerLevels,
+                                  std::optional<int> stationCount) const {
     RemoveStaleTemporaryFiles(path_);
     SaveLoadResult result;
     std::string error;
-    const FileVerdict main = TryRead(path_, result.slot, error, workerLevels);
+    const FileVerdict main = TryRead(path_, result.slot, error, workerLevels, stationCount);
     if (main == FileVerdict::Good) {
         result.outcome = SaveLoadOutcome::Loaded;
         return result;
@@ -31,7 +32,7 @@ SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int
         SetAside(path_);
     }
 
-    const FileVerdict backup = TryRestoreBackup(result.slot, workerLevels, error);
+    const FileVerdict backup = TryRestoreBackup(result.slot, workerLevels, stationCount, error);
     if (backup == FileVerdict::Good) {
         result.outcome = SaveLoadOutcome::RestoredFromBackup;
         return result;
@@ -51,9 +52,9 @@ SaveLoadResult SaveGameFile::Load(const SaveSlot& defaultSave, std::optional<int
 }
 
 SaveGameFile::FileVerdict SaveGameFile::TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels,
-                                                         std::string& error) const {
+                                                         std::optional<int> stationCount, std::string& error) const {
     const std::filesystem::path backup = BackupPathFor(path_);
-    const FileVerdict verdict = TryRead(backup, slot, error, workerLevels);
+    const FileVerdict verdict = TryRead(backup, slot, error, workerLevels, stationCount);
     if (verdict == FileVerdict::Damaged) {
         Log::Error(error);
         SetAside(backup);
@@ -66,7 +67,8 @@ SaveGameFile::FileVerdict SaveGameFile::TryRestoreBackup(SaveSlot& slot, std::op
 }
 
 SaveGameFile::FileVerdict SaveGameFile::TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
-                                                std::optional<int> workerLevels) const {
+                                                std::optional<int> workerLevels,
+                                                std::optional<int> stationCount) const {
     const FileRead read = ReadFileWithin(file, kPlayerFileLimit);
     switch (read.status) {
     case FileReadStatus::Read: break;
@@ -80,7 +82,7 @@ SaveGameFile::FileVerdict SaveGameFile::TryRead(const std::filesystem::path& fil
         error = file.string() + ": " + problem;
         return FileVerdict::Damaged;
     }
-    problem = SaveSlotValidator::Problem(candidate, workerLevels);
+    problem = SaveSlotValidator::Problem(candidate, workerLevels, stationCount);
     if (!problem.empty()) {
         error = file.string() + ": " + problem;
         return FileVerdict::Damaged;

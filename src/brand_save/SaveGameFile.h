@@ -43,7 +43,9 @@ public:
 
     // `defaultSave` is played when there is nothing to read; `workerLevels` (the staff table's
     // rows, when known) bounds the station levels a save may hold.
-    SaveLoadResult Load(const SaveSlot& defaultSave, std::optional<int> workerLevels = std::nullopt) const;
+    // `stationCount` (the map's markers, when known) is the number of stations a save must hold.
+    SaveLoadResult Load(const SaveSlot& defaultSave, std::optional<int> workerLevels = std::nullopt,
+                        std::optional<int> stationCount = std::nullopt) const;
     // Logs why when the write fails; the previous save is then untouched.
     FileWriteResult Write(const SaveSlot& slot) const;
 
@@ -55,13 +57,14 @@ public:
     };
     // Reads and checks one file; anything but Good says why in `error`.
     FileVerdict TryRead(const std::filesystem::path& file, SaveSlot& slot, std::string& error,
-                        std::optional<int> workerLevels) const;
+                        std::optional<int> workerLevels, std::optional<int> stationCount = std::nullopt) const;
 
     const std::filesystem::path& path() const { return path_; }
 
 private:
     // Good when the backup was played and written back; Damaged ones are set aside.
-    FileVerdict TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels, std::string& error) const;
+    FileVerdict TryRestoreBackup(SaveSlot& slot, std::optional<int> workerLevels, std::optional<int> stationCount,
+                                 std::string& error) const;
     void SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path path_;

@@ -3,9 +3,13 @@
 #include "brand_save/MakeBrand.h"
 
 #include "network/ListOfStaff.h"
+#include "network/MapGasStationTransactions.h"
 #include "network/NetworkOfGasStation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Application.h"
 #include "platform/services/Log.h"
+#include "platform/ui/UILabel.h"
 
 namespace forecourt {
 
@@ -28,11 +32,11 @@ void SaveLoadXML::Start() {
 }
 
 void SaveLoadXML::OnEnable() {
-    // Saving after each confirmed transaction is subscribed here once the transactions exist.
+    MapGasStationTransactions::OnConfirmTransaction.Add(this, static_cast<void (SaveLoadXML::*)()>(&SaveLoadXML::SaveGame));
 }
 
 void SaveLoadXML::OnDisable() {
-    // ...and unsubscribed here.
+    MapGasStationTransactions::OnConfirmTransaction.Remove(this, static_cast<void (SaveLoadXML::*)()>(&SaveLoadXML::SaveGame));
 }
 
 void SaveLoadXML::OnDestroy() {
@@ -57,7 +61,8 @@ SaveSlot SaveLoadXML::LoadSaveSlot() {
         lastLoadOutcome_ = SaveLoadOutcome::CreatedDefault;
         return defaultSave;
     }
-    SaveLoadResult result = SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels());
+    SaveLoadResult result =
+        SaveGameFile(_xmlPath, saveSlotSerializer).Load(defaultSave, WorkerLevels(), StationCount());
     lastLoadOutcome_ = result.outcome;
     if (result.failure) Application::ReportStartFailure({"cannot read the saved game file " + result.failure->Message(), result.failure});
     return std::move(result.slot);
@@ -70,15 +75,37 @@ std::optional<int> SaveLoadXML::WorkerLevels() const {
     return ListOfStaff::Instance->WorkplaceMaxLevel();
 }
 
+std::optional<int> SaveLoadXML::StationCount() const {
+    // A map without markers (a test, a tool) puts no bound on the network's size.
+    if (!NetworkOfGS || NetworkOfGS->MarkerCount() == 0) return std::nullopt;
+    return NetworkOfGS->MarkerCount();
+}
+
 void SaveLoadXML::SaveGame() {
     save.apkVer = Application::version();
-    SaveGame(save);
+    if (!_xmlPath.empty()) TellSaveResult(SaveGame(save));
+    // The wallet's debit sits in the settings store, which flushes within a second; written
+    // now, a kill right after the purchase can neither give it free nor lose the payment.
+    Settings::Save();
 }
 
 FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
     if (_xmlPath.empty()) return {false, "there is no data folder to save into"};
     if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return {false, "the saved game could not be read at start"};
     return SaveGameFile(_xmlPath, saveSlotSerializer).Write(slot);
+}
+
+void SaveLoadXML::TellSaveResult(const FileWriteResult& result) {
+    if (result) {
+        failureShown_ = false;
+        return;
+    }
+    // The purchase stays in the running game and the old file stays whole; the player should
+    // know that progress since then is not on disk yet, but not be told again on every tap.
+    if (failureShown_) return;
+    failureShown_ = true;
+    if (saveFailureLabel) saveFailureLabel->text = "Progress is kept while the game runs. Free some disk space.";
+    if (saveFailureNotice) saveFailureNotice->SetActive(true);
 }
 
 }  // namespace forecourt

@@ -15,8 +15,10 @@
 
 namespace forecourt {
 
+class GameObject;
 class MakeBrand;
 class NetworkOfGasStation;
+class UILabel;
 
 class SaveLoadXML : public Component {
 public:
@@ -29,6 +31,9 @@ public:
     SaveSlotSerializer saveSlotSerializer;
     Ref<MakeBrand> Brand;
     Ref<NetworkOfGasStation> NetworkOfGS;
+    // Where a failed save is told to the player, once, until a save succeeds again.
+    Ref<GameObject> saveFailureNotice;
+    Ref<UILabel> saveFailureLabel;
 
     void Awake() override;
     void Start() override;
@@ -37,7 +42,8 @@ public:
     void OnDestroy() override;
 
     void LoadGame();
-    // Refreshes the version text and writes the record in play.
+    // After a confirmed purchase: refreshes the version text, writes the record in play, then
+    // flushes the settings store so the debit and the purchase reach the disk together.
     void SaveGame();
     // The result says whether the file now holds `slot`, and why not (already logged).
     FileWriteResult SaveGame(const SaveSlot& slot);
@@ -54,9 +60,12 @@ private:
     static const std::string& BrandNameText(const std::string& name) { return name; }
     static std::string BrandNameText(const std::optional<std::string>& name) { return name.value_or(std::string()); }
     std::optional<int> WorkerLevels() const;
+    std::optional<int> StationCount() const;
+    void TellSaveResult(const FileWriteResult& result);
     void HandBrandToMakeBrand();
 
     SaveLoadOutcome lastLoadOutcome_ = SaveLoadOutcome::Loaded;
+    bool failureShown_ = false;
 };
 
 template <class BrandComponent>

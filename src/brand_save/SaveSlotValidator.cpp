@@ -11,9 +11,14 @@ std::string Number(long long value) { return std::to_string(value); }
 
 }  // namespace
 
-std::string SaveSlotValidator::Problem(const SaveSlot& slot, std::optional<int> workerLevels) {
+std::string SaveSlotValidator::Problem(const SaveSlot& slot, std::optional<int> workerLevels,
+                                      std::optional<int> stationCount) {
     if (!slot.gasStation || slot.gasStation->empty()) return "SaveSlot/gasStation: the network has no station";
     const GasStationList& stations = *slot.gasStation;
+    if (stationCount && static_cast<long long>(stations.size()) != *stationCount) {
+        return "SaveSlot/gasStation: " + Number(static_cast<long long>(stations.size())) + " stations, but the map has " +
+               Number(*stationCount) + " station markers";
+    }
     const std::size_t workplaceCount = stations.front().workplaces.size();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const std::string problem = StationProblem(stations[i], i, workplaceCount, workerLevels);

@@ -14,8 +14,11 @@ namespace forecourt {
 class SaveSlotValidator {
 public:
     // `workerLevels`: rows of the staff table when known; no station may grow past them.
+    // `stationCount`: the markers of the map when known; marker i shows station i, so the save
+    // must hold exactly that many stations.
     // Returns what is wrong, naming the element; empty when the record is sound.
-    static std::string Problem(const SaveSlot& slot, std::optional<int> workerLevels = std::nullopt);
+    static std::string Problem(const SaveSlot& slot, std::optional<int> workerLevels = std::nullopt,
+                               std::optional<int> stationCount = std::nullopt);
 
 private:
     static std::string StationProblem(const GasStation& station, std::size_t position, std::size_t workplaceCount,

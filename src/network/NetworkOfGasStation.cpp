@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "network/MapGasStation.h"
+#include "network/MapGasStationTransactions.h"
+#include "network/MapGasStationsManagerSelection.h"
 #include "platform/services/Log.h"
 
 namespace forecourt {
@@ -18,22 +21,26 @@ void NetworkOfGasStation::OnDestroy() {
 }
 
 void NetworkOfGasStation::Initialization() {
-    // The selection manager learns its network here once the map markers exist.
+    if (GasStationsSelectionManager) GasStationsSelectionManager->networkOfGasStation = this;
+}
+
+int NetworkOfGasStation::MarkerCount() const {
+    return GasStationsSelectionManager ? static_cast<int>(GasStationsSelectionManager->gasStationsOnMap.size()) : 0;
 }
 
 void NetworkOfGasStation::SelectCurrentGasStation(int index) {
     indexOfCurrentGasStation = index;
     if (index < 0) {
-        currentGasStation = nullptr;
+        currentGasStation = GasStationRef();
         return;
     }
     if (static_cast<std::size_t>(index) >= gasStations->size()) {
         Log::Error("NetworkOfGasStation: no station " + std::to_string(index) + " in a network of " +
                    std::to_string(gasStations->size()));
-        currentGasStation = nullptr;
+        currentGasStation = GasStationRef();
         return;
     }
-    currentGasStation = &(*gasStations)[static_cast<std::size_t>(index)];
+    currentGasStation = GasStationRef(gasStations, index);
 }
 
 int NetworkOfGasStation::GasStationMaxLevel() const {
@@ -49,23 +56,37 @@ int NetworkOfGasStation::MaxWorkplaces() const {
 }
 
 void NetworkOfGasStation::LoadGasStation(SharedGasStationList _gasStations) {
+    // An open dialog holds steps aimed at records of the list being replaced: it goes first.
+    if (MapGasStationTransactions::Instance && MapGasStationTransactions::Instance->isDialogOpen())
+        MapGasStationTransactions::Instance->CloseTransactionDialog();
     gasStations = _gasStations ? std::move(_gasStations) : std::make_shared<GasStationList>();
-    // The selection pointed into the list being replaced.
-    if (currentGasStation != nullptr) SelectCurrentGasStation(indexOfCurrentGasStation);
+    if (indexOfCurrentGasStation >= 0) SelectCurrentGasStation(indexOfCurrentGasStation);
     for (std::size_t i = 0; i < gasStations->size(); ++i) {
         GasStation& station = (*gasStations)[i];
         if (station.index == 0 && station.isLocked) station.Unlock();
         PairMarker(static_cast<int>(i));
     }
-    BuildMarkers();
+    BuildMarkers(!loaded_);
+    loaded_ = true;
 }
 
-void NetworkOfGasStation::PairMarker(int /*index*/) {
-    // Marker i of the selection manager shows station i once the map markers exist.
+void NetworkOfGasStation::PairMarker(int index) {
+    if (!GasStationsSelectionManager) return;
+    const auto& markers = GasStationsSelectionManager->gasStationsOnMap;
+    if (static_cast<std::size_t>(index) >= markers.size()) {
+        Log::Error("NetworkOfGasStation: station " + std::to_string(index) + " has no marker on the map");
+        return;
+    }
+    if (MapGasStation* marker = markers[static_cast<std::size_t>(index)].get())
+        marker->gasStation = GasStationRef(gasStations, index);
 }
 
-void NetworkOfGasStation::BuildMarkers() {
-    // The selection manager builds every marker from its station once the map markers exist.
+void NetworkOfGasStation::BuildMarkers(bool firstLoad) {
+    if (!GasStationsSelectionManager) return;
+    if (firstLoad)
+        GasStationsSelectionManager->GasStationInitialization();
+    else
+        GasStationsSelectionManager->RefreshAfterListChange();
 }
 
 }  // namespace forecourt

@@ -3,6 +3,7 @@
 // and the save never drift apart, and it outlives scene loads with the map interface because the
 // shift plays its current station.
 #include "network/GasStation.h"
+#include "network/GasStationRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -16,7 +17,8 @@ public:
 
     Ref<MapGasStationsManagerSelection> GasStationsSelectionManager;
     int indexOfCurrentGasStation = -1;
-    GasStation* currentGasStation = nullptr;
+    // By position in the list, so a load that replaces the list cannot leave it dangling.
+    GasStationRef currentGasStation;
     int gasStationsCount = 0;
     SharedGasStationList gasStations = std::make_shared<GasStationList>();
 
@@ -30,9 +32,14 @@ public:
     // Adopts the loaded list itself (not a copy); the first station is always owned.
     void LoadGasStation(SharedGasStationList _gasStations);
 
+    // Markers the selection manager holds; the saved game must have exactly this many stations.
+    int MarkerCount() const;
+
 private:
     void PairMarker(int index);
-    void BuildMarkers();
+    void BuildMarkers(bool firstLoad);
+
+    bool loaded_ = false;
 };
 
 }  // namespace forecourt

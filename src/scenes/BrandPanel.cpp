@@ -135,4 +135,11 @@ void BuildBrandBadge(Transform& slot, const Vector2& position) {
     face.gameObject().AddComponent<UIButton>().onClick.Add(&badge, &BrandBadge::OpenBrandPanel);
 }
 
+MakeBrand& BuildMapBrand(Transform& mapUI, Transform& brandSlot, UIButton* makeBrandButton) {
+    MakeBrand& brand = BuildBrandPanel(mapUI);
+    BuildBrandBadge(brandSlot, Vector2(0.0f));
+    if (makeBrandButton) makeBrandButton->onClick.Add(&brand, &MakeBrand::OpenBrandCreationInfo);
+    return brand;
+}
+
 }  // namespace forecourt::brand_scene

@@ -7,6 +7,7 @@ namespace forecourt {
 
 class MakeBrand;
 class Transform;
+class UIButton;
 
 namespace brand_scene {
 
@@ -18,6 +19,9 @@ inline constexpr int kBadgeHeight = 52;
 MakeBrand& BuildBrandPanel(Transform& uiParent);
 // The badge, centred on `position` in `slot` (the top bar's brand place).
 void BuildBrandBadge(Transform& slot, const Vector2& position);
+// All of the map's brand: the panel under the map interface, the badge in the top bar's brand
+// slot, and the info panel's brand button (when given) opening the panel.
+MakeBrand& BuildMapBrand(Transform& mapUI, Transform& brandSlot, UIButton* makeBrandButton);
 
 }  // namespace brand_scene
 }  // namespace forecourt

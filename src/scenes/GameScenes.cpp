@@ -2,6 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/LocationScenes.h"
+#include "scenes/MapScene.h"
 #include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
 #include "scenes/UnreadableFileScene.h"
@@ -42,12 +43,13 @@ void RegisterGameScenes() {
     RegisterRewardsScene();
     RegisterShiftScene();
     RegisterLocationScenes();
+    RegisterMapScene();
     RegisterUnreadableFileScene();
 }
 
 std::string DefaultStartScene() {
-    // The map once it exists; until then the shift at the first location is the playable part.
-    for (const char* name : {"game", "Location_City", "GAME3D"})
+    // The map; the shift opens from it.
+    for (const char* name : {"game", "GAME3D"})
         if (SceneManager::IsRegistered(name)) return name;
     return "Startup";
 }

@@ -146,8 +146,8 @@ MapRewardsBuilder::Dialog MapRewardsBuilder::BuildDialog(const std::string& name
     UISprite& panel = SpriteOf("Panel", root.transform(), "panel", kWidth, height, Vector2(0.0f), shift_layout::kPanel);
     panel.depth = 1;
     Text("Title", panel.transform(), title, 32, Vector2(0.0f, height / 2.0f - 44.0f), kWidth - 100, shift_layout::kText, true).depth = 2;
-    CloseButton(panel.transform(), kWidth, height);
-    return {&root, &panel.transform()};
+    UIButton& close = CloseButton(panel.transform(), kWidth, height);
+    return {&root, &panel.transform(), &close};
 }
 
 UIButton& MapRewardsBuilder::DialogButton(Transform& panel, const std::string& name, const std::string& caption,
@@ -180,18 +180,14 @@ void MapRewardsBuilder::BuildRewardDialogs() {
     const Dialog free = BuildDialog("FreeRewardDialog", "Free reward", 300);
     wallet.rewardDialogUIFree = free.root;
     wallet.rewardAmountLabelFree = AmountRow(*free.panel, Vector2(0.0f, 10.0f));
-    DialogButton(*free.panel, "BtnClaim", "Claim", shift_layout::kSuccess, Vector2(0.0f, -95.0f))
-        .onClick.Add(&wallet, &RewardedVideoController::RewardDialogYes);
-    free.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(&wallet, &RewardedVideoController::CloseRewardDialog);
+    Answers(free, "BtnClaim", "Claim", shift_layout::kSuccess, -95.0f, &wallet, &RewardedVideoController::RewardDialogYes, &RewardedVideoController::CloseRewardDialog);
     Finish(free);
 
     const Dialog video = BuildDialog("VideoRewardDialog", "Watch a video", 320);
     wallet.rewardDialogUI = video.root;
     Text("Line", *video.panel, "Watch the whole video to get", 22, Vector2(0.0f, 60.0f), 460, kWaiting).depth = 2;
     wallet.rewardAmountLabel = AmountRow(*video.panel, Vector2(0.0f, 5.0f));
-    DialogButton(*video.panel, "BtnWatch", "Watch", shift_layout::kAction, Vector2(0.0f, -100.0f))
-        .onClick.Add(&wallet, &RewardedVideoController::RewardDialogYes);
-    video.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(&wallet, &RewardedVideoController::CloseRewardDialog);
+    Answers(video, "BtnWatch", "Watch", shift_layout::kAction, -100.0f, &wallet, &RewardedVideoController::RewardDialogYes, &RewardedVideoController::CloseRewardDialog);
     Finish(video);
 }
 
@@ -200,9 +196,7 @@ void MapRewardsBuilder::BuildLockDialogs() {
     const Dialog simple = BuildDialog("SimpleLockDialog", "Unlock with a video", 300);
     wallet.simpleLockDialogUI = simple.root;
     Text("Line", *simple.panel, "Watch a whole video to unlock this skin", 22, Vector2(0.0f, 20.0f), 460, kWaiting).depth = 2;
-    DialogButton(*simple.panel, "BtnWatch", "Watch", shift_layout::kAction, Vector2(0.0f, -90.0f))
-        .onClick.Add(&wallet, &RewardedVideoController::SimpleLockDialogYes);
-    simple.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(&wallet, &RewardedVideoController::CloseSimpleLockDialog);
+    Answers(simple, "BtnWatch", "Watch", shift_layout::kAction, -90.0f, &wallet, &RewardedVideoController::SimpleLockDialogYes, &RewardedVideoController::CloseSimpleLockDialog);
     Finish(simple);
 
     const Dialog shop = BuildDialog("ShopLockDialog", "Buy this skin", 320);
@@ -218,9 +212,7 @@ void MapRewardsBuilder::BuildLockDialogs() {
     multiplier.depth = 3;
     wallet.multiplierLabel = multiplier;
     badge.gameObject().SetActive(false);
-    DialogButton(*shop.panel, "BtnBuy", "Buy", shift_layout::kSuccess, Vector2(0.0f, -100.0f))
-        .onClick.Add(&wallet, &RewardedVideoController::ShopLockDialogYes);
-    shop.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(&wallet, &RewardedVideoController::CloseShopLockDialog);
+    Answers(shop, "BtnBuy", "Buy", shift_layout::kSuccess, -100.0f, &wallet, &RewardedVideoController::ShopLockDialogYes, &RewardedVideoController::CloseShopLockDialog);
     Finish(shop);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "scenes/MapRewards.h"
 
@@ -14,7 +15,6 @@ class CustomTimeBasedItem;
 class GameObject;
 class LockItem;
 class RotateAround;
-class UIButton;
 class UISprite;
 class WheelSkinButton;
 class WheelTimeBasedItem;
@@ -49,6 +49,7 @@ private:
     struct Dialog {
         GameObject* root;
         Transform* panel;
+        UIButton* close;
     };
     Dialog BuildDialog(const std::string& name, const std::string& title, int height);
     // Lifts the dialog into its layer and hides it until it is opened.
@@ -57,6 +58,13 @@ private:
                            const Vector2& at);
     UIButton& CloseButton(Transform& panel, int panelWidth, int panelHeight);
     UILabel& AmountRow(Transform& panel, const Vector2& at);
+    // The dialog's accept button at height `y`, and what it and the close button do.
+    template <class T>
+    void Answers(const Dialog& dialog, const std::string& name, const std::string& caption, const Color& color, float y,
+                 T* target, void (T::*accept)(), void (T::*close)()) {
+        DialogButton(*dialog.panel, name, caption, color, Vector2(0.0f, y)).onClick.Add(target, accept);
+        dialog.close->onClick.Add(target, close);
+    }
     void BuildRewardDialogs();
     void BuildLockDialogs();
 

@@ -213,9 +213,7 @@ void MapRewardsBuilder::BuildResultPanel() {
     const Dialog result = BuildDialog("ResultPanel", "You won", 300);
     casino.resultInfo = result.root;
     casino.resultRewardLabel = AmountRow(*result.panel, Vector2(0.0f, 10.0f));
-    DialogButton(*result.panel, "BtnCollect", "Collect", shift_layout::kSuccess, Vector2(0.0f, -95.0f))
-        .onClick.Add(&casino, &MapCasino::CloseResultInfo);
-    result.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(&casino, &MapCasino::CloseResultInfo);
+    Answers(result, "BtnCollect", "Collect", shift_layout::kSuccess, -95.0f, &casino, &MapCasino::CloseResultInfo, &MapCasino::CloseResultInfo);
     Finish(result, kResultDepth);
 }
 
@@ -223,9 +221,7 @@ void MapRewardsBuilder::BuildCustomDialog() {
     const Dialog dialog = BuildDialog("VideoSpinDialog", "Spin for a video", 300);
     wheelReward_->customLockDialogUI = dialog.root;
     Text("Line", *dialog.panel, "Watch a whole video for a spin of the wheel", 22, Vector2(0.0f, 20.0f), 480, kWaiting).depth = 2;
-    DialogButton(*dialog.panel, "BtnWatch", "Watch", shift_layout::kAction, Vector2(0.0f, -90.0f))
-        .onClick.Add(wheelReward_, &CustomTimeBasedItem::CustomLockDialogYes);
-    dialog.panel->Find("BtnClose")->gameObject().GetComponent<UIButton>()->onClick.Add(wheelReward_, &CustomTimeBasedItem::CloseCustomLockDialog);
+    Answers(dialog, "BtnWatch", "Watch", shift_layout::kAction, -90.0f, wheelReward_, &CustomTimeBasedItem::CustomLockDialogYes, &CustomTimeBasedItem::CloseCustomLockDialog);
     Finish(dialog);
 }
 

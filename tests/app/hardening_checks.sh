@@ -74,7 +74,8 @@ fi
 # A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
 dir="$work/huge"; mkdir -p "$dir"
 truncate -s 3G "$dir/settings"; settings_with 1000 >"$dir/settings.bak"
-# The shift on its own: a location scene would add its number to the settings.
+# The shift on its own: the map adds its money boxes' keys and a location its number to the
+# settings it writes back.
 game "$dir" --scene GAME3D
 expect_exit "a 3 GiB settings file does not stop the game" 0 $?
 expect_same "the backup is played and written back" "$dir/settings" "$(settings_with 1000)"
@@ -90,7 +91,7 @@ done
 
 game "$work/assets" --assets /nonexistent
 expect_exit "a scene that cannot start fails the run" 1 $?
-expect_output "and says why" "/nonexistent/shift/fuel_grades.xml"
+expect_output "and says why" "/nonexistent/network/stations.xml"
 
 if [[ $can_trace -eq 1 ]]; then
   traced "$work/nosave" -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:error=EIO --

@@ -148,11 +148,12 @@ case "$scenario" in
     shot=$(ls "$work"/data/screenshots/screen_*.png 2>/dev/null | head -n1)
     if [[ -n "$shot" ]]; then pass "F12 wrote $(basename "$shot")"; png size "$shot" 1280 720; else fail "F12 wrote no screenshot"; fi
     # A fresh profile's first values (the shift's starting wallet) reach the disk however the run ends.
-    timeout 60 "$bin" --data-dir "$work/frames" --frames 30 >"$work/out" 2>&1
+    # The shift: the map records the wall clock in every frame, so it always has something to save.
+    timeout 60 "$bin" --data-dir "$work/frames" --scene GAME3D --frames 30 >"$work/out" 2>&1
     expect_exit "--frames ends the windowed game by itself" 0 $?
     [[ -f "$work/frames/settings" ]] && pass "settings flushed after --frames" || fail "settings not flushed after --frames"
     # A second run that changes nothing writes nothing: no backup turned over.
-    timeout 60 "$bin" --data-dir "$work/frames" --frames 30 >"$work/out" 2>&1
+    timeout 60 "$bin" --data-dir "$work/frames" --scene GAME3D --frames 30 >"$work/out" 2>&1
     [[ ! -e "$work/frames/settings.bak" ]] && pass "a run that changes nothing leaves the settings alone" \
       || fail "a run that changes nothing rewrote the settings"
     "$bin" --data-dir "$work/term" >"$work/out" 2>&1 &
@@ -167,6 +168,23 @@ case "$scenario" in
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 "$bin" --data-dir "$work/nodisplay" --scene Demo >"$work/out" 2>&1
     expect_exit "no display" 3 $?
     expect_output "no display suggests --headless" "--headless"
+    ;;
+  map_hire_and_again)
+    # A plain start opens the map; a balance to spend is seeded in the settings file.
+    start_xvfb
+    mkdir -p "$work/data"
+    printf 'forecourt-settings 1\ni shopcurrency=5000\nend 1\n' >"$work/data/settings"
+    play_plain() { timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.0166667 --script "$scripts/$1" >"$work/out" 2>&1; }
+    play_plain map_hire.txt
+    expect_exit "map: level up and hire" 0 $?
+    png size map_start.png 1280 720
+    png differs map_start.png map_hired.png 520 6 240 52 3
+    # The hired worker appears in the row under the first station's marker.
+    png differs map_start.png map_hired.png 225 595 60 35 3
+    png varied map_dialog.png 360 180 560 360 10
+    play_plain map_again.txt
+    expect_exit "map: started again, purchases kept, shift started" 0 $?
+    png varied shift_from_map.png 300 200 680 300 20
     ;;
   rewards)
     start_xvfb
@@ -231,7 +249,7 @@ case "$scenario" in
     # A person's first shift in first person: one car from its arrival to its departure. Small and
     # at 20 frames a game second, so that it stays quick.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.05 --size 640x360 --seed 1 --script "$scripts/shift_person.txt" \
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --size 640x360 --seed 1 --script "$scripts/shift_person.txt" \
       >"$work/out" 2>&1
     expect_exit "person's shift script" 0 $?
     settled=$(grep -c "settled at the cash desk" "$work/out")
@@ -259,7 +277,7 @@ case "$scenario" in
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
     # game second, so that it stays quick): it serves several cars.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
       --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
     expect_exit "autoplayed shift" 0 $?
     served=$(sed -n 's/^cars served: //p' "$work/out")

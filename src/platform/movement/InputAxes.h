@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view kLookX = "Look X";
     static constexpr std::string_view kLookY = "Look Y";
     static constexpr std::string_view kRun = "Run";
+    // Map zoom: +1 in, -1 out.
+    static constexpr std::string_view kZoom = "Zoom";
     // Held while the key that switches between the player's eyes and the overview is down.
     static constexpr std::string_view kToggleView = "Toggle View";
 

@@ -1,0 +1,53 @@
+#include "network/MapGasStationWorkPlace.h"
+
+#include "network/ListOfStaff.h"
+#include "network/MapGasStationUpgradeInfo.h"
+#include "network/MapWorkplaceStar.h"
+#include "network/WorkplaceStarRow.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITouchArea.h"
+
+namespace forecourt {
+
+void MapGasStationWorkPlace::OnEnable() {
+    if (auto* area = GetComponent<UITouchArea>()) area->MatchWidget();
+}
+
+void MapGasStationWorkPlace::SetWorkerPlace(WorkPlaceRef _workPlace, const std::string& workplaceSprite) {
+    WorkplaceStarRow::Prepare(isInitialized, parentStars, prefabStar, listOfStars);
+    workplace = std::move(_workPlace);
+    if (workPlaceSpriteUI) workPlaceSpriteUI->spriteName = workplaceSprite;
+    if (brandSpriteUI) brandSpriteUI->spriteName.clear();
+    if (workerSpriteUI) workerSpriteUI->spriteName.clear();
+
+    const WorkPlace* w = workplace.get();
+    if (w == nullptr || w->slotType != TypeOfWorkPlace::Busy) {
+        if (workerNameLabel) workerNameLabel->text.clear();
+        return;
+    }
+    // Seam: the brand badge of a top-level worker of a top-level station is shown here once the
+    // brand exists.
+    if (workerSpriteUI && ListOfStaff::Instance) workerSpriteUI->spriteName = ListOfStaff::Instance->WorkerSprite(w->level);
+    if (workerNameLabel) workerNameLabel->text = w->workerName.value_or(std::string());
+    WorkplaceStarRow::Show(listOfStars, w->maxLevel, w->level);
+}
+
+void MapGasStationWorkPlace::AddEnableStar() {
+    const WorkPlace* w = workplace.get();
+    if (w == nullptr) return;
+    const int position = w->level - 1;
+    // A level the row has no star for (or none yet) lights nothing.
+    if (position < 0 || position >= static_cast<int>(listOfStars.size())) return;
+    const Ref<GameObject>& star = listOfStars[static_cast<std::size_t>(position)];
+    if (!star) return;
+    if (auto* component = star->GetComponent<MapWorkplaceStar>()) component->EnableTweens();
+}
+
+void MapGasStationWorkPlace::OpenUpgradeWorkplaceDialogWindow() {
+    const WorkPlace* w = workplace.get();
+    if (w == nullptr || w->slotType == TypeOfWorkPlace::Locked || w->level >= w->maxLevel) return;
+    if (MapGasStationUpgradeInfo::Instance) MapGasStationUpgradeInfo::Instance->SelectWorkplace(*this);
+}
+
+}  // namespace forecourt

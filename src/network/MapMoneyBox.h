@@ -1,0 +1,74 @@
+#pragma once
+// The money box on a station's map marker: every busy workplace of an owned station earns into
+// it, frame by frame while the map runs and, at each set-up, for the wall-clock time since the
+// box last ran (so a station also earns while the game is closed). A full box stops and shows its
+// indicator; tapping it pays the whole part of its content into the wallet.
+//
+// State lives in the settings store under two keys per station: the amount, and the moment the
+// box last ran (written every frame the box runs; the store flushes at most once a second).
+// Stored values are outside input: an amount that is not a sane number reads as 0 and is held
+// within 0..maxMoney, an unreadable moment counts as absent, and time never runs backwards (a
+// clock set back earns nothing rather than emptying the box).
+#include <string>
+
+#include "network/GasStationRef.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/services/DateTime.h"
+#include "platform/services/TimeSpan.h"
+
+namespace forecourt {
+
+class GameObject;
+class UILabel;
+class UISprite;
+
+class MapMoneyBox : public Component {
+public:
+    static constexpr const char* kMoneyKey = "MoneyBoxCurrentMoney_GasStation_";
+    static constexpr const char* kTimeKey = "MoneyBoxLastTime_GasStation_";
+
+    GasStationRef gasStation;
+    bool isEnable = false;
+    bool isOnline = false;
+    float avgFuelPrice = 1.0f;
+    float currentMoney = 0.0f;
+    float maxMoney = 1000.0f;
+    Ref<GameObject> moneyBox;
+    Ref<GameObject> moneyMaxIndicator;
+    Ref<GameObject> coinAnimations;
+    Ref<UILabel> moneyLabel;
+    // How full the box is, as a bar; may be absent.
+    Ref<UISprite> fillBar;
+
+    void Initialization(GasStationRef _gasStation);
+    void CollectMoney();
+
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Per second, for one busy workplace of this efficiency.
+    float IncomeRate(float efficiency) const;
+    const TimeSpan& elapsedAtLastSetUp() const { return difference; }
+
+private:
+    void GenerateMoney();
+    void UpdateStationMoneyPref();
+    void ReadStoredMoney();
+    void ReadStoredMoment();
+    void AddOfflineEarnings();
+    void ShowFull(bool full);
+    void ShowAmount();
+    void StoreMoney();
+    void MakeKeys();
+
+    DateTime currentDate;
+    DateTime oldDate;
+    TimeSpan difference;
+    std::string moneyKey_;
+    std::string timeKey_;
+    int keysIndex_ = -1;
+    int shownAmount_ = -1;
+};
+
+}  // namespace forecourt

@@ -1,0 +1,117 @@
+#include "scenes/MapScene.h"
+
+#include <filesystem>
+
+#include "brand_save/SaveLoadXML.h"
+#include "network/ListOfStaff.h"
+#include "network/MapGasStationTransactions.h"
+#include "network/MapGasStationsManagerSelection.h"
+#include "network/NetworkOfGasStation.h"
+#include "network/StationData.h"
+#include "platform/core/Application.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Log.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/Map.h"
+#include "scenes/FlowSceneParts.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneLayout.h"
+#include "scenes/MapShiftStart.h"
+#include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLayout.h"
+
+namespace forecourt {
+namespace {
+
+constexpr const char* kStationsFile = "network/stations.xml";
+constexpr const char* kStaffFile = "network/staff.xml";
+
+void BuildMapScene() {
+    const std::filesystem::path data(Application::dataPath());
+    std::string problems;
+    std::optional<GasStationList> stations = StationData::Load(data / kStationsFile, problems);
+    std::optional<StaffData> staff;
+    if (stations) staff = StaffData::Load(data / kStaffFile, problems);
+    if (stations && staff) {
+        problems = staff->CoverageProblem(*stations);
+        if (problems.empty()) {
+            MapSceneBuilder(std::move(*stations), std::move(*staff)).Build();
+            return;
+        }
+    }
+    MapSceneBuilder::BuildDataError(problems);
+}
+
+}  // namespace
+
+void RegisterMapScene() { SceneManager::Register("game", BuildMapScene); }
+
+MapSceneBuilder::MapSceneBuilder(GasStationList stations, StaffData staff)
+    : stations_(std::move(stations)), staff_(std::move(staff)) {}
+
+void MapSceneBuilder::Build() {
+    // A shift that ended stopped game time; the money boxes fill on it.
+    Time::SetTimeScale(1.0f);
+    pictures_ = MapPictures::Register();
+    BuildManagers();
+    BuildRoots();
+    BuildView();
+    BuildMarkers();
+    BuildTopBar();
+    BuildZoomButtons();
+    BuildInfoPanel();
+    BuildTransactionDialog();
+    BuildResultPanels();
+    BuildNotices();
+    flow_scene::BuildLoadingScreen();
+    flow_scene::BuildScreenFader();
+}
+
+void MapSceneBuilder::BuildManagers() {
+    // The overlay outlives the scene loads of a shift and shows its interface only on the map.
+    overlay_ = &GameObject::Create("MapOverlay");
+    Map& map = overlay_->AddComponent<Map>();
+    map.dontDestroy = true;
+    map.enableMapSceneNames = {LoadLevelOnClickAsync::kMapSceneName};
+    mapUI_ = &GameObject::Create("MapUI", *overlay_);
+    map.mapUI = *mapUI_;
+    staffTable_ = &overlay_->AddComponent<ListOfStaff>();
+    staff_.ApplyTo(*staffTable_);
+    GameObject& networkObject = GameObject::Create("Network", *overlay_);
+    network_ = &networkObject.AddComponent<NetworkOfGasStation>();
+    selection_ = &networkObject.AddComponent<MapGasStationsManagerSelection>();
+    network_->GasStationsSelectionManager = selection_;
+    selection_->networkOfGasStation = network_;
+    saveLoad_ = &GameObject::Create("SavedGame", *overlay_).AddComponent<SaveLoadXML>();
+    *saveLoad_->defaultNetworkOfGasStation = stations_;
+    // Its dialog is built with the other dialogs; the panel's buttons need it before that.
+    transactions_ = &GameObject::Create("Transactions", *overlay_).AddComponent<MapGasStationTransactions>();
+}
+
+void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
+    UIButton& start = shift_scene::Button("BtnStartShift", stationInfo, "Start shift", Vector2(0.0f, -280.0f), 380, 70,
+                                          shift_layout::kSuccess);
+    start.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    auto& starter = stationInfo.gameObject().AddComponent<MapShiftStart>();
+    starter.startButton = start.gameObject();
+    start.gameObject().AddComponent<LoadLevelOnClickAsync>();
+    start.onClick.Add(&starter, &MapShiftStart::BtnStartShift);
+}
+
+void MapSceneBuilder::BuildDataError(const std::string& problem) {
+    Log::Error("The map cannot open: " + problem);
+    Application::ReportStartFailure({"the map cannot open: " + problem, std::nullopt});
+    GameObject& screen = GameObject::Create("DataErrorScreen");
+    screen.AddComponent<UIRoot>();
+    UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
+    shift_scene::Label("Title", panel.transform(), "The map cannot open", 36, Vector2(0.0f, 160.0f), 1040, 60,
+                       shift_layout::kDeny);
+    shift_scene::Label("Problem", panel.transform(), problem, 22, Vector2(0.0f, -20.0f), 1040, 300, shift_layout::kText,
+                       UITextAlignment::Left);
+}
+
+}  // namespace forecourt

@@ -1,0 +1,187 @@
+#include "brand_save/SaveLoadXML.h"
+#include "network/MapGasStationTransactions.h"
+#include "network/MapPanZoom.h"
+#include "platform/audio/AudioClipLoader.h"
+#include "platform/services/Log.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITouchArea.h"
+#include "rewards/RewardedVideoController.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneLayout.h"
+#include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftSceneLook.h"
+
+namespace forecourt {
+
+using namespace map_layout;
+using shift_scene::Button;
+using shift_scene::Empty;
+using shift_scene::Label;
+using shift_scene::Panel;
+
+namespace {
+
+constexpr int kSlotHeight = 52;
+
+AudioClipPtr Sound(const char* name) {
+    AudioClipPtr clip = AudioClipLoader::Load(ShiftSceneLook::kSoundFolder, name);
+    if (!clip) Log::Warning(std::string("Map sound ") + ShiftSceneLook::kSoundFolder + "/" + name + ".wav is missing");
+    return clip;
+}
+
+// An empty, named place of the top bar that another part of the game fills with its button.
+void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor right) {
+    UIWidget& slot = Empty(name, &bar, Vector3(0.0f)).AddComponent<UIWidget>();
+    slot.SetSize(width, kSlotHeight);
+    slot.leftAnchor = left;
+    slot.rightAnchor = right;
+}
+
+// Dims the screen and keeps taps off whatever lies below: a dialog on it is modal.
+UISprite& Backdrop(std::string name, Transform& parent) {
+    UISprite& dim = Panel(std::move(name), parent, 100, 100, Vector2(0.0f), kDim);
+    dim.leftAnchor = UIAnchor::At(0.0f);
+    dim.rightAnchor = UIAnchor::At(1.0f);
+    dim.bottomAnchor = UIAnchor::At(0.0f);
+    dim.topAnchor = UIAnchor::At(1.0f);
+    dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
+    return dim;
+}
+
+UISprite& Picture(std::string name, Transform& parent, const std::string& picture, int size, const Vector2& at) {
+    UISprite& sprite = Panel(std::move(name), parent, size, size, at, Color::White());
+    sprite.spriteName = picture;
+    return sprite;
+}
+
+UILabel& Bold(UILabel& label) {
+    label.bold = true;
+    return label;
+}
+
+void ScaleIn(GameObject& panel) {
+    auto& tween = panel.AddComponent<TweenScale>();
+    tween.from = Vector3(0.6f, 0.6f, 1.0f);
+    tween.to = Vector3(1.0f);
+    tween.duration = 0.3f;
+    tween.SetEnabled(false);
+}
+
+}  // namespace
+
+void MapSceneBuilder::BuildTopBar() {
+    UISprite& bar = Panel("TopBar", *hud_, 100, kTopBarHeight, Vector2(0.0f), shift_layout::kPanel);
+    bar.leftAnchor = UIAnchor::At(0.0f);
+    bar.rightAnchor = UIAnchor::At(1.0f);
+    bar.topAnchor = UIAnchor::At(1.0f);
+    Transform& b = bar.transform();
+    Slot("BrandSlot", b, 320, UIAnchor::At(0.0f, kEdge), UIAnchor());
+
+    UISprite& wallet = Panel("Wallet", b, 240, kSlotHeight, Vector2(0.0f), Color{0.20f, 0.24f, 0.31f});
+    Picture("Coin", wallet.transform(), pictures_.coin, 40, Vector2(-90.0f, 0.0f));
+    UILabel& amount = Bold(Label("CurrencyLabel", wallet.transform(), "0", 34, Vector2(20.0f, 0.0f), 170, 48,
+                                 shift_layout::kMoney, UITextAlignment::Right));
+    wallet_ = &wallet.gameObject().AddComponent<RewardedVideoController>();
+    wallet_->useCustomCurrency = true;
+    wallet_->currency = kWalletStartBalance;
+    wallet_->currencyLabel = amount;
+    wallet_->successSound = Sound("coin");
+    wallet_->denySound = Sound("deny");
+
+    UIButton& options = Button("BtnOptions", b, "Options", Vector2(0.0f), 130, kSlotHeight, shift_layout::kAction);
+    options.gameObject().GetComponent<UIWidget>()->rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    const float right = kEdge + 130.0f + 10.0f;
+    Slot("WheelSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -right));
+    Slot("VideoRewardSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -(right + 140.0f)));
+    Slot("FreeRewardSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -(right + 280.0f)));
+}
+
+void MapSceneBuilder::BuildZoomButtons() {
+    auto* panZoom = view_->GetComponent<MapPanZoom>();
+    UIWidget& column = Empty("Zoom", hud_, Vector3(0.0f)).AddComponent<UIWidget>();
+    column.SetSize(56, 122);
+    column.leftAnchor = UIAnchor::At(0.0f, kEdge);
+    column.bottomAnchor = UIAnchor::At(0.0f, kEdge);
+    Bold(*Button("BtnZoomIn", column.transform(), "+", Vector2(0.0f, 33.0f), 56, 56, shift_layout::kPanel)
+              .gameObject().GetComponentInChildren<UILabel>())
+        .fontSize = 34;
+    Bold(*Button("BtnZoomOut", column.transform(), "-", Vector2(0.0f, -33.0f), 56, 56, shift_layout::kPanel)
+              .gameObject().GetComponentInChildren<UILabel>())
+        .fontSize = 34;
+    column.transform().Find("BtnZoomIn")->gameObject().GetComponent<UIButton>()->onClick.Add(panZoom, &MapPanZoom::BtnZoomIn);
+    column.transform().Find("BtnZoomOut")->gameObject().GetComponent<UIButton>()->onClick.Add(panZoom, &MapPanZoom::BtnZoomOut);
+}
+
+void MapSceneBuilder::BuildTransactionDialog() {
+    MapGasStationTransactions& t = *transactions_;
+    UISprite& dialog = Backdrop("TransactionDialog", *dialogs_);
+    t.transactionDialogUI = dialog.gameObject();
+    UISprite& panel = Panel("Panel", dialog.transform(), 560, 360, Vector2(0.0f), shift_layout::kPanel);
+    Transform& p = panel.transform();
+    t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
+    t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
+    t.gasStationIcon = Picture("GasStationIcon", p, pictures_.stationIcon, 110, Vector2(0.0f, 40.0f)).gameObject();
+    t.workplaceIcon = Picture("WorkplaceIcon", p, pictures_.workers[0], 110, Vector2(0.0f, 40.0f)).gameObject();
+    Picture("Coin", p, pictures_.coin, 36, Vector2(-80.0f, -55.0f));
+    t.transactionAmountLabel = Bold(Label("Amount", p, "", 38, Vector2(30.0f, -55.0f), 200, 48, shift_layout::kDeny));
+    UIButton& yes = Button("BtnYes", p, "Pay", Vector2(-125.0f, -135.0f), 220, 60, shift_layout::kSuccess);
+    yes.onClick.Add(&t, &MapGasStationTransactions::TransactionDialogYes);
+    UIButton& no = Button("BtnNo", p, "Cancel", Vector2(125.0f, -135.0f), 220, 60, shift_layout::kDeny);
+    no.gameObject().tag = "CloseButton";
+    no.onClick.Add(&t, &MapGasStationTransactions::CloseTransactionDialog);
+}
+
+void MapSceneBuilder::BuildResultPanels() {
+    MapGasStationTransactions& t = *transactions_;
+    UISprite& results = Backdrop("EndOfTransaction", *dialogs_);
+    t.EndOfTransaction = results.gameObject();
+    struct Result {
+        const char* name;
+        const char* title;
+        const char* text;
+        Ref<GameObject> MapGasStationTransactions::*field;
+    };
+    const Result panels[] = {
+        {"LevelUp", "Level up!", "A new workplace is open and every worker can grow.", &MapGasStationTransactions::levelUp},
+        {"Congratulations", "Congratulations!", "The station is yours. Hire a worker to start earning.",
+         &MapGasStationTransactions::congratulations},
+    };
+    for (const Result& result : panels) {
+        UISprite& panel = Panel(result.name, results.transform(), 620, 230, Vector2(0.0f, 40.0f), shift_layout::kPanel);
+        Bold(Label("Title", panel.transform(), result.title, 40, Vector2(0.0f, 55.0f), 580, 56, shift_layout::kMoney));
+        Label("Text", panel.transform(), result.text, 22, Vector2(0.0f, -20.0f), 590, 32, shift_layout::kText);
+        Picture("Star", panel.transform(), pictures_.starOn, 48, Vector2(0.0f, -75.0f));
+        ScaleIn(panel.gameObject());
+        panel.gameObject().SetActive(false);
+        t.*result.field = panel.gameObject();
+    }
+    UIButton& close = Button("BtnCloseResult", results.transform(), "OK", Vector2(0.0f, -130.0f), 220, 60, shift_layout::kSuccess);
+    close.gameObject().tag = "CloseButton";
+    close.onClick.Add(&t, &MapGasStationTransactions::CloseEndOfTransaction);
+    results.gameObject().SetActive(false);
+}
+
+void MapSceneBuilder::BuildNotices() {
+    UISprite& notice = Panel("Notice", *dialogs_, 760, 56, Vector2(0.0f), Color{0.12f, 0.14f, 0.19f, 0.95f});
+    notice.bottomAnchor = UIAnchor::At(0.0f, 40.0f);
+    transactions_->transactionNoticeLabel = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    notice.gameObject().SetActive(false);
+    transactions_->transactionNotice = notice.gameObject();
+
+    UISprite& failure = Backdrop("SaveFailure", *dialogs_);
+    UISprite& panel = Panel("Panel", failure.transform(), 760, 230, Vector2(0.0f), shift_layout::kPanel);
+    Bold(Label("Title", panel.transform(), "The game could not be saved", 32, Vector2(0.0f, 70.0f), 720, 44, shift_layout::kDeny));
+    saveLoad_->saveFailureLabel = Label("Text", panel.transform(), "", 22, Vector2(0.0f, 10.0f), 720, 32, shift_layout::kText);
+    UIButton& ok = Button("BtnOk", panel.transform(), "OK", Vector2(0.0f, -70.0f), 200, 56, shift_layout::kAction);
+    ok.gameObject().tag = "CloseButton";
+    GameObject& failureObject = failure.gameObject();
+    ok.onClick.Add(failureObject, [&failureObject] { failureObject.SetActive(false); });
+    failureObject.SetActive(false);
+    saveLoad_->saveFailureNotice = failureObject;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,151 @@
+#include "network/MapGasStation.h"
+#include "network/MapGasStationsManagerSelection.h"
+#include "network/MapMoneyBox.h"
+#include "platform/ui/TweenScale.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneLayout.h"
+#include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLayout.h"
+
+namespace forecourt {
+
+using namespace map_layout;
+using shift_scene::Button;
+using shift_scene::Empty;
+using shift_scene::Label;
+using shift_scene::Panel;
+
+namespace {
+
+UISprite& Picture(std::string name, Transform& parent, const std::string& picture, int size, const Vector2& at) {
+    UISprite& sprite = Panel(std::move(name), parent, size, size, at, Color::White());
+    sprite.spriteName = picture;
+    return sprite;
+}
+
+void SetDepthOfTree(GameObject& object, int depth) {
+    for (UIWidget* widget : object.GetComponentsInChildren<UIWidget>(true)) widget->depth = depth;
+}
+
+// Grows and shrinks for ever: the coins of a box that still fills.
+void Pulse(GameObject& object) {
+    auto& tween = object.AddComponent<TweenScale>();
+    tween.from = Vector3(1.0f);
+    tween.to = Vector3(1.18f, 1.18f, 1.0f);
+    tween.duration = 0.6f;
+    tween.onFinished.Add(tween, [&tween] { tween.Play(!tween.playingForward()); });
+}
+
+}  // namespace
+
+void MapSceneBuilder::BuildMarkers() {
+    for (int i = 0; i < static_cast<int>(kMarkers.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
+}
+
+Template MapSceneBuilder::MarkerWorkplaceTemplate() const {
+    const std::string free = pictures_.workplaceFree;
+    return Template{"MarkerWorkplace", [free](Transform* parent) -> GameObject& {
+                        UISprite& icon = Panel("MarkerWorkplace", *parent, 36, 36, Vector2(0.0f), Color::White());
+                        icon.spriteName = free;
+                        icon.SetKeepAspectRatio(AspectRatioSource::BasedOnWidth);
+                        return icon.gameObject();
+                    }};
+}
+
+MapGasStation& MapSceneBuilder::BuildMarker(int index, Transform& city) {
+    UISprite& pin = Picture("Station " + std::to_string(index), city, pictures_.pinForSale, kPinSize,
+                            kMarkers[static_cast<std::size_t>(index)]);
+    GameObject& object = pin.gameObject();
+    auto& marker = object.AddComponent<MapGasStation>();
+    object.AddComponent<UIButton>().onClick.Add(&marker, &MapGasStation::SelectThisGasStation);
+    marker.stateIcon = pin;
+    marker.iconLock = pictures_.pinForSale;
+    marker.iconOpen = pictures_.pinOpen;
+    marker.workplaceFree = pictures_.workplaceFree;
+    marker.workplaceBusy = pictures_.workplaceBusy;
+    marker.prefabWorkplace = MarkerWorkplaceTemplate();
+
+    UISprite& glow = Picture("Backlight", pin.transform(), pictures_.glow, kPinSize + 40, Vector2(0.0f, 4.0f));
+    glow.color = kGlow;
+    glow.gameObject().SetActive(false);
+    marker.backlight = glow.gameObject();
+
+    BuildMarkerLabels(marker, index);
+    BuildInformationWindow(marker);
+    BuildMoneyBox(marker, index);
+    return marker;
+}
+
+void MapSceneBuilder::BuildMarkerLabels(MapGasStation& marker, int index) {
+    Transform& pin = marker.transform();
+    const std::string& name = stations_[static_cast<std::size_t>(index)].name;
+    UISprite& plate = Panel("NamePlate", pin, kMarkerLabelWidth - 40, 34, Vector2(0.0f, -50.0f), Color{1.0f, 1.0f, 1.0f, 0.85f});
+    UILabel& label = Label("Name", plate.transform(), name, 24, Vector2(0.0f), kMarkerLabelWidth - 48, 32, kMarkerText);
+    label.bold = true;
+    marker.nameLabel = label;
+
+    // Under the name: the buy price while for sale, the workplace row once owned.
+    UISprite& tag = Panel("ForSale", pin, 150, 32, Vector2(0.0f, -86.0f), Color{0.12f, 0.14f, 0.19f, 0.85f});
+    Picture("Coin", tag.transform(), pictures_.coin, 24, Vector2(-56.0f, 0.0f));
+    UILabel& price = Label("Price", tag.transform(), "", 22, Vector2(12.0f, 0.0f), 110, 30, shift_layout::kMoney);
+    price.bold = true;
+    marker.priceLabel = price;
+    marker.forSaleTag = tag.gameObject();
+
+    UIWidget& row = Empty("Workplaces", &pin, Vector3(0.0f, -86.0f, 0.0f)).AddComponent<UIWidget>();
+    row.SetSize(kWorkplaceRowWidth, 40);
+    marker.gridWorkplaces = row.gameObject().AddComponent<UIGrid>();
+}
+
+void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
+    UISprite& window = Panel("InformationWindow", marker.transform(), 230, 120, kInfoWindowOffset, shift_layout::kPanel);
+    marker.informationWindow = window.gameObject();
+
+    GameObject& forSale = Empty("LockStateInfo", &window.transform(), Vector3(0.0f));
+    Label("Caption", forSale.transform(), "For sale", 22, Vector2(0.0f, 34.0f), 210, 30, shift_layout::kText);
+    UIButton& buy = Button("BtnBuy", forSale.transform(), "Buy", Vector2(0.0f, -20.0f), 190, 52, shift_layout::kSuccess);
+    buy.onClick.Add(&marker, &MapGasStation::OpenBuyGasStationDialogWindow);
+    marker.lockStateInfo = forSale;
+
+    GameObject& owned = Empty("OpenStateInfo", &window.transform(), Vector3(0.0f));
+    Label("Caption", owned.transform(), "Your station", 22, Vector2(0.0f, 34.0f), 210, 30, shift_layout::kText);
+    UIButton& info = Button("BtnInfo", owned.transform(), "Station info", Vector2(0.0f, -20.0f), 190, 52,
+                            shift_layout::kAction);
+    info.onClick.Add(&marker, &MapGasStation::OpenGasStationInfo);
+    marker.openStateInfo = owned;
+    // The window opens over its neighbours.
+    SetDepthOfTree(window.gameObject(), 10);
+}
+
+void MapSceneBuilder::BuildMoneyBox(MapGasStation& marker, int index) {
+    auto& box = marker.gameObject().AddComponent<MapMoneyBox>();
+    box.avgFuelPrice = AvgFuelPrice(index);
+    box.maxMoney = MaxMoney(index);
+
+    UISprite& bubble = Panel("MoneyBox", marker.transform(), 130, 46, Vector2(0.0f, 64.0f), Color{1.0f, 1.0f, 1.0f, 0.95f});
+    bubble.gameObject().AddComponent<UIButton>().onClick.Add(&box, &MapMoneyBox::CollectMoney);
+    box.moneyBox = bubble.gameObject();
+
+    UISprite& coin = Picture("Coins", bubble.transform(), pictures_.coin, 30, Vector2(-44.0f, 3.0f));
+    Pulse(coin.gameObject());
+    box.coinAnimations = coin.gameObject();
+    UISprite& full = Picture("Full", bubble.transform(), pictures_.fullIcon, 30, Vector2(-44.0f, 3.0f));
+    Label("FullText", full.transform(), "FULL", 14, Vector2(0.0f, -22.0f), 44, 16, shift_layout::kDeny).bold = true;
+    full.gameObject().SetActive(false);
+    box.moneyMaxIndicator = full.gameObject();
+
+    UILabel& amount = Label("Amount", bubble.transform(), "0", 24, Vector2(16.0f, 4.0f), 90, 30, kMarkerText,
+                            UITextAlignment::Right);
+    amount.bold = true;
+    box.moneyLabel = amount;
+    Panel("BarBack", bubble.transform(), 116, 6, Vector2(0.0f, -16.0f), Color{0.80f, 0.82f, 0.85f});
+    UISprite& bar = Panel("Bar", bubble.transform(), 116, 6, Vector2(0.0f, -16.0f), shift_layout::kMoney);
+    box.fillBar = bar;
+    bubble.gameObject().SetActive(false);
+}
+
+}  // namespace forecourt

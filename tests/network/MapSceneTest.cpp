@@ -1,0 +1,221 @@
+// The map as built: markers paired with the stations, selection and the network's current station,
+// the marker and panel rows, reloading under a selection, restarts, and the way into a shift.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "MapFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "scenes/MapShiftStart.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shift/Game3d.h"
+
+namespace forecourt {
+namespace {
+
+class MapSceneTest : public testing::MapFixture {};
+
+TEST_F(MapSceneTest, APlainStartOpensTheMap) { EXPECT_EQ(DefaultStartScene(), "game"); }
+
+TEST_F(MapSceneTest, EightMarkersShowTheirStations) {
+    LoadMap();
+    ASSERT_EQ(selection().gasStationsOnMap.size(), 8u);
+    ASSERT_EQ(network().gasStations->size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(marker(i).gasStation.get(), &station(i));
+        EXPECT_EQ(marker(i).nameLabel->text, station(i).name);
+        EXPECT_EQ(marker(i).priceLabel->text, std::to_string(station(i).price));
+        EXPECT_EQ(marker(i).stateIcon->spriteName, i == 0 ? marker(i).iconOpen : marker(i).iconLock);
+        EXPECT_EQ(marker(i).workplacesObjects.size(), 5u) << "one icon per level";
+        EXPECT_FALSE(marker(i).informationWindow->activeSelf());
+    }
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "Can't find saved xml! Created new Save"));
+}
+
+TEST_F(MapSceneTest, SelectionAndDeselectionMoveTheNetworksCurrentStation) {
+    LoadMap();
+    Tap("MapScreen/MapView/City/Station 2");
+    EXPECT_EQ(network().currentGasStation.get(), &station(2));
+    EXPECT_TRUE(marker(2).backlight->activeSelf());
+    EXPECT_TRUE(marker(2).informationWindow->activeSelf());
+    EXPECT_TRUE(marker(2).lockStateInfo->activeSelf()) << "for sale";
+    EXPECT_EQ(panel().shownMarker(), &marker(2));
+    EXPECT_EQ(transactions().placeOfTransaction.get(), &marker(2));
+
+    Select(0);
+    EXPECT_FALSE(marker(2).backlight->activeSelf());
+    EXPECT_FALSE(marker(2).informationWindow->activeSelf());
+    EXPECT_TRUE(marker(0).openStateInfo->activeSelf());
+    EXPECT_EQ(network().currentGasStation.get(), &station(0));
+
+    Select(0);  // a second tap deselects
+    EXPECT_FALSE(marker(0).backlight->activeSelf());
+    EXPECT_EQ(network().indexOfCurrentGasStation, -1);
+    EXPECT_EQ(network().currentGasStation.get(), nullptr);
+    EXPECT_EQ(panel().shownMarker(), &marker(0)) << "the panel keeps the last station";
+}
+
+TEST_F(MapSceneTest, AMarkerRowOf300ForFiveLevelsHasCellsOf60AndIconsOf56) {
+    LoadMap();
+    MapGasStation& m = marker(3);
+    // A fresh row on this marker, built as at load.
+    for (const auto& icon : m.workplacesObjects) DestroyImmediate(*icon);
+    m.workplacesObjects.clear();
+    m.gridWorkplaces->GetComponent<UIWidget>()->SetSize(300, 10);
+    m.Initialization();
+    const auto* row = m.gridWorkplaces->GetComponent<UIWidget>();
+    EXPECT_EQ(row->width(), 300);
+    EXPECT_EQ(row->height(), 60);
+    EXPECT_EQ(m.gridWorkplaces->cellWidth, 60.0f);
+    EXPECT_EQ(m.gridWorkplaces->cellHeight, 60.0f);
+    ASSERT_EQ(m.workplacesObjects.size(), 5u);
+    for (const auto& icon : m.workplacesObjects) EXPECT_EQ(icon->GetComponent<UIWidget>()->width(), 56);
+}
+
+TEST_F(MapSceneTest, AnOwnedStationShowsBusyThenFreeIconsOnly) {
+    LoadMap();
+    GasStation& s = station(0);
+    s.LevelUp();
+    s.LevelUp();  // level 3: workplaces 0 and 1 open
+    s.workplaces[0].LevelUp();
+    Select(0);
+    const auto& icons = marker(0).workplacesObjects;
+    EXPECT_TRUE(icons[0]->activeSelf());
+    EXPECT_EQ(icons[0]->GetComponent<UISprite>()->spriteName, marker(0).workplaceBusy);
+    EXPECT_TRUE(icons[1]->activeSelf());
+    EXPECT_EQ(icons[1]->GetComponent<UISprite>()->spriteName, marker(0).workplaceFree);
+    EXPECT_FALSE(icons[2]->activeSelf());
+    EXPECT_FALSE(icons[3]->activeSelf());
+}
+
+TEST_F(MapSceneTest, ThePanelShowsStarsRowsPricesAndEfficiency) {
+    LoadMap();
+    GasStation& s = station(0);
+    s.LevelUp();
+    s.LevelUp();  // level 3 of 5
+    Select(0);
+    int lit = 0;
+    for (const auto& star : panel().stationStars()) lit += star->GetComponent<MapWorkplaceStar>()->isEnable ? 1 : 0;
+    EXPECT_EQ(panel().stationStars().size(), 5u);
+    EXPECT_EQ(lit, 3);
+    EXPECT_EQ(panel().upgradePriceLabel->text, "1500");
+    EXPECT_TRUE(panel().upgradeButton->activeSelf());
+    EXPECT_FALSE(panel().makeBrandButton->activeSelf());
+    // The next-level row shows the workplace the next level opens as free already.
+    EXPECT_EQ(panel().nextLevelItems()[2]->GetComponent<UISprite>()->spriteName, panel().Free);
+    EXPECT_EQ(panel().currentLevelItems()[2]->GetComponent<UISprite>()->spriteName, panel().Locked);
+
+    icon(0).OpenUpgradeWorkplaceDialogWindow();  // a free workplace
+    EXPECT_TRUE(panel().workplaceUpgradeInfo->activeSelf());
+    EXPECT_EQ(panel().workerUpgradePriceLabel->text, "300");
+    EXPECT_EQ(panel().efficiencyCurrentLevel->text, "0%");
+    EXPECT_EQ(panel().efficiencyNextLevel->text, "20%");
+    EXPECT_EQ(panel().workerCurrentLevel->spriteName, panel().Free);
+    EXPECT_EQ(panel().workerStarsNow().size(), 0u);
+    EXPECT_EQ(panel().workerStarsAfter().size(), 1u);
+
+    s.LevelUp();
+    s.LevelUp();
+    panel().UpdateGasStationInfo();
+    EXPECT_FALSE(panel().upgradeButton->activeSelf()) << "at the top level";
+    EXPECT_TRUE(panel().makeBrandButton->activeSelf());
+}
+
+TEST_F(MapSceneTest, EfficiencyIsShownToTheNearestWholeNumber) {
+    EXPECT_EQ(MapGasStationUpgradeInfo::EfficiencyText(37.6f), "38%");
+    EXPECT_EQ(MapGasStationUpgradeInfo::EfficiencyText(20.0f), "20%");
+    EXPECT_EQ(MapGasStationUpgradeInfo::EfficiencyText(37.4f), "37%");
+}
+
+TEST_F(MapSceneTest, ReloadingTheSaveWhileAStationIsSelectedLeavesNothingDangling) {
+    LoadMap(100000);
+    station(0).LevelUp();
+    Select(0);
+    OpenWorkerDialog(0);
+    ASSERT_TRUE(transactions().isDialogOpen());
+    const GasStationList* before = network().gasStations.get();
+    saveLoad().LoadGame();  // a new list replaces the old one
+    ASSERT_NE(network().gasStations.get(), before);
+    EXPECT_FALSE(transactions().isDialogOpen()) << "the dialog went first";
+    EXPECT_TRUE(MapGasStationTransactions::OnTransaction.empty());
+    EXPECT_EQ(network().currentGasStation.get(), &station(0));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(marker(i).gasStation.get(), &station(i));
+    EXPECT_EQ(marker(0).moneyBoxComponent()->gasStation.get(), &station(0));
+    EXPECT_EQ(icon(0).workplace.get(), &station(0).workplaces[0]);
+    // The reloaded save holds station 0 at level 1 again; a purchase now applies to it.
+    transactions().OpenUpgradeGasStationDialogWindow();
+    Pay();
+    EXPECT_EQ(station(0).level, 2);
+}
+
+TEST_F(MapSceneTest, APurchaseIsKeptAcrossARestart) {
+    LoadMap(100000);
+    Select(1);
+    transactions().OpenBuyGasStationDialogWindow();
+    Pay();
+    Settings::Save();
+    RestartEngine();
+    LoadMap();
+    EXPECT_FALSE(station(1).isLocked);
+    EXPECT_EQ(marker(1).stateIcon->spriteName, marker(1).iconOpen);
+    EXPECT_EQ(wallet().currency, 96000);
+}
+
+TEST_F(MapSceneTest, ASaveWithAnotherNumberOfStationsIsSetAside) {
+    LoadMap();
+    SaveSlot slot = SavedOnDisk();
+    slot.gasStation->pop_back();
+    ASSERT_TRUE(WriteFileSafely(SavePath(), SaveSlotSerializer().Serialize(slot)));
+    std::filesystem::remove(BackupPathFor(SavePath()));
+    RestartEngine();
+    LoadMap();
+    EXPECT_EQ(network().gasStations->size(), 8u);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "7 stations, but the map has 8 station markers"));
+    EXPECT_EQ(saveLoad().lastLoadOutcome(), SaveLoadOutcome::DefaultAfterUnreadable);
+}
+
+TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
+    LoadMap();
+    Select(0);
+    EXPECT_EQ(MapShiftStart::SceneForStation(0), "GAME3D");
+    EXPECT_EQ(MapShiftStart::SceneForStation(4), SceneManager::IsRegistered("Location_Highway") ? "Location_Highway" : "GAME3D");
+    marker(0).OpenGasStationInfo();
+    Step();
+    Tap("MapHud/InfoPanel/StationInfo/BtnStartShift");
+    Step(3);
+    ASSERT_NE(Game3d::Instance, nullptr);
+    EXPECT_EQ(Settings::GetInt(Game3d::kLocationNumKey, -1), 0);
+    ASSERT_NE(NetworkOfGasStation::Instance, nullptr) << "the network outlives the load";
+    EXPECT_EQ(NetworkOfGasStation::Instance->currentGasStation->index, 0);
+
+    EXPECT_FALSE(GameObject::Find("MapOverlay/MapUI")) << "the map's interface hides during the shift";
+
+    // Back the way the result screen goes: the overlay gives way to a fresh map.
+    auto& back = GameObject::Create("Back").AddComponent<LoadLevelOnClickAsync>();
+    back.levelName = LoadLevelOnClickAsync::kMapSceneName;
+    back.OnClick();
+    Step(4);
+    EXPECT_EQ(Game3d::Instance, nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "game");
+    ASSERT_NE(NetworkOfGasStation::Instance, nullptr);
+    EXPECT_EQ(NetworkOfGasStation::Instance->gasStations->size(), 8u);
+    EXPECT_NE(GameObject::Find("MapOverlay/MapUI"), nullptr);
+}
+
+TEST_F(MapSceneTest, TheStartButtonShowsForOwnedStationsOnly) {
+    LoadMap();
+    Select(1);
+    marker(1).OpenGasStationInfo();
+    Step();
+    GameObject* button = GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnStartShift");
+    EXPECT_EQ(button, nullptr) << "a station for sale has no shift";
+    Select(0);
+    Step();
+    EXPECT_NE(GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnStartShift"), nullptr);
+}
+
+}  // namespace
+}  // namespace forecourt
