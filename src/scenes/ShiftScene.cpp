@@ -42,6 +42,7 @@ void ShiftSceneBuilder::Build() {
     BuildBots();
     BuildView();
     BuildPlayer();
+    KeepBotsClearOfPlayer();
     BuildHud();
     BuildKassa();
     BindPlayerButtons();

@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/movement/NavigationAgent.h"
 #include "platform/movement/NavigationGraph.h"
+#include "platform/movement/NavigationObstacle.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Animator.h"
@@ -175,6 +176,11 @@ void ShiftSceneBuilder::BuildBots() {
         }
         game_->bots.emplace_back(attendant);
     }
+}
+
+void ShiftSceneBuilder::KeepBotsClearOfPlayer() {
+    // The attendants walk round the player, a step clear, rather than brush the first-person view.
+    if (game_->player) game_->player->AddComponent<NavigationObstacle>().radius = kPlayerRadius + kPersonalSpace;
 }
 
 void ShiftSceneBuilder::BuildBotButtons(Transform& hud) {

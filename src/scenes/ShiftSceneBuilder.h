@@ -62,6 +62,7 @@ private:
     void BuildWalkways();
     void BuildBots();
     void BuildBotButtons(Transform& hud);
+    void KeepBotsClearOfPlayer();
     void BuildStationFromSave();
 
     // ShiftSceneTraffic.cpp (BuildCircuit too) and ShiftSceneCars.cpp

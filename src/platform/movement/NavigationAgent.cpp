@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/movement/NavigationGraph.h"
+#include "platform/movement/NavigationObstacle.h"
 
 namespace forecourt {
 
@@ -20,6 +21,7 @@ std::vector<NavigationAgent*>& Walkers() {
 }
 
 constexpr float kArrived = 1e-4f;
+constexpr float kCornerSlack = 0.25f;
 
 // How far ahead, beyond touching, an agent starts stepping round another.
 constexpr float kLookAhead = 0.4f;
@@ -78,7 +80,8 @@ void NavigationAgent::Update() {
         const Vector3 toCorner = Flat(corners_.front() - transform().position());
         const float distance = glm::length(toCorner);
         const bool last = corners_.size() == 1;
-        if (!last && distance <= kArrived) {
+        // A corner on the way counts as passed close by: one stepped round someone need not go back.
+        if (!last && distance <= kCornerSlack) {
             corners_.erase(corners_.begin());
             continue;
         }
@@ -101,39 +104,48 @@ void NavigationAgent::Update() {
 Vector3 NavigationAgent::AvoidOthers(const Vector3& direction, float step) const {
     if (radius <= 0.0f) return direction;
     const Vector3 here = Flat(transform().position());
-    const NavigationAgent* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (const NavigationAgent* other : Walkers()) {
-        if (other == this || other->radius <= 0.0f) continue;
-        const Vector3 offset = Flat(other->transform().position()) - here;
+    // The nearest one in the way: ahead of it and closer than touching plus a little.
+    struct InTheWay {
+        Vector3 at{0.0f}, velocity{0.0f};
+        float radius = 0.0f, distance = 0.0f;
+        int priority = 0;
+        bool found = false;
+    } nearest;
+    auto consider = [&](const Vector3& position, float otherRadius, const Vector3& velocity, int priority) {
+        const Vector3 offset = Flat(position) - here;
         const float distance = glm::length(offset);
-        const float clear = radius + other->radius + kLookAhead + step;
-        // Only someone ahead is in the way; walking away from a neighbour is always free.
-        if (distance >= clear || glm::dot(offset, direction) <= 0.0f) continue;
-        if (!nearest || distance < nearestDistance) {
-            nearest = other;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest) return direction;
-    const Vector3 offset = Flat(nearest->transform().position()) - here;
-    const float touching = radius + nearest->radius;
+        // Walking away from a neighbour is always free.
+        if (distance >= radius + otherRadius + kLookAhead + step || glm::dot(offset, direction) <= 0.0f) return;
+        if (!nearest.found || distance < nearest.distance)
+            nearest = {Flat(position), Flat(velocity), otherRadius, distance, priority, true};
+    };
+    for (const NavigationAgent* other : Walkers())
+        if (other != this && other->radius > 0.0f)
+            consider(other->transform().position(), other->radius, other->velocity(), other->avoidancePriority);
+    for (const NavigationObstacle* obstacle : NavigationObstacle::All())
+        if (obstacle->radius > 0.0f) consider(obstacle->transform().position(), obstacle->radius, Vector3(0.0f), -1);
+    if (!nearest.found) return direction;
+
+    const float touching = radius + nearest.radius;
     // Someone stands where it is going: it has arrived as near as it can.
-    if (glm::length(Flat(destination_) - Flat(nearest->transform().position())) < touching) return Vector3(0.0f);
-    if (nearestDistance <= 1e-4f) return direction;
-    const Vector3 away = -offset / nearestDistance;
-    // Someone walking the same way ahead is followed at a distance, not overtaken round and round.
-    const float along = glm::dot(Flat(nearest->velocity()), direction);
+    if (glm::length(Flat(destination_) - nearest.at) < touching) return Vector3(0.0f);
+    if (nearest.distance <= 1e-4f) return direction;
+    const Vector3 away = (here - nearest.at) / nearest.distance;
+    // Round the other on the side its way already leans to; straight at it, on its right.
+    Vector3 right(-away.z, 0.0f, away.x);
+    if (glm::dot(right, direction) < -1e-3f) right = -right;
+    const Vector3 apart = nearest.distance < touching ? away : Vector3(0.0f);
+    const float along = glm::dot(nearest.velocity, direction);
     const float mySpeed = std::max(speed, 0.0f);
-    if (along > 0.5f * mySpeed) return nearestDistance < touching + kLookAhead ? Vector3(0.0f) : direction;
+    // Someone walking its way about as fast is followed at a distance; a slower one is overtaken.
+    if (along > 0.8f * mySpeed) return nearest.distance < touching + kLookAhead ? Vector3(0.0f) : direction;
+    if (along > 0.0f) return glm::normalize(direction + right * 0.7f + apart);
     // Of two that meet, the less important one steps aside and the other keeps its way; one
     // standing cannot step aside, so it is walked round.
-    const bool standing = glm::length(nearest->velocity()) < 1e-3f;
-    if (!standing && avoidancePriority < nearest->avoidancePriority) return direction;
-    const Vector3 right(-away.z, 0.0f, away.x);  // round the other on its right, seen from here
+    const bool standing = glm::length(nearest.velocity) < 1e-3f;
+    if (!standing && avoidancePriority < nearest.priority) return direction;
     // A little of the way on keeps it moving while it steps aside; touching pushes apart.
-    const Vector3 around = right + direction * 0.3f + (nearestDistance < touching ? away : Vector3(0.0f));
-    return glm::normalize(around);
+    return glm::normalize(right + direction * 0.3f + apart);
 }
 
 void NavigationAgent::TurnTowards(const Vector3& direction, float dt) {

@@ -6,8 +6,8 @@
 // the agent keeps its path and stands still.
 //
 // Agents with a radius keep out of each other: one about to walk into another that comes toward it
-// or stands steps round it on its right (of two that meet, the less important one; equal ones
-// both, so they pass); one behind another walking its way follows at a distance; one whose
+// or stands steps round it on the side its way leans to, on its right when straight at it (of two
+// that meet, the less important one; equal ones both, so they pass); one behind another walking its way follows at a distance; one whose
 // destination lies under another waits beside it instead of pushing through.
 #include <vector>
 

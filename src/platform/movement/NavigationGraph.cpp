@@ -11,6 +11,8 @@ namespace {
 
 NavigationGraph* current = nullptr;
 
+constexpr float kJoinSlack = 1.0f;
+
 Vector3 Flat(const Vector3& v) { return Vector3(v.x, 0.0f, v.z); }
 
 float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Flat(a - b)); }
@@ -114,7 +116,8 @@ std::vector<Vector3> NavigationGraph::PlanPath(const Vector3& from, const Vector
         const Vector3& last = corners.empty() ? from : corners.back();
         if (FlatDistance(last, corner) > 1e-3f) corners.push_back(corner);
     };
-    add(start.point);
+    // Already by the walk: head along it rather than step back onto its line first.
+    if (FlatDistance(from, start.point) > kJoinSlack) add(start.point);
     for (int node : ShortestNodes(start, leave)) add(points[static_cast<std::size_t>(node)]);
     add(leave.point);
     add(end);

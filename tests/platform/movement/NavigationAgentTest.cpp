@@ -83,7 +83,7 @@ protected:
 
 TEST_F(NavigationGraphTest, TheAgentJoinsTheNearestWalkFollowsItAndLeavesItForItsDestination) {
     Walks();
-    NavigationAgent& agent = Agent(Vector3(1, 0, 2));
+    NavigationAgent& agent = Agent(Vector3(2, 0, 2));
     agent.speed = 5.0f;
     agent.SetDestination(Vector3(9, 0, 11));
     ASSERT_EQ(agent.corners().size(), 4u);
@@ -91,17 +91,26 @@ TEST_F(NavigationGraphTest, TheAgentJoinsTheNearestWalkFollowsItAndLeavesItForIt
     EXPECT_EQ(agent.corners()[1], Vector3(0, 0, 10));  // round the corner
     EXPECT_EQ(agent.corners()[2], Vector3(9, 0, 10));  // off the walk
     EXPECT_EQ(agent.corners()[3], Vector3(9, 0, 11));
-    EXPECT_NEAR(agent.remainingDistance(), 1 + 8 + 9 + 1, 1e-3f);
+    EXPECT_NEAR(agent.remainingDistance(), 2 + 8 + 9 + 1, 1e-3f);
     EXPECT_EQ(agent.pathEndPosition(), Vector3(9, 0, 11));
 
     Step(1);
     for (int i = 0; i < 300; ++i) {
         Step(1, 0.02);
         const Vector3 p = agent.transform().position();
-        ASSERT_FALSE(p.x > 1.01f && p.z < 9.99f) << "cut across the yard at " << p.x << ", " << p.z;
+        // Corners on the way are taken within a quarter metre.
+        ASSERT_FALSE(p.x > 0.3f && p.z > 2.01f && p.z < 9.7f) << "cut across the yard at " << p.x << ", " << p.z;
     }
     EXPECT_TRUE(agent.reachedEndOfPath());
     EXPECT_EQ(agent.transform().position(), Vector3(9, 0, 11));
+}
+
+TEST_F(NavigationGraphTest, BesideAWalkItHeadsAlongItWithoutSteppingBackOntoItsLine) {
+    Walks();
+    NavigationAgent& agent = Agent(Vector3(0.5f, 0, 2));
+    agent.SetDestination(Vector3(9, 0, 11));
+    ASSERT_FALSE(agent.corners().empty());
+    EXPECT_EQ(agent.corners()[0], Vector3(0, 0, 10));
 }
 
 TEST_F(NavigationGraphTest, ANearbyDestinationIsWalkedToStraight) {
