@@ -8,16 +8,9 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/ShiftTags.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
-
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void AreaTakeOrder::Start() {
     hoseFuel = GetComponentInParent<HoseFuel>();

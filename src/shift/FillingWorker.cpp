@@ -7,17 +7,13 @@
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
 #include "shift/ShiftScreens.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
 
 FillingWorker* FillingWorker::Instance = nullptr;
 
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 constexpr float kSignLit = 1.0f;
 constexpr float kSignDimmed = 0.5f;
 

@@ -24,17 +24,13 @@
 #include "shift/HoseFuel.h"
 #include "shift/RoadLink.h"
 #include "shift/ShiftScreens.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
 
 Game3d* Game3d::Instance = nullptr;
 
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const Ref<UILabel>& label, std::string text) {
     if (label) label->text = std::move(text);
 }

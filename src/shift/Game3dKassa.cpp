@@ -6,15 +6,11 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/OrderInKassa.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
 
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 // Tickets already pressed stay in the list until the end of the frame; they no longer count.
 int LivingTickets(const GameObject& list) {
     int count = 0;

@@ -18,15 +18,9 @@
 #include "shift/OrderArithmetic.h"
 #include "shift/RoadLink.h"
 #include "shift/ShiftTags.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- life
 

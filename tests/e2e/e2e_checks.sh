@@ -263,6 +263,7 @@ case "$scenario" in
     [[ "$wallet" == "$((500 + paid))" ]] && pass "wallet grew by $paid" || fail "wallet is '$wallet', expected $((500 + paid))"
     # Regions at 640x360: half the 1280x720 layout.
     png size arrived.png 640 360
+    png differs start.png joystick.png 150 60 340 200 5
     png varied arrived.png 210 165 260 80 12
     png colour order.png 195 110 240 20 "#1E2430" 25
     png varied hose_in.png 350 75 150 125 8
