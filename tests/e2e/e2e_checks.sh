@@ -274,6 +274,40 @@ case "$scenario" in
     png differs arrived.png departed.png 300 170 70 55 8
     png colour result.png 165 210 300 15 "#1E2430" 25
     ;;
+  attendants_serve)
+    # A saved game with two staffed workplaces (levels 1 and 5): in an autoplayed five-minute shift
+    # both attendants serve cars, and the shift only reads the save.
+    mkdir -p "$work/data"
+    cp "$here/data/two_attendants.xml" "$work/data/GasStation.xml"
+    "$bin" --headless --scene GAME3D --autoplay --frames 18000 --fixed-dt 0.0166667 --seed 1 --data-dir "$work/data" \
+      >"$work/out" 2>&1
+    expect_exit "autoplayed shift with two attendants" 0 $?
+    served=$(sed -n 's/^served by attendants: //p' "$work/out")
+    [[ "$served" -ge 2 ]] && pass "served by attendants: $served" || fail "served by attendants: '$served'"
+    for who in "attendant 1 (level 1)" "attendant 2 (level 5)"; do
+      n=$(sed -n "s/^  $who: //p" "$work/out")
+      [[ "$n" -ge 1 ]] && pass "$who served $n" || fail "$who served '$n'"
+    done
+    cmp -s "$here/data/two_attendants.xml" "$work/data/GasStation.xml" && pass "the save is untouched" || fail "the shift rewrote the save"
+    ;;
+  attendants_at_work)
+    # The same save in the window, small and at ten frames a game second: the figures at work, and
+    # the second attendant's button switched off and on again.
+    start_xvfb
+    mkdir -p "$work/data"
+    cp "$here/data/two_attendants.xml" "$work/data/GasStation.xml"
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 640x360 --seed 1 \
+      --script "$scripts/attendants_at_work.txt" >"$work/out" 2>&1
+    expect_exit "attendants at work script" 0 $?
+    png size at_work.png 640 360
+    # Down the island: the cars and the attendants came; the level 5 one walks past close by.
+    png differs start.png at_work.png 260 120 200 110 6
+    png differs start.png passing.png 0 110 180 180 20
+    # The second button's picture (a green tick badge, then a red bar) and back.
+    png differs at_work.png switched_off.png 252 234 32 32 20
+    png same at_work.png switched_off.png 180 234 32 32 2
+    png same at_work.png switched_on.png 252 234 32 32 2
+    ;;
   shift_autoplay)
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
     # game second, so that it stays quick): it serves several cars.
