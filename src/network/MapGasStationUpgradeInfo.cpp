@@ -1,5 +1,7 @@
 #include "network/MapGasStationUpgradeInfo.h"
 
+#include "network/BrandView.h"
+
 #include <cmath>
 
 #include "network/ListOfStaff.h"
@@ -42,11 +44,12 @@ void MapGasStationUpgradeInfo::Start() { listOfStaff = ListOfStaff::Instance; }
 
 void MapGasStationUpgradeInfo::OnEnable() {
     MapGasStationTransactions::OnConfirmTransaction.Add(this, &MapGasStationUpgradeInfo::UpdateGasStationInfo);
-    // Seam: the brand's OnCreateBrand refreshes the panel too once the brand exists.
+    BrandView::OnCreateBrand.Add(this, &MapGasStationUpgradeInfo::UpdateGasStationInfo);
 }
 
 void MapGasStationUpgradeInfo::OnDisable() {
     MapGasStationTransactions::OnConfirmTransaction.Remove(this, &MapGasStationUpgradeInfo::UpdateGasStationInfo);
+    BrandView::OnCreateBrand.Remove(this, &MapGasStationUpgradeInfo::UpdateGasStationInfo);
 }
 
 void MapGasStationUpgradeInfo::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "network/MapGasStationWorkPlace.h"
 
+#include "network/BrandView.h"
 #include "network/ListOfStaff.h"
 #include "network/MapGasStationUpgradeInfo.h"
 #include "network/MapWorkplaceStar.h"
@@ -26,8 +27,10 @@ void MapGasStationWorkPlace::SetWorkerPlace(WorkPlaceRef _workPlace, const std::
         if (workerNameLabel) workerNameLabel->text.clear();
         return;
     }
-    // Seam: the brand badge of a top-level worker of a top-level station is shown here once the
-    // brand exists.
+    const MapGasStationUpgradeInfo* panel = MapGasStationUpgradeInfo::Instance;
+    const int gsMaxLevel = panel ? panel->GetMaxLevelCurrentGasStation() : 0;
+    const SpritePtr badge = BrandView::Current ? BrandView::Current->BadgeFor(w->level, w->maxLevel, gsMaxLevel) : nullptr;
+    if (brandSpriteUI && badge) brandSpriteUI->spriteName = badge->name;
     if (workerSpriteUI && ListOfStaff::Instance) workerSpriteUI->spriteName = ListOfStaff::Instance->WorkerSprite(w->level);
     if (workerNameLabel) workerNameLabel->text = w->workerName.value_or(std::string());
     WorkplaceStarRow::Show(listOfStars, w->maxLevel, w->level);

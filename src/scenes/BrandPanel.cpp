@@ -107,17 +107,19 @@ MakeBrand& BuildBrandPanel(Transform& uiParent) {
     brand.brandIcons = pictures.icons;
     brand.brandIconsForAvatars = pictures.avatars;
 
-    // The panel sits over a dimmed map; the dimmer also keeps taps off the map below.
-    UISprite& dimmer = Panel("BrandContainer", root.transform(), 4000, 4000, Vector2(0.0f), Color{0.0f, 0.0f, 0.0f, 0.55f});
+    // The panel sits over a dimmed map; the dimmer also keeps taps off the map below. They are
+    // siblings, since a widget's alpha carries down to its children.
+    GameObject& container = Empty("BrandContainer", &root.transform(), Vector3(0.0f));
+    UISprite& dimmer = Panel("Dimmer", container.transform(), 4000, 4000, Vector2(0.0f), Color{0.0f, 0.0f, 0.0f, 0.55f});
     dimmer.gameObject().AddComponent<UIButton>();
-    UISprite& panel = Panel("BrandPanel", dimmer.transform(), kPanelWidth, kPanelHeight, Vector2(0.0f), kPanel);
+    UISprite& panel = Panel("BrandPanel", container.transform(), kPanelWidth, kPanelHeight, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Your brand", 36, Vector2(0.0f, 235.0f), 700, 50, kMoney).bold = true;
     BuildNameField(brand, panel.transform());
     BuildIcons(brand, panel.transform());
     BuildColors(brand, panel.transform());
     BuildButtons(brand, panel.transform());
-    brand.brandContainer = dimmer.gameObject();
-    dimmer.gameObject().SetActive(false);
+    brand.brandContainer = container;
+    container.SetActive(false);
     return brand;
 }
 

@@ -67,6 +67,7 @@ void MapSceneBuilder::Build() {
     BuildTransactionDialog();
     BuildResultPanels();
     BuildNotices();
+    BuildBrand();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
 }

@@ -7,7 +7,7 @@
 //
 // Split over MapScene*.cpp by part: the managers (MapScene.cpp), the city and its view
 // (MapSceneCity.cpp), the markers (MapSceneMarkers.cpp), the info panel (MapScenePanel.cpp), and
-// the top bar, dialogs and notices (MapSceneDialogs.cpp).
+// the top bar, dialogs and notices (MapSceneDialogs.cpp), and the brand (MapSceneBrand.cpp).
 #include <string>
 
 #include "network/GasStation.h"
@@ -71,6 +71,9 @@ private:
     void BuildTransactionDialog();
     void BuildResultPanels();
     void BuildNotices();
+
+    // MapSceneBrand.cpp
+    void BuildBrand();
 
     GasStationList stations_;
     StaffData staff_;
