@@ -34,7 +34,10 @@ Coroutine LoadLevelOnClickAsync::LoadLevel(std::string name) {
     const std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
     if (!LoadingScreen::Instance) co_return;
     LoadingScreen::Instance->StartLabelUpdate();
-    co_await WaitUntil([operation] { return operation->isDone; });
+    // A named awaiter, not a temporary: GCC 12 destroys a temporary of a co_await expression twice
+    // when the sequence is ended while it waits (its object deleted by the very load it waits for).
+    const WaitUntil loaded([operation] { return operation->isDone; });
+    co_await loaded;
 }
 
 }  // namespace forecourt
