@@ -34,7 +34,9 @@ Coroutine LoadLevelOnClickAsync::LoadLevel(std::string name) {
     const std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
     if (!LoadingScreen::Instance) co_return;
     LoadingScreen::Instance->StartLabelUpdate();
-    co_await WaitUntil([operation] { return operation->isDone; });
+    // A named awaitable: GCC 12 destroys a temporary awaitable with captures twice.
+    WaitUntil loaded([operation] { return operation->isDone; });
+    co_await loaded;
 }
 
 }  // namespace forecourt
