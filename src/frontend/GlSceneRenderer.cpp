@@ -1,6 +1,7 @@
 #include "frontend/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "frontend/TextCache.h"
@@ -147,7 +148,14 @@ bool GlSceneRenderer::Init(std::string& error) {
         return false;
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
-        mesh->Upload(ShapeMesh::Build(shape));
+        const ShapeMesh built = ShapeMesh::Build(shape);
+        Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
+        bounds = {built.vertices.front().position, built.vertices.front().position};
+        for (const MeshVertex& vertex : built.vertices) {
+            bounds.min = glm::min(bounds.min, vertex.position);
+            bounds.max = glm::max(bounds.max, vertex.position);
+        }
+        mesh->Upload(built);
         shapes_[ShapeIndex(shape)] = std::move(mesh);
     }
     return true;
@@ -228,6 +236,7 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    culling_ = false;
     SortMeshes(world, view);
     glDisable(GL_BLEND);
     PrepareProgram(opaquePlainProgram_, view, world);
@@ -237,6 +246,8 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PrepareProgram(blendedProgram_, view, world);
     DrawMeshes(blended_);
+    glDisable(GL_CULL_FACE);
+    culling_ = false;
     glDepthMask(GL_FALSE);
     DrawTexts(world, view);
     DrawParticles(world, view);
@@ -262,7 +273,10 @@ void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const
 }
 
 // Opaque surfaces nearest first, so the depth test hides what lies behind before it is shaded;
-// see-through ones after them, farthest first, so each blends over what it covers.
+// see-through ones after them, farthest first, so each blends over what it covers. Nearness of an
+// opaque surface is that of its closest point, not its middle: the ground, the forecourt and the
+// markings on it are planes over one another with middles far apart, and the camera above them
+// is nearest to the top one, which then hides the ones beneath.
 void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     opaque_.clear();
     blended_.clear();
@@ -271,12 +285,45 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
         const Material* material = renderer->sharedMaterial.get();
         const bool textured = material && material->mainTexture;
         const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
-        const Vector3 offset = renderer->transform().position() - view.eye;
+        const Matrix4 model = renderer->transform().localToWorldMatrix();
         GlProgram* program = !covers ? &blendedProgram_ : textured ? &opaqueTexturedProgram_ : &opaquePlainProgram_;
-        (covers ? opaque_ : blended_).push_back({renderer, program, glm::dot(offset, offset)});
+        if (covers) {
+            opaque_.push_back({renderer, program, model, NearestDistance(renderer->shape, model, view.eye)});
+        } else {
+            const Vector3 offset = Vector3(model[3]) - view.eye;
+            blended_.push_back({renderer, program, model, glm::dot(offset, offset)});
+        }
     }
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     std::stable_sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
+}
+
+float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const {
+    const Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
+    const Vector4 local = glm::inverse(model) * Vector4(eye, 1.0f);
+    const Vector3 nearest = Vector3(model * Vector4(glm::clamp(Vector3(local), bounds.min, bounds.max), 1.0f));
+    const Vector3 offset = nearest - eye;
+    const float distance = glm::dot(offset, offset);
+    if (std::isfinite(distance)) return distance;
+    // A flattened object (a scale of 0) has no inverse: its middle will do.
+    const Vector3 middle = Vector3(model[3]) - eye;
+    return glm::dot(middle, middle);
+}
+
+// Closed shapes never show their inside, so their far side is culled rather than shaded and then
+// hidden; planes are seen from both sides. A mirroring scale turns the winding round.
+void GlSceneRenderer::SetCulling(MeshShape shape, const Matrix4& model) {
+    const bool closed = shape != MeshShape::Plane;
+    if (closed != culling_) {
+        culling_ = closed;
+        if (closed) {
+            glEnable(GL_CULL_FACE);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+    }
+    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
 void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes) {
@@ -286,9 +333,9 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes) {
             program_->Use();
         }
         const MeshRenderer* renderer = entry.renderer;
-        const Matrix4 model = renderer->transform().localToWorldMatrix();
-        program_->Set("uModel", model);
-        program_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+        SetCulling(renderer->shape, entry.model);
+        program_->Set("uModel", entry.model);
+        program_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(entry.model))));
         const Material* material = renderer->sharedMaterial.get();
         program_->Set("uColor", material ? material->color : Color::White());
         if (entry.program != &opaquePlainProgram_) textures_.Get(material ? material->mainTexture : nullptr).Bind(0);

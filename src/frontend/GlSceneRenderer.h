@@ -43,12 +43,18 @@ private:
     struct SortedMesh {
         const MeshRenderer* renderer;
         GlProgram* program;
+        Matrix4 model;
         float distance;  // squared, from the eye
+    };
+    struct Bounds {
+        Vector3 min, max;  // of a shape's own mesh
     };
     void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
     void DrawMeshes(const std::vector<SortedMesh>& meshes);
+    float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
+    void SetCulling(MeshShape shape, const Matrix4& model);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
     bool EnsureTarget(int width, int height);
@@ -61,6 +67,8 @@ private:
     GlProgram* program_ = &blendedProgram_;  // the one in use
     std::vector<SortedMesh> opaque_, blended_;
     std::unique_ptr<GlMesh> shapes_[5];
+    Bounds shapeBounds_[5];
+    bool culling_ = false;
     GlMesh stream_;
     GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

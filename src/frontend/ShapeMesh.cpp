@@ -1,6 +1,7 @@
 #include "frontend/ShapeMesh.h"
 
 #include <cmath>
+#include <utility>
 
 namespace forecourt {
 
@@ -57,13 +58,31 @@ void AddDisc(ShapeMesh& mesh, int segments, float y, float facing) {
 
 }  // namespace
 
+namespace {
+
+// The renderer culls the far side of closed shapes, so each triangle must wind one way: clockwise
+// seen from outside, against its normals. The builders above join rows whichever way suits them;
+// this turns round every triangle that came out the other way.
+ShapeMesh WoundClockwiseFromOutside(ShapeMesh mesh) {
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+        const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vector3 facing = glm::cross(b.position - a.position, c.position - a.position);
+        if (glm::dot(facing, a.normal + b.normal + c.normal) > 0.0f) std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    }
+    return mesh;
+}
+
+}  // namespace
+
 ShapeMesh ShapeMesh::Build(MeshShape shape) {
     switch (shape) {
-        case MeshShape::Box: return Box();
+        case MeshShape::Box: return WoundClockwiseFromOutside(Box());
         case MeshShape::Plane: return Plane();
-        case MeshShape::Sphere: return Sphere();
-        case MeshShape::Cylinder: return Cylinder();
-        case MeshShape::Capsule: return Capsule();
+        case MeshShape::Sphere: return WoundClockwiseFromOutside(Sphere());
+        case MeshShape::Cylinder: return WoundClockwiseFromOutside(Cylinder());
+        case MeshShape::Capsule: return WoundClockwiseFromOutside(Capsule());
     }
     return Box();
 }

@@ -99,7 +99,6 @@ void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
     start.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     auto& starter = stationInfo.gameObject().AddComponent<MapShiftStart>();
     starter.startButton = start.gameObject();
-    start.gameObject().AddComponent<LoadLevelOnClickAsync>();
     start.onClick.Add(&starter, &MapShiftStart::BtnStartShift);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/services/Log.h"
 #include "shell/LoadLevelOnClickAsync.h"
+#include "shell/Map.h"
 #include "shift/Game3d.h"
 
 namespace forecourt {
@@ -44,8 +45,11 @@ void MapShiftStart::BtnStartShift() {
     // A location scene stores its number itself; straight into the shift, the map does.
     if (scene == "GAME3D") Settings::SetInt(Game3d::kLocationNumKey, station->index % kLocationCount);
     Log::Info("Starting a shift at " + station->name + " (" + scene + ")");
-    auto* loader = startButton ? startButton->GetComponent<LoadLevelOnClickAsync>() : nullptr;
-    if (loader == nullptr) loader = &gameObject().AddComponent<LoadLevelOnClickAsync>();
+    // The load runs on the overlay, which stays active: this panel hides as the shift's scene
+    // arrives, and a hidden object's timed sequences end mid-wait.
+    GameObject& host = Map::Instance ? Map::Instance->gameObject() : gameObject();
+    auto* loader = host.GetComponent<LoadLevelOnClickAsync>();
+    if (loader == nullptr) loader = &host.AddComponent<LoadLevelOnClickAsync>();
     loader->levelName = scene;
     loader->OnClick();
 }

@@ -34,8 +34,9 @@ Coroutine LoadLevelOnClickAsync::LoadLevel(std::string name) {
     const std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Single);
     if (!LoadingScreen::Instance) co_return;
     LoadingScreen::Instance->StartLabelUpdate();
-    // A named awaitable: GCC 12 destroys a temporary awaitable with captures twice.
-    WaitUntil loaded([operation] { return operation->isDone; });
+    // Named, not a temporary of the co_await: GCC 12 releases a lambda temporary's captures there
+    // once too often when the sequence ends (a use after free under AddressSanitizer).
+    const WaitUntil loaded([operation] { return operation->isDone; });
     co_await loaded;
 }
 

@@ -100,6 +100,24 @@ case "$scenario" in
     png differs running.png result.png 330 145 620 430 10
     png colour result.png 490 468 300 8 "#3BB273" 12
     ;;
+  pause_options)
+    start_xvfb
+    shift_play() {
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/$1" >"$work/out" 2>&1
+    }
+    shift_play pause_options.txt
+    expect_exit "pause and options script" 0 $?
+    # The menu over the dimmed forecourt with its green Resume; the options panel over it.
+    png differs running.png paused.png 430 150 420 420 10
+    png colour paused.png 480 257 320 8 "#3BB273" 12
+    png differs paused.png options.png 120 40 1040 640 10
+    png colour options.png 950 613 180 6 "#3BB273" 12
+    # Resumed, the view moves on and the menu is gone.
+    png differs paused.png resumed.png 430 150 420 420 10
+    if grep -q "Options.FieldOfView=65" "$work/data/settings"; then pass "field of view stored"; else fail "field of view stored"; cat "$work/data/settings"; fi
+    shift_play options_next_start.txt
+    expect_exit "options on the next start" 0 $?
+    ;;
   walk_and_look)
     start_xvfb
     play walk_and_look.txt
@@ -188,8 +206,8 @@ case "$scenario" in
     ;;
   rewards)
     start_xvfb
-    rewards() {  # rewards SCRIPT: the "Rewards" scene at 10 frames a second, same data folder each run
-      timeout 120 "$bin" --data-dir "$work/data" --scene Rewards --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+    rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
+      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
     }
     stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
     rewards "$scripts/rewards_claim.txt"
@@ -202,14 +220,14 @@ case "$scenario" in
     png differs casino.png spinning.png 250 200 400 380 8
     png differs spinning.png result.png 380 210 520 300 8
     # A restart: the countdowns carry on from the stored claims, and nothing is paid twice.
-    printf 'wait 1s\nscreenshot restarted.png\nclick UI/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect UI/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
+    printf 'wait 1s\nscreenshot restarted.png\nclick MapOverlay/MapUI/MapHud/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect MapOverlay/MapUI/MapHud/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
       "$balance" >"$work/restart.txt"
     rewards "$work/restart.txt"
     expect_exit "after a restart the claimed free reward waits and pays nothing" 0 $?
     after="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
     [[ "$after" == "$claims" ]] && pass "the stored claims were kept, not restarted" || fail "claims '$claims' became '$after'"
     # The reward buttons show countdowns now where they said "FREE!" and "+2000" at the first start.
-    png differs start.png restarted.png 850 6 420 52 4
+    png differs start.png restarted.png 776 6 350 52 4
     ;;
   gl_render)
     start_xvfb

@@ -60,5 +60,24 @@ TEST(ShapeMeshTest, TrianglesAreNotDegenerate) {
     }
 }
 
+// The renderer culls the far side of closed shapes, which it can only do when every triangle of
+// them winds the same way seen from outside: clockwise, looking at it against its normal
+// (counter-clockwise on the screen once the left-handed projection has mirrored it).
+TEST(ShapeMeshTest, ClosedShapesWindClockwiseSeenFromOutside) {
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Capsule}) {
+        const ShapeMesh mesh = ShapeMesh::Build(shape);
+        int wrong = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+            const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+            const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+            const Vector3 facing = glm::cross(b.position - a.position, c.position - a.position);
+            if (glm::length(facing) < 1e-9f) continue;  // a sliver at a pole
+            if (glm::dot(facing, a.normal + b.normal + c.normal) >= 0.0f) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << static_cast<int>(shape);
+    }
+}
+
 }  // namespace
 }  // namespace forecourt
