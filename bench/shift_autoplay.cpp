@@ -31,6 +31,7 @@ void BM_AutoplayedShift(benchmark::State& state) {
         EngineOptions options;  // no data folder: settings stay in memory
         options.assetsDir = build::kSourceDataDir;
         options.seed = 1;
+        options.headless = true;
         Engine engine(options);
         engine.scenes().LoadNow("GAME3D", LoadSceneMode::Single);
         const auto start = std::chrono::steady_clock::now();

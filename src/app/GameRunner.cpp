@@ -194,7 +194,8 @@ int RunGame(const AppOptions& options) {
 
     RegisterGameScenes();
     PlayerAutopilot::requested = options.autoplay;
-    const std::string startScene = options.scene.empty() ? DefaultStartScene() : options.scene;
+    const std::string startScene =
+        !options.scene.empty() ? options.scene : options.autoplay ? AutoplayStartScene() : DefaultStartScene();
     if (!SceneManager::IsRegistered(startScene)) {
         std::string names;
         for (const std::string& name : SceneManager::RegisteredNames()) names += (names.empty() ? "" : ", ") + name;

@@ -52,4 +52,11 @@ std::string DefaultStartScene() {
     return "Startup";
 }
 
+std::string AutoplayStartScene() {
+    // The first location opens the shift over itself; the bare shift scene where it does not exist.
+    for (const char* name : {"Location_City", "GAME3D"})
+        if (SceneManager::IsRegistered(name)) return name;
+    return DefaultStartScene();
+}
+
 }  // namespace forecourt

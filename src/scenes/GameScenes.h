@@ -8,5 +8,7 @@ namespace forecourt {
 void RegisterGameScenes();
 // The scene a plain start opens.
 std::string DefaultStartScene();
+// Where an autoplayed run starts when no scene is named: a shift, which is what the autopilot plays.
+std::string AutoplayStartScene();
 
 }  // namespace forecourt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/movement/InputAxes.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UILabel.h"
 #include "platform/services/FloatText.h"
 #include "PlayerFixture.h"
@@ -249,6 +250,34 @@ TEST_F(FillingWorkerTest, SpeedsOfThePlayer) {
     EXPECT_EQ(walker.walkSpeed, 6.0f);
     attendant().SetSpeed(3.5f);
     EXPECT_EQ(walker.runSpeed, 3.5f);
+}
+
+TEST_F(FillingWorkerTest, TheViewKeySwitchesBetweenThePlayersEyesAndTheOverview) {
+    LoadShift();
+    Camera* eyes = player().transform().Find("PlayerEyes")->gameObject().GetComponent<Camera>();
+    Camera* overview = GameObject::Find("OverviewCamera")->GetComponent<Camera>();
+    GameObject& figure = player().transform().Find("Figure")->gameObject();
+    EXPECT_TRUE(eyes->enabled());
+    EXPECT_FALSE(overview->enabled());
+    EXPECT_FALSE(figure.activeSelf()) << "the player does not see their own body";
+    EXPECT_EQ(Camera::main(), eyes);
+
+    InputAxes& axes = engine().System<InputAxes>();
+    int key = 0;
+    const auto tap = [&] {
+        axes.Set(InputAxes::kToggleView, 1.0f, &key);
+        Frames(3);  // held for a while: one switch per press
+        axes.Set(InputAxes::kToggleView, 0.0f, &key);
+        Frames(1);
+    };
+    tap();
+    EXPECT_FALSE(eyes->enabled());
+    EXPECT_TRUE(overview->enabled());
+    EXPECT_TRUE(figure.activeSelf());
+    tap();
+    EXPECT_TRUE(eyes->enabled());
+    EXPECT_FALSE(overview->enabled());
+    axes.Release(&key);
 }
 
 }  // namespace

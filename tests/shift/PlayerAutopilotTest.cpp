@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shift/PlayerAutopilot.h"
+#include "shift/ViewSwitcher.h"
 #include "PlayerFixture.h"
 
 namespace forecourt {
@@ -21,6 +22,7 @@ protected:
 TEST_F(PlayerAutopilotTest, ServesTheCarsOfThePlayersPumpsAndLeavesTheAttendantsOneAlone) {
     LoadShift();
     ASSERT_NE(player().GetComponent<PlayerAutopilot>(), nullptr);
+    EXPECT_TRUE(player().GetComponent<ViewSwitcher>()->spectator) << "the autopilot is watched from the overview";
     // Cars already stand at three pumps; the attendant works the second.
     CarArrives(pump(0));
     CarArrives(pump(3));
