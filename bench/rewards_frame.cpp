@@ -1,4 +1,4 @@
-// The rewards as the map shows them ("Rewards" scene): the free, video and wheel buttons with their
+// The map with its rewards: the free, video and wheel buttons with their
 // countdowns running, the casino panel open and its wheel turning, the ads SDK loaded. Reported:
 // the cost of one headless frame (update, layout and the SDK, no drawing), and how often the
 // settings file is written in 600 frames of 1/60 s (the goal: only the store's own flush of
@@ -27,14 +27,14 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The rewards scene with the countdowns live (every reward claimed a minute ago), the
+// The map with the countdowns live (every reward claimed a minute ago), the
 // casino panel open and the wheel at full speed with no decay, so it turns for the whole run.
-void PrepareScene(Engine& engine) {
+void PrepareScene(Engine& engine, const char* scene) {
     const std::string aMinuteAgo = DateTime::Now().AddSeconds(-60.0).ToStoredMoment();
     for (const char* key : {"timebaseditem_0", "timebaseditem_1", "timebaseditem_2", "WheelOfFortune_TimeBasedItem"})
         engine.settings().SetString(key, aMinuteAgo);
     RegisterGameScenes();
-    engine.scenes().LoadNow("Rewards", LoadSceneMode::Single);
+    engine.scenes().LoadNow(scene, LoadSceneMode::Single);
     for (int i = 0; i < 180; ++i) engine.Frame(kFrame);  // the SDK starts and loads its ads
     MapCasino& casino = *MapCasino::Instance;
     casino.OpenCasinoInfo();
@@ -49,7 +49,7 @@ ino_t InodeOf(const std::filesystem::path& file) {
     return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
-void BM_RewardsFrame(benchmark::State& state) {
+void BM_RewardsFrame(benchmark::State& state, const char* scene) {
     Log::SetStderrEnabled(false);
     const std::filesystem::path data = std::filesystem::temp_directory_path() / ("forecourt-bench-rewards-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
@@ -59,7 +59,7 @@ void BM_RewardsFrame(benchmark::State& state) {
     options.seed = 7;
     {
         Engine engine(options);
-        PrepareScene(engine);
+        PrepareScene(engine, scene);
         for (auto _ : state) engine.Frame(kFrame);
 
         // Disk writes in 600 frames, counted apart from the timing above.
@@ -78,7 +78,10 @@ void BM_RewardsFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_RewardsFrame)->Unit(benchmark::kMicrosecond);
+// The whole map, and the rewards alone ("Rewards": the same buttons, panels and ads without the
+// city, its markers and money boxes), to tell the rewards' share from the map's.
+BENCHMARK_CAPTURE(BM_RewardsFrame, map, "game")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RewardsFrame, rewards_alone, "Rewards")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace forecourt

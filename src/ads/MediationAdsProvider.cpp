@@ -20,6 +20,8 @@ void MediationAdsProvider::OnDestroy() {
 }
 
 void MediationAdsProvider::Start() {
+    // A scene that is loaded again brings a second facade, which goes at the end of its first frame.
+    if (gameObject().destroyRequested()) return;
     AdsSdk& sdk = AdsSdk::Current();
     if (sdk.isInitialised()) {
         // Initialised earlier in the run (a provider of an earlier scene): it reports only once.

@@ -49,7 +49,7 @@ void LockItem::ShowLockDialog() {
 
 void LockItem::Unlock() {
     available = true;
-    Settings::SetInt(key(), 1);
+    StoreState(1);
     UpdateLockUI(true);
     AdsManager::OnRewardedVideoShown.Remove(this, &LockItem::Unlock);
     if (!OnLockItemUnlock.empty()) OnLockItemUnlock.Raise();
@@ -57,8 +57,14 @@ void LockItem::Unlock() {
 
 void LockItem::Lock() {
     available = false;
-    Settings::SetInt(key(), 0);
+    StoreState(0);
     UpdateLockUI(false);
+}
+
+void LockItem::StoreState(int state) {
+    // Only a change is written (missing reads as locked): every start initialises every item, and
+    // a start that changed nothing must leave the player's settings file as it was.
+    if (Settings::GetInt(key(), 0) != state) Settings::SetInt(key(), state);
 }
 
 void LockItem::Buy() {

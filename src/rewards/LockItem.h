@@ -42,6 +42,9 @@ public:
     void UpdateLockUI(bool flag);
 
     std::string key() const { return kKeyPrefix + std::to_string(itemIndex); }
+
+private:
+    void StoreState(int state);
 };
 
 }  // namespace forecourt

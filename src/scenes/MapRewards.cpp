@@ -86,21 +86,27 @@ MapRewards MapRewardsBuilder::Build() {
 MapRewardsBuilder::TopButton MapRewardsBuilder::BuildTopButton(Transform& slot, const std::string& name,
                                                                const std::string& picture, const Color& iconColor,
                                                                const std::string& readyText) {
-    UISprite& face = SpriteOf(name, slot, "button", kTopButtonWidth, kTopButtonHeight, Vector2(0.0f), kButton);
+    // As wide as the slot the bar leaves.
+    const UIWidget* room = slot.gameObject().GetComponent<UIWidget>();
+    const int width = room ? room->width() : kTopButtonWidth;
+    const float half = width / 2.0f;
+    UISprite& face = SpriteOf(name, slot, "button", width, kTopButtonHeight, Vector2(0.0f), kButton);
     UIButton& button = face.gameObject().AddComponent<UIButton>();
     Transform& f = face.transform();
-    SpriteOf("Icon", f, picture, 30, 30, Vector2(-44.0f, 3.0f), iconColor).depth = 1;
-    UILabel& timer = Text("Timer", f, "", 20, Vector2(16.0f, 3.0f), 86, shift_layout::kText, true);
+    SpriteOf("Icon", f, picture, 26, 26, Vector2(-half + 20.0f, 3.0f), iconColor).depth = 1;
+    const Vector2 textAt{13.0f, 3.0f};
+    const int textWidth = width - 36;
+    UILabel& timer = Text("Timer", f, "", 18, textAt, textWidth, shift_layout::kText, true);
     timer.depth = 1;
-    UISprite& track = SpriteOf("Track", f, UISprite::kPlainPicture, 110, 5, Vector2(0.0f, -19.0f), Color{1, 1, 1, 0.15f});
+    UISprite& track = SpriteOf("Track", f, UISprite::kPlainPicture, width - 20, 5, Vector2(0.0f, -19.0f), Color{1, 1, 1, 0.15f});
     track.depth = 1;
-    UISprite& fill = SpriteOf("Fill", f, UISprite::kPlainPicture, 110, 5, Vector2(0.0f, -19.0f), kWaiting);
+    UISprite& fill = SpriteOf("Fill", f, UISprite::kPlainPicture, width - 20, 5, Vector2(0.0f, -19.0f), kWaiting);
     fill.depth = 2;
     fill.SetFillAmount(0.0f);
     // Shown while the reward can be claimed: an amber dot, and for a video the amount to win.
     GameObject& effect = GameObject::Create("Ready", &f);
-    SpriteOf("Dot", effect.transform(), "circle", 16, 16, Vector2(58.0f, 20.0f), shift_layout::kMoney).depth = 3;
-    if (!readyText.empty()) Text("Text", effect.transform(), readyText, 20, Vector2(16.0f, 3.0f), 86, shift_layout::kMoney, true).depth = 3;
+    SpriteOf("Dot", effect.transform(), "circle", 16, 16, Vector2(half - 7.0f, 20.0f), shift_layout::kMoney).depth = 3;
+    if (!readyText.empty()) Text("Text", effect.transform(), readyText, 18, textAt, textWidth, shift_layout::kMoney, true).depth = 3;
     return {&button, &fill, &timer, &effect};
 }
 

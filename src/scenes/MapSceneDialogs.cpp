@@ -9,6 +9,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 #include "rewards/RewardedVideoController.h"
+#include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
 #include "scenes/MapSceneLayout.h"
@@ -89,9 +90,22 @@ void MapSceneBuilder::BuildTopBar() {
     UIButton& options = Button("BtnOptions", b, "Options", Vector2(0.0f), 130, kSlotHeight, shift_layout::kAction);
     options.gameObject().GetComponent<UIWidget>()->rightAnchor = UIAnchor::At(1.0f, -kEdge);
     const float right = kEdge + 130.0f + 10.0f;
-    Slot("WheelSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -right));
-    Slot("VideoRewardSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -(right + 140.0f)));
-    Slot("FreeRewardSlot", b, 130, UIAnchor(), UIAnchor::At(1.0f, -(right + 280.0f)));
+    // Three reward buttons between the centred wallet (up to x 760 of 1280) and the options.
+    constexpr int kRewardSlotWidth = 112;
+    constexpr float kRewardSlotStep = kRewardSlotWidth + 6.0f;
+    Slot("WheelSlot", b, kRewardSlotWidth, UIAnchor(), UIAnchor::At(1.0f, -right));
+    Slot("VideoRewardSlot", b, kRewardSlotWidth, UIAnchor(), UIAnchor::At(1.0f, -(right + kRewardSlotStep)));
+    Slot("FreeRewardSlot", b, kRewardSlotWidth, UIAnchor(), UIAnchor::At(1.0f, -(right + 2.0f * kRewardSlotStep)));
+
+    // The rewards, the wheel of fortune and their dialogs fill those slots; the ads facade pays the videos.
+    BuildAdsFacade();
+    MapRewardSlots rewards;
+    rewards.wallet = wallet_;
+    rewards.freeRewardSlot = b.Find("FreeRewardSlot");
+    rewards.videoRewardSlot = b.Find("VideoRewardSlot");
+    rewards.wheelSlot = b.Find("WheelSlot");
+    rewards.dialogs = dialogs_;
+    BuildMapRewards(rewards);
 }
 
 void MapSceneBuilder::BuildZoomButtons() {

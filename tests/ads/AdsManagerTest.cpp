@@ -251,6 +251,27 @@ TEST_F(AdsManagerTest, FailedLoadsRetryEveryThreeSecondsOfGameTime) {
     EXPECT_LE(failures, 11);
 }
 
+TEST_F(AdsManagerTest, ASecondFacadeFromAReloadedSceneGoesAndTheFirstKeepsWorking) {
+    Options options;
+    AdsManager& first = StartedFacade(options);
+    first.dntDestroyOnLoad = true;
+    IAds* provider = AdsManager::adsScript.get();
+    ASSERT_NE(provider, nullptr);
+    {
+        Engine::BuildScope scope(engine());
+        GameObject& object = GameObject::Create("Ads again");
+        object.AddComponent<AdsManager>().dntDestroyOnLoad = true;
+        object.AddComponent<MediationAdsProvider>().sdkKey = "key";
+    }
+    StepSeconds(3.0);
+    EXPECT_EQ(AdsManager::Instance, &first);
+    EXPECT_EQ(AdsManager::adsScript.get(), provider);
+    EXPECT_EQ(MediationAdsProvider::Instance, provider);
+    AdsManager::ShowRewarded();
+    Step();
+    EXPECT_NE(card(), nullptr);
+}
+
 TEST_F(AdsManagerTest, ADestroyedProviderLeavesNothingBehind) {
     StartedFacade();
     engine().DestroyImmediate(facade_->gameObject());

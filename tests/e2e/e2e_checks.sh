@@ -188,8 +188,8 @@ case "$scenario" in
     ;;
   rewards)
     start_xvfb
-    rewards() {  # rewards SCRIPT: the "Rewards" scene at 10 frames a second, same data folder each run
-      timeout 120 "$bin" --data-dir "$work/data" --scene Rewards --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+    rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
+      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
     }
     stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
     rewards "$scripts/rewards_claim.txt"
@@ -202,14 +202,14 @@ case "$scenario" in
     png differs casino.png spinning.png 250 200 400 380 8
     png differs spinning.png result.png 380 210 520 300 8
     # A restart: the countdowns carry on from the stored claims, and nothing is paid twice.
-    printf 'wait 1s\nscreenshot restarted.png\nclick UI/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect UI/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
+    printf 'wait 1s\nscreenshot restarted.png\nclick MapOverlay/MapUI/MapHud/TopBar/FreeRewardSlot/BtnFreeReward\nwait 2\nexpect MapOverlay/MapUI/MapHud/TopBar/Wallet/CurrencyLabel "%s"\nquit\n' \
       "$balance" >"$work/restart.txt"
     rewards "$work/restart.txt"
     expect_exit "after a restart the claimed free reward waits and pays nothing" 0 $?
     after="$(stored timebaseditem_0) $(stored timebaseditem_1) $(stored WheelOfFortune_TimeBasedItem)"
     [[ "$after" == "$claims" ]] && pass "the stored claims were kept, not restarted" || fail "claims '$claims' became '$after'"
     # The reward buttons show countdowns now where they said "FREE!" and "+2000" at the first start.
-    png differs start.png restarted.png 850 6 420 52 4
+    png differs start.png restarted.png 776 6 350 52 4
     ;;
   gl_render)
     start_xvfb

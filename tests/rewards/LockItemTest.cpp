@@ -59,11 +59,12 @@ TEST_F(LockItemTest, InitialisationLocksOrUnlocks) {
         int stored;  // -1: nothing
         bool available;
         bool overlay;
+        int storedAfter;  // -1: nothing
     };
     const Case cases[] = {
-        {"lockOnStart off unlocks whatever was stored", false, 0, true, false},
-        {"lockOnStart with nothing stored starts locked", true, -1, false, true},
-        {"lockOnStart with a stored unlock stays unlocked", true, 1, true, false},
+        {"lockOnStart off unlocks whatever was stored", false, 0, true, false, 1},
+        {"lockOnStart with nothing stored starts locked, and writes nothing (missing is locked)", true, -1, false, true, -1},
+        {"lockOnStart with a stored unlock stays unlocked", true, 1, true, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,7 +75,7 @@ TEST_F(LockItemTest, InitialisationLocksOrUnlocks) {
         EXPECT_EQ(item(0).itemIndex, 2) << "group 0 with fewer rows than multipliers starts at 2";
         EXPECT_EQ(item(0).available, c.available);
         EXPECT_EQ(Shown(item(0).localLockUI), c.overlay);
-        EXPECT_EQ(Settings::GetInt("lockitem_2", -1), c.available ? 1 : 0);
+        EXPECT_EQ(Settings::GetInt("lockitem_2", -1), c.storedAfter);
     }
 }
 
