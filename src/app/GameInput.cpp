@@ -1,6 +1,7 @@
 #include "app/GameInput.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -11,17 +12,23 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UISystem.h"
+#include "platform/services/SettingsStore.h"
+#include "shell/GameOptions.h"
+#include "shell/OptionsScreen.h"
+#include "shell/PauseMenu.h"
+#include "shift/Game3d.h"
 
 namespace forecourt {
 
 namespace {
 
-bool IsMoveKey(std::string_view key) {
-    return key == "W" || key == "A" || key == "S" || key == "D" || key == "Up" || key == "Down" || key == "Left" ||
-           key == "Right" || key == "Shift" || key == "V" || key == "Q" || key == "E";
-}
+bool IsArrowKey(std::string_view key) { return key == "Up" || key == "Down" || key == "Left" || key == "Right"; }
 
-bool IsLetterKey(std::string_view key) { return key.size() == 1 && key[0] >= 'A' && key[0] <= 'Z'; }
+// The map's zoom keys; nothing in the shift listens to the zoom.
+bool IsZoomKey(std::string_view key) { return key == "E" || key == "Q"; }
+
+// Keys that also type a character into a focused text field.
+bool IsTypedKey(std::string_view key) { return key.size() == 1 || key == "Space"; }
 
 }  // namespace
 
@@ -33,8 +40,24 @@ GameInput::~GameInput() {
 
 bool GameInput::TypingInField() const { return UISystem::Of(engine_).focusedInput() != nullptr; }
 
+bool GameInput::IsHeldKey(std::string_view key) const {
+    if (IsArrowKey(key) || IsZoomKey(key)) return true;
+    const std::optional<KeyAction> action = game_options::ActionOfKey(engine_.settings(), key);
+    return action && *action != KeyAction::ContextButton;
+}
+
 void GameInput::KeyDown(std::string_view key) {
-    if (IsMoveKey(key) && !(IsLetterKey(key) && TypingInField())) {
+    // A key being bound on the options screen does nothing else.
+    if (OptionsScreen* options = OptionsScreen::Listening()) {
+        options->TakeKey(key);
+        return;
+    }
+    const bool typing = IsTypedKey(key) && TypingInField();
+    if (!typing && game_options::ActionOfKey(engine_.settings(), key) == KeyAction::ContextButton) {
+        PressContextButton();
+        if (!IsZoomKey(key)) return;
+    }
+    if (IsHeldKey(key) && !typing) {
         keysDown_.insert(std::string(key));
         PublishMoveKeys();
         return;
@@ -42,8 +65,8 @@ void GameInput::KeyDown(std::string_view key) {
     if (key == "Escape") {
         if (UIInput* field = UISystem::Of(engine_).focusedInput()) {
             field->Deselect();
-        } else {
-            CloseTopDialog();
+        } else if (!CloseTopDialog() && PauseMenu::Instance) {
+            PauseMenu::Instance->Open();
         }
     } else if (key == "Return") {
         UIInputRouter::Enter();
@@ -57,16 +80,30 @@ void GameInput::KeyUp(std::string_view key) {
 }
 
 void GameInput::PublishMoveKeys() {
-    const auto held = [this](const char* a, const char* b) { return keysDown_.count(a) || keysDown_.count(b); };
+    const SettingsStore& settings = engine_.settings();
+    const auto held = [&](KeyAction action, const char* arrow) {
+        return keysDown_.count(game_options::BoundKey(settings, action)) || (arrow && keysDown_.count(arrow));
+    };
+    const auto axis = [](bool positive, bool negative) { return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f); };
     InputAxes& axes = engine_.System<InputAxes>();
-    axes.Set(InputAxes::kHorizontal, (held("D", "Right") ? 1.0f : 0.0f) - (held("A", "Left") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kVertical, (held("W", "Up") ? 1.0f : 0.0f) - (held("S", "Down") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kRun, keysDown_.count("Shift") ? 1.0f : 0.0f, this);
-    axes.Set(InputAxes::kZoom, (keysDown_.count("E") ? 1.0f : 0.0f) - (keysDown_.count("Q") ? 1.0f : 0.0f), this);
-    axes.Set(InputAxes::kToggleView, keysDown_.count("V") ? 1.0f : 0.0f, this);
+    axes.Set(InputAxes::kHorizontal, axis(held(KeyAction::WalkRight, "Right"), held(KeyAction::WalkLeft, "Left")), this);
+    axes.Set(InputAxes::kVertical, axis(held(KeyAction::WalkForward, "Up"), held(KeyAction::WalkBack, "Down")), this);
+    axes.Set(InputAxes::kRun, held(KeyAction::Run, nullptr) ? 1.0f : 0.0f, this);
+    axes.Set(InputAxes::kZoom, axis(keysDown_.count("E") > 0, keysDown_.count("Q") > 0), this);
+    axes.Set(InputAxes::kToggleView, held(KeyAction::SpectatorCamera, nullptr) ? 1.0f : 0.0f, this);
 }
 
-void GameInput::CloseTopDialog() {
+// The context buttons show only where they apply; the one in view is the first shown.
+void GameInput::PressContextButton() {
+    const Game3d* game = Game3d::Instance;
+    if (!game) return;
+    for (const Ref<GameObject>* button : {&game->BtnOpenWindowTakeOrderUI, &game->BtnHoseInUI, &game->BtnHoseOutUI,
+                                          &game->BtnKassaBtnUI}) {
+        if (*button && (*button)->activeInHierarchy() && UIInputRouter::ClickObject(**button)) return;
+    }
+}
+
+bool GameInput::CloseTopDialog() {
     const std::vector<UIDrawItem> drawn = UISystem::Of(engine_).BuildDrawList();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         GameObject& object = it->widget->gameObject();
@@ -74,8 +111,9 @@ void GameInput::CloseTopDialog() {
         if (!button || !button->isActiveAndEnabled() || !button->isEnabled() || !object.CompareTag(kCloseButtonTag))
             continue;
         // A close button hidden under another dialog is not the top one; keep looking.
-        if (UIInputRouter::ClickObject(object)) return;
+        if (UIInputRouter::ClickObject(object)) return true;
     }
+    return false;
 }
 
 OnScreenJoystick* GameInput::JoystickFor(const Vector2& windowPoint) const {
@@ -144,9 +182,12 @@ void GameInput::TypeText(std::string_view utf8) { UIInputRouter::TypeText(utf8);
 void GameInput::BeginFrame(float frameSeconds) {
     const float full = kLookPixelsPerSecond * std::max(frameSeconds, 1e-4f);
     InputAxes& axes = engine_.System<InputAxes>();
-    // Screen y grows downwards; moving the mouse up looks up.
-    axes.Set(InputAxes::kLookX, std::clamp(lookMovement_.x / full, -1.0f, 1.0f), this);
-    axes.Set(InputAxes::kLookY, std::clamp(-lookMovement_.y / full, -1.0f, 1.0f), this);
+    const SettingsStore& settings = engine_.settings();
+    const float sensitivity = static_cast<float>(game_options::Get(settings, OptionId::MouseSensitivity)) / 100.0f;
+    // Screen y grows downwards; moving the mouse up looks up, unless the player wants it the other way.
+    const float upward = game_options::IsOn(settings, OptionId::InvertLook) ? lookMovement_.y : -lookMovement_.y;
+    axes.Set(InputAxes::kLookX, std::clamp(sensitivity * lookMovement_.x / full, -1.0f, 1.0f), this);
+    axes.Set(InputAxes::kLookY, std::clamp(sensitivity * upward / full, -1.0f, 1.0f), this);
     lookMovement_ = Vector2(0.0f);
 }
 

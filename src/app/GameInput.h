@@ -2,16 +2,20 @@
 // The player's keys, pointer and typing as the game takes them, whether they come from the
 // window or from an input script (both call the same entry points, so a script plays exactly
 // as a player would):
-// - W/A/S/D or the arrows push the walking axes (on the map they pan it), Shift runs, E and Q
-//   zoom the map in and out; while a text field has the focus the letters are left to typing.
-//   V switches the view (the player's eyes or the overview).
+// - The bound keys (W/A/S/D by default, see shell/GameOptions) or the arrows push the walking
+//   axes (on the map they pan it), the run key (Shift) runs, the view key (V) switches the view
+//   (the player's eyes or the overview), the context key (Space) presses the context button in
+//   view; E and Q zoom the map in and out. While a text field has the focus the letters are left
+//   to typing. A key being bound on the options screen goes there.
 // - The left button taps the UI: a press and release within a few pixels is a tap at the press
 //   point, a longer move drags the scroll view under it. A press on the on-screen joystick, or
 //   on no UI at all while a joystick is out, drives the joystick instead.
 // - Holding the right button looks around; the movement is turned into look axes per frame so
 //   the turn per pixel does not depend on the frame rate.
 // - Escape leaves a focused text field, or else closes the top dialog: it taps the topmost
-//   drawn, enabled button tagged kCloseButtonTag, through the same hit test as a real tap.
+//   drawn, enabled button tagged kCloseButtonTag, through the same hit test as a real tap; with
+//   no dialog open it opens the pause menu, where there is one.
+// - Mouse look follows the sensitivity and invert options.
 // - Return and Backspace go to the focused text field.
 #include <set>
 #include <string>
@@ -58,8 +62,12 @@ public:
 private:
     enum class LeftMode { None, Tap, ScrollDrag, Joystick };
 
+    // Held keys walk, run and switch the view; the context-button key presses on its own.
+    bool IsHeldKey(std::string_view key) const;
     void PublishMoveKeys();
-    void CloseTopDialog();
+    void PressContextButton();
+    // False when no dialog was open to close.
+    bool CloseTopDialog();
     OnScreenJoystick* JoystickFor(const Vector2& windowPoint) const;
     bool TypingInField() const;
 

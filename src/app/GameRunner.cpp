@@ -27,6 +27,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
 #include "scenes/UnreadableFileScene.h"
+#include "shell/GameOptions.h"
 #include "shift/PlayerAutopilot.h"
 
 #if FORECOURT_HAS_FRONTEND
@@ -158,7 +159,8 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
     WindowConfig config;
     config.width = options.width;
     config.height = options.height;
-    config.fullscreen = options.fullscreen;
+    config.fullscreen = options.fullscreen || game_options::IsOn(engine.settings(), OptionId::Fullscreen);
+    config.vsync = game_options::IsOn(engine.settings(), OptionId::Vsync);
     config.fixedDt = options.fixedDt;
     config.frames = options.frames;
     config.nextScreenshotPath = [folder = ScreenshotFolder(dataDir)] { return NextScreenshotPath(folder); };
@@ -210,6 +212,8 @@ int RunGame(const AppOptions& options) {
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
     Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
+    game_options::CheckStored(engine.settings());
+    game_options::ApplyToEngine(engine);
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {

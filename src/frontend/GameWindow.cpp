@@ -13,7 +13,7 @@ GameWindow::~GameWindow() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen, std::string& error) {
+bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen, std::string& error, bool vsync) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;
@@ -47,7 +47,7 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     if (!window_ && error.empty()) error = std::string("no window (") + SDL_GetError() + ")";
     if (!window_) return false;
     error.clear();
-    SDL_GL_SetSwapInterval(1);
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     RefreshSize();
     return true;
 }

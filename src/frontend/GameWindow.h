@@ -17,7 +17,7 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    bool Open(const std::string& title, int width, int height, bool fullscreen, std::string& error);
+    bool Open(const std::string& title, int width, int height, bool fullscreen, std::string& error, bool vsync = true);
 
     // Drawable pixels (larger than the window's size on a high-density screen).
     int drawableWidth() const { return drawableWidth_; }

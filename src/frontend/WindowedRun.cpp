@@ -111,7 +111,7 @@ WindowSession::~WindowSession() {
 }
 
 bool WindowSession::Open(std::string& error) {
-    if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error)) return false;
+    if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error, config_.vsync)) return false;
     Log::Info("Window " + std::to_string(window_.drawableWidth()) + "x" + std::to_string(window_.drawableHeight()) +
               ", OpenGL " + window_.glDescription());
     imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;

@@ -62,6 +62,7 @@ struct WindowConfig {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    bool vsync = true;
     std::optional<double> fixedDt;  // frame length to pass the engine instead of real time
     std::optional<std::int64_t> frames;  // stop cleanly after this many frames
     // Where F12 puts the next picture.

@@ -8,6 +8,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
+#include "scenes/ComfortScreens.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shift/Game3d.h"
@@ -49,6 +50,7 @@ void ShiftSceneBuilder::Build() {
     BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
+    comfort_screens::Build(true);
 }
 
 void ShiftSceneBuilder::BuildManagers() {

@@ -100,6 +100,24 @@ case "$scenario" in
     png differs running.png result.png 330 145 620 430 10
     png colour result.png 490 468 300 8 "#3BB273" 12
     ;;
+  pause_options)
+    start_xvfb
+    shift_play() {
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/$1" >"$work/out" 2>&1
+    }
+    shift_play pause_options.txt
+    expect_exit "pause and options script" 0 $?
+    # The menu over the dimmed forecourt with its green Resume; the options panel over it.
+    png differs running.png paused.png 430 150 420 420 10
+    png colour paused.png 480 257 320 8 "#3BB273" 12
+    png differs paused.png options.png 120 40 1040 640 10
+    png colour options.png 950 613 180 6 "#3BB273" 12
+    # Resumed, the view moves on and the menu is gone.
+    png differs paused.png resumed.png 430 150 420 420 10
+    if grep -q "Options.FieldOfView=65" "$work/data/settings"; then pass "field of view stored"; else fail "field of view stored"; cat "$work/data/settings"; fi
+    shift_play options_next_start.txt
+    expect_exit "options on the next start" 0 $?
+    ;;
   walk_and_look)
     start_xvfb
     play walk_and_look.txt

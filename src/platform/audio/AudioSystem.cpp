@@ -57,6 +57,12 @@ void AudioSystem::Unregister(AudioListener& listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
 }
 
+void AudioSystem::SetVolumes(float effects, float music) {
+    const auto sound = [](float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; };
+    effectsVolume_ = sound(effects);
+    musicVolume_ = sound(music);
+}
+
 VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
     VoiceSettings settings;
     settings.loop = source.loop;
@@ -76,7 +82,8 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
             if (distance > 1e-4f) settings.pan = blend * glm::dot(offset / distance, ears.right());
         }
     }
-    settings.gain = source.mute ? 0.0f : volume * ((1.0f - blend) + blend * heard);
+    const float category = source.isMusic ? musicVolume_ : effectsVolume_;
+    settings.gain = source.mute ? 0.0f : category * volume * ((1.0f - blend) + blend * heard);
     return settings;
 }
 

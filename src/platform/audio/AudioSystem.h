@@ -32,6 +32,12 @@ public:
 
     void LateFrame(float unscaledDt) override;
 
+    // The player's volumes (0..1), over every source of their kind; playing voices follow from
+    // the end of the frame.
+    void SetVolumes(float effects, float music);
+    float effectsVolume() const { return effectsVolume_; }
+    float musicVolume() const { return musicVolume_; }
+
     VoiceId NextVoiceId() { return nextVoice_++; }
     VoiceSettings SettingsFor(const AudioSource& source) const;
     void Register(AudioSource& source);
@@ -48,6 +54,8 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     VoiceId nextVoice_ = 1;
+    float effectsVolume_ = 1.0f;
+    float musicVolume_ = 1.0f;
 };
 
 }  // namespace forecourt

@@ -11,7 +11,7 @@ float UIRoot::pixelScale() const {
     const Vector2 screen = UISystem::Of(gameObject().engine()).screenSize();
     const float referenceWidth = static_cast<float>(std::max(1, manualWidth));
     const float referenceHeight = static_cast<float>(std::max(1, manualHeight));
-    return std::min(screen.x / referenceWidth, screen.y / referenceHeight);
+    return std::min(screen.x / referenceWidth, screen.y / referenceHeight) * UISystem::Of(gameObject().engine()).uiScale();
 }
 
 Vector2 UIRoot::virtualSize() const { return UISystem::Of(gameObject().engine()).screenSize() / pixelScale(); }

@@ -1,6 +1,7 @@
 #include "platform/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/core/GameObject.h"
@@ -79,6 +80,11 @@ bool UISystem::Order::operator<(const Order& other) const {
 void UISystem::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void UISystem::SetUiScale(float scale) {
+    // Far outside what any option allows, the screen would be unusable: keep it readable.
+    if (std::isfinite(scale)) uiScale_ = std::clamp(scale, 0.5f, 2.0f);
 }
 
 void UISystem::Register(UIRoot& root) {

@@ -30,6 +30,9 @@ public:
 
     // The window's drawable size in pixels; the reference size until the front end says otherwise.
     Vector2 screenSize() const { return screenSize_; }
+    // The player's UI scale on top of fitting the reference picture to the window (1 = as made).
+    void SetUiScale(float scale);
+    float uiScale() const { return uiScale_; }
     // Sizes of zero or less (a minimised window) are ignored: the layout keeps the last real size.
     void SetScreenSize(int width, int height);
 
@@ -114,6 +117,7 @@ private:
     bool AnyLayoutInputChanged() const;
 
     Vector2 screenSize_;
+    float uiScale_ = 1.0f;
     std::vector<Ref<UIRoot>> roots_;
     std::vector<UIWidget*> widgets_;
     int lastLayoutCount_ = 0;

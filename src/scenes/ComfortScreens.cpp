@@ -1,0 +1,185 @@
+#include "scenes/ComfortScreens.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "scenes/FlowSceneParts.h"
+#include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLayout.h"
+#include "shell/FrameTimeLabel.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/OptionsScreen.h"
+#include "shell/PauseMenu.h"
+#include "shift/ShiftTags.h"
+
+namespace forecourt::comfort_screens {
+
+using namespace shift_layout;
+using shift_scene::Button;
+using shift_scene::Label;
+using shift_scene::Panel;
+
+namespace {
+
+const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+const Color kStepButton{0.28f, 0.32f, 0.40f};
+constexpr int kMenuButtonWidth = 340;
+constexpr int kMenuButtonHeight = 64;
+constexpr float kRowHeight = 46.0f;
+
+GameObject& Screen(const char* name, int depth) {
+    GameObject& screen = GameObject::Create(name);
+    screen.AddComponent<UIRoot>().depth = depth;
+    return screen;
+}
+
+// A backdrop over the whole window: the screens below take no taps while it shows.
+void Backdrop(Transform& parent) {
+    UISprite& dim = Panel("Dim", parent, 6000, 6000, Vector2(0.0f), kDim);
+    dim.gameObject().AddComponent<UIButton>();
+}
+
+UIButton& MenuButton(const char* name, Transform& panel, const char* caption, float y, const Color& color) {
+    UIButton& button = Button(name, panel, caption, Vector2(0.0f, y), kMenuButtonWidth, kMenuButtonHeight, color);
+    button.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    return button;
+}
+
+void BuildEndShiftDialog(PauseMenu& pause, Transform& parent) {
+    GameObject& dialog = GameObject::Create("EndShiftDialog", &parent);
+    Backdrop(dialog.transform());
+    UISprite& panel = Panel("ConfirmPanel", dialog.transform(), 620, 280, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "End the shift now?", 34, Vector2(0.0f, 90.0f), 580, 50, kText).bold = true;
+    Label("Lost", panel.transform(), "Cars still waiting leave unserved.", 24, Vector2(0.0f, 30.0f), 580, 40, kText);
+    UIButton& end = Button("BtnConfirmEndShift", panel.transform(), "End shift", Vector2(-150.0f, -70.0f), 260, 64, kDeny);
+    end.onClick.Add(&pause, &PauseMenu::EndShift);
+    UIButton& keep = Button("BtnKeepPlaying", panel.transform(), "Keep playing", Vector2(150.0f, -70.0f), 260, 64, kSuccess);
+    keep.gameObject().tag = shift_tags::kCloseButton;
+    keep.onClick.Add(&pause, &PauseMenu::CancelEndShift);
+    pause.endShiftDialog = dialog;
+}
+
+void BuildPauseMenu(PauseMenu& pause, Transform& root) {
+    GameObject& menu = GameObject::Create("Pause", &root);
+    Backdrop(menu.transform());
+    const bool inShift = pause.inShift;
+    const int buttons = inShift ? 4 : 3;
+    const float gap = 16.0f;
+    const float height = 110.0f + buttons * (kMenuButtonHeight + gap);
+    UISprite& panel = Panel("PausePanel", menu.transform(), 440, static_cast<int>(height), Vector2(0.0f), kPanel);
+    float y = height / 2.0f - 50.0f;
+    Label("Title", panel.transform(), "Paused", 40, Vector2(0.0f, y), 400, 56, kText).bold = true;
+    y -= 50.0f + (kMenuButtonHeight + gap) / 2.0f;
+    UIButton& resume = MenuButton("BtnResume", panel.transform(), "Resume", y, kSuccess);
+    resume.gameObject().tag = shift_tags::kCloseButton;
+    resume.onClick.Add(&pause, &PauseMenu::Resume);
+    y -= kMenuButtonHeight + gap;
+    MenuButton("BtnOptions", panel.transform(), "Options", y, kAction).onClick.Add(&pause, &PauseMenu::ShowOptions);
+    if (inShift) {
+        y -= kMenuButtonHeight + gap;
+        MenuButton("BtnEndShift", panel.transform(), "End shift", y, kDeny).onClick.Add(&pause, &PauseMenu::AskEndShift);
+    }
+    y -= kMenuButtonHeight + gap;
+    UIButton& quit = MenuButton("BtnQuitToMap", panel.transform(), "Quit to map", y, kAction);
+    LoadLevelOnClickAsync& loader = quit.gameObject().AddComponent<LoadLevelOnClickAsync>();
+    loader.levelName = LoadLevelOnClickAsync::kMapSceneName;
+    pause.mapLoader = loader;
+    quit.onClick.Add(&pause, &PauseMenu::QuitToMap);
+    if (inShift) BuildEndShiftDialog(pause, menu.transform());
+    pause.menu = menu;
+}
+
+UIButton& SmallButton(const char* name, Transform& row, const char* caption, float x, int width) {
+    return Button(name, row, caption, Vector2(x, 0.0f), width, 38, kStepButton);
+}
+
+void NumberRowOf(OptionsScreen& screen, Transform& column, OptionId id, float y) {
+    const NumberOption& option = game_options::Number(id);
+    const std::string name = std::string(option.key).substr(std::string("Options.").size());
+    GameObject& row = GameObject::Create(name, &column);
+    row.transform().SetLocalPosition(Vector3(0.0f, y, 0.0f));
+    Label("Caption", row.transform(), option.caption, 20, Vector2(-55.0f, 0.0f), 330, 40, kText, UITextAlignment::Left);
+    OptionsScreen* target = &screen;
+    if (option.isSwitch()) {
+        UIButton& toggle = SmallButton("Toggle", row.transform(), "", 175.0f, 150);
+        UILabel& value = *toggle.gameObject().GetComponentInChildren<UILabel>();
+        value.gameObject().name = "Value";
+        toggle.onClick.Add(screen, [target, id] { target->Step(id, +1); });
+        screen.numberRows.push_back({id, value});
+        return;
+    }
+    SmallButton("Minus", row.transform(), "-", 120.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, -1); });
+    UILabel& value = Label("Value", row.transform(), "", 22, Vector2(175.0f, 0.0f), 62, 40, kMoney);
+    value.bold = true;
+    SmallButton("Plus", row.transform(), "+", 230.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, +1); });
+    screen.numberRows.push_back({id, value});
+}
+
+void BindingRowOf(OptionsScreen& screen, Transform& column, KeyAction action, float y) {
+    const KeyBindingOption& binding = game_options::Binding(action);
+    const std::string name = std::string(binding.key).substr(std::string("Keys.").size());
+    GameObject& row = GameObject::Create(name, &column);
+    row.transform().SetLocalPosition(Vector3(0.0f, y, 0.0f));
+    Label("Caption", row.transform(), binding.caption, 20, Vector2(-70.0f, 0.0f), 220, 40, kText, UITextAlignment::Left);
+    UIButton& key = SmallButton("Key", row.transform(), "", 130.0f, 170);
+    OptionsScreen* target = &screen;
+    key.onClick.Add(screen, [target, action] { target->StartBinding(action); });
+    screen.bindingRows.push_back({action, *key.gameObject().GetComponentInChildren<UILabel>()});
+}
+
+OptionsScreen& BuildOptions() {
+    GameObject& root = Screen("OptionsScreen", kOptionsDepth);
+    OptionsScreen& screen = root.AddComponent<OptionsScreen>();
+    GameObject& content = GameObject::Create("Options", root);
+    Backdrop(content.transform());
+    UISprite& panel = Panel("OptionsPanel", content.transform(), 1060, 660, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Options", 36, Vector2(0.0f, 290.0f), 600, 50, kText).bold = true;
+
+    GameObject& numbers = GameObject::Create("Settings", &panel.transform());
+    numbers.transform().SetLocalPosition(Vector3(-260.0f, 0.0f, 0.0f));
+    float y = 230.0f;
+    for (std::size_t i = 0; i < game_options::kNumbers.size(); ++i, y -= kRowHeight)
+        NumberRowOf(screen, numbers.transform(), static_cast<OptionId>(i), y);
+
+    GameObject& keys = GameObject::Create("Keys", &panel.transform());
+    keys.transform().SetLocalPosition(Vector3(270.0f, 0.0f, 0.0f));
+    Label("KeysTitle", keys.transform(), "Keys", 24, Vector2(0.0f, 230.0f), 400, 40, kText).bold = true;
+    y = 230.0f - kRowHeight;
+    for (const KeyBindingOption& binding : game_options::kBindings) {
+        BindingRowOf(screen, keys.transform(), binding.action, y);
+        y -= kRowHeight;
+    }
+    Label("KeysNote", keys.transform(), "The arrow keys always walk.", 18, Vector2(0.0f, y), 400, 30, kText);
+
+    screen.status = Label("Status", panel.transform(), "", 20, Vector2(-120.0f, -290.0f), 760, 40, kMoney, UITextAlignment::Left);
+    UIButton& back = Button("BtnBack", panel.transform(), "Back", Vector2(400.0f, -280.0f), 200, 60, kSuccess);
+    back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    back.gameObject().tag = shift_tags::kCloseButton;
+    back.onClick.Add(&screen, &OptionsScreen::Hide);
+    screen.content = content;
+    return screen;
+}
+
+void BuildFrameTime(Transform& root) {
+    UILabel& label = Label("FrameTime", root, "", 18, Vector2(0.0f), 160, 28, kText, UITextAlignment::Left);
+    label.leftAnchor = UIAnchor::At(0.0f, kEdge);
+    label.bottomAnchor = UIAnchor::At(0.0f, 4.0f);
+    root.gameObject().AddComponent<FrameTimeLabel>().label = label;
+}
+
+}  // namespace
+
+PauseMenu& Build(bool inShift) {
+    GameObject& root = Screen("PauseScreen", kPauseDepth);
+    PauseMenu& pause = root.AddComponent<PauseMenu>();
+    pause.inShift = inShift;
+    BuildPauseMenu(pause, root.transform());
+    pause.options = BuildOptions();
+    BuildFrameTime(root.transform());
+    return pause;
+}
+
+}  // namespace forecourt::comfort_screens

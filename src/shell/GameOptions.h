@@ -1,0 +1,107 @@
+#pragma once
+// The player's options as the settings store keeps them: each a whole number under its own key
+// (volumes, sensitivity and UI scale in per cent, switches 0 or 1, the field of view in degrees),
+// and the key bindings as key names. The store is outside input: CheckStored, run once at start,
+// puts every damaged or out-of-range value back to its default with a warning naming the key, so
+// the game's later reads can trust what they find. Every option is read where it is used, so a
+// change made on the options screen counts from the next frame and on the next start alike.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forecourt {
+
+class Engine;
+class SettingsStore;
+
+struct NumberOption {
+    const char* key;
+    const char* caption;
+    int minimum;
+    int maximum;
+    int defaultValue;
+    int step;  // what one press of - or + changes; 1 with 0..1 is a switch
+    const char* unit;
+    bool isSwitch() const { return minimum == 0 && maximum == 1; }
+};
+
+enum class OptionId {
+    MusicVolume,
+    EffectsVolume,
+    MouseSensitivity,
+    InvertLook,
+    FieldOfView,
+    UiScale,
+    Fullscreen,
+    Vsync,
+    ShowFrameTime,
+    PauseOnFocusLoss,
+};
+
+// The actions a key can be bound to.
+enum class KeyAction { WalkForward, WalkBack, WalkLeft, WalkRight, Run, ContextButton, SpectatorCamera };
+
+struct KeyBindingOption {
+    KeyAction action;
+    const char* key;
+    const char* caption;
+    const char* defaultKey;
+};
+
+namespace game_options {
+
+inline constexpr std::array<NumberOption, 10> kNumbers{{
+    {"Options.MusicVolume", "Music volume", 0, 100, 80, 10, "%"},
+    {"Options.EffectsVolume", "Effects volume", 0, 100, 100, 10, "%"},
+    {"Options.MouseSensitivity", "Mouse sensitivity", 25, 300, 100, 25, "%"},
+    {"Options.InvertLook", "Invert look", 0, 1, 0, 1, ""},
+    {"Options.FieldOfView", "Field of view", 60, 100, 60, 5, "\xC2\xB0"},
+    {"Options.UiScale", "UI scale", 75, 150, 100, 5, "%"},
+    {"Options.Fullscreen", "Fullscreen", 0, 1, 0, 1, ""},
+    {"Options.Vsync", "Vsync", 0, 1, 1, 1, ""},
+    {"Options.ShowFrameTime", "Show frame time", 0, 1, 0, 1, ""},
+    {"Options.PauseOnFocusLoss", "Pause when the window loses focus", 0, 1, 1, 1, ""},
+}};
+
+// Arrow keys walk as well whatever is bound, and E and Q zoom the map; Escape, Return, Tab and
+// the function keys are the game's own and cannot be bound.
+inline constexpr std::array<KeyBindingOption, 7> kBindings{{
+    {KeyAction::WalkForward, "Keys.WalkForward", "Walk forward", "W"},
+    {KeyAction::WalkBack, "Keys.WalkBack", "Walk back", "S"},
+    {KeyAction::WalkLeft, "Keys.WalkLeft", "Walk left", "A"},
+    {KeyAction::WalkRight, "Keys.WalkRight", "Walk right", "D"},
+    {KeyAction::Run, "Keys.Run", "Run", "Shift"},
+    {KeyAction::ContextButton, "Keys.ContextButton", "Context button", "Space"},
+    {KeyAction::SpectatorCamera, "Keys.SpectatorCamera", "Spectator camera", "V"},
+}};
+
+const NumberOption& Number(OptionId id);
+const KeyBindingOption& Binding(KeyAction action);
+
+// The stored value, or its default when missing; CheckStored has made it sound.
+int Get(const SettingsStore& store, OptionId id);
+bool IsOn(const SettingsStore& store, OptionId id);
+// Clamped into the option's range.
+void Set(SettingsStore& store, OptionId id, int value);
+
+// Whether a key may be bound at all (a key the game knows, and not one of its own).
+bool IsBindableKey(std::string_view key);
+std::string BoundKey(const SettingsStore& store, KeyAction action);
+// The action `key` is bound to, if any.
+std::optional<KeyAction> ActionOfKey(const SettingsStore& store, std::string_view key);
+// Binds `key` to `action`, unless another action has it: that one is returned and nothing changes.
+// Binding an action to its own key again is no conflict.
+struct BindResult {
+    bool bound = false;
+    std::optional<KeyAction> conflict;  // set when refused because of it
+};
+BindResult Bind(SettingsStore& store, KeyAction action, std::string_view key);
+
+// Puts bad stored options back to their defaults, one warning naming each key. Returns how many.
+int CheckStored(SettingsStore& store);
+// What takes effect without a scene: the volumes and the UI scale.
+void ApplyToEngine(Engine& engine);
+
+}  // namespace game_options
+}  // namespace forecourt

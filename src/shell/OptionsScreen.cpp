@@ -1,0 +1,113 @@
+#include "shell/OptionsScreen.h"
+
+#include "platform/core/Engine.h"
+#include "platform/movement/FirstPersonController.h"
+#include "platform/render/Camera.h"
+#include "platform/services/SettingsStore.h"
+
+namespace forecourt {
+
+namespace {
+
+OptionsScreen* listeningScreen = nullptr;
+
+}  // namespace
+
+OptionsScreen* OptionsScreen::Listening() { return listeningScreen; }
+
+void OptionsScreen::Awake() {
+    Hide();
+    Refresh();
+    ApplyFieldOfView(gameObject().engine());
+}
+
+void OptionsScreen::OnDestroy() {
+    if (listeningScreen == this) listeningScreen = nullptr;
+}
+
+void OptionsScreen::Show() {
+    if (content) content->SetActive(true);
+    SetStatus("");
+    Refresh();
+}
+
+void OptionsScreen::Hide() {
+    if (listeningScreen == this) listeningScreen = nullptr;
+    listening_.reset();
+    if (content) content->SetActive(false);
+}
+
+void OptionsScreen::Step(OptionId id, int direction) {
+    SettingsStore& store = gameObject().engine().settings();
+    const NumberOption& option = game_options::Number(id);
+    const int now = game_options::Get(store, id);
+    const int next = option.isSwitch() ? 1 - now : now + direction * option.step;
+    game_options::Set(store, id, next);
+    if (id == OptionId::Fullscreen || id == OptionId::Vsync) SetStatus(std::string(option.caption) + ": from the next start");
+    Changed();
+}
+
+void OptionsScreen::StartBinding(KeyAction action) {
+    listening_ = action;
+    listeningScreen = this;
+    SetStatus(std::string(game_options::Binding(action).caption) + ": press a key (Escape gives up)");
+    Refresh();
+}
+
+void OptionsScreen::TakeKey(std::string_view key) {
+    if (!listening_) return;
+    const KeyAction action = *listening_;
+    const std::string caption = game_options::Binding(action).caption;
+    if (key == "Escape") {
+        SetStatus(caption + ": unchanged");
+    } else if (!game_options::IsBindableKey(key)) {
+        SetStatus("'" + std::string(key) + "' cannot be bound; " + caption + " unchanged");
+    } else {
+        const game_options::BindResult result = game_options::Bind(gameObject().engine().settings(), action, key);
+        if (result.conflict) {
+            SetStatus("'" + std::string(key) + "' is already bound to " + game_options::Binding(*result.conflict).caption +
+                      "; " + caption + " unchanged");
+        } else {
+            SetStatus(caption + ": " + std::string(key));
+        }
+    }
+    listening_.reset();
+    if (listeningScreen == this) listeningScreen = nullptr;
+    Refresh();
+}
+
+void OptionsScreen::Refresh() {
+    const SettingsStore& store = gameObject().engine().settings();
+    for (const NumberRow& row : numberRows) {
+        if (row.value) row.value->text = ValueText(game_options::Number(row.id), game_options::Get(store, row.id));
+    }
+    for (const BindingRow& row : bindingRows) {
+        if (!row.key) continue;
+        row.key->text = listening_ == row.action ? kWaitingForKey : game_options::BoundKey(store, row.action);
+    }
+}
+
+void OptionsScreen::Changed() {
+    Engine& engine = gameObject().engine();
+    game_options::ApplyToEngine(engine);
+    ApplyFieldOfView(engine);
+    Refresh();
+}
+
+void OptionsScreen::SetStatus(std::string text) {
+    if (status) status->text = std::move(text);
+}
+
+std::string OptionsScreen::ValueText(const NumberOption& option, int value) {
+    if (option.isSwitch()) return value ? "On" : "Off";
+    return std::to_string(value) + option.unit;
+}
+
+void ApplyFieldOfView(Engine& engine) {
+    const float degrees = static_cast<float>(game_options::Get(engine.settings(), OptionId::FieldOfView));
+    // The overview keeps the framing it was made with; only the player's own eyes follow.
+    for (Camera* camera : engine.FindObjectsOfType<Camera>(true))
+        if (camera->gameObject().GetComponentInParent<FirstPersonController>()) camera->fieldOfView = degrees;
+}
+
+}  // namespace forecourt

@@ -1,0 +1,97 @@
+#include "shell/PauseMenu.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/Log.h"
+#include "shell/GameOptions.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/OptionsScreen.h"
+#include "shift/Game3d.h"
+
+namespace forecourt {
+
+PauseMenu* PauseMenu::Instance = nullptr;
+
+void PauseMenu::Awake() {
+    Instance = this;
+    Hide();
+}
+
+void PauseMenu::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PauseMenu::OnApplicationPause(bool paused) {
+    if (!paused || isOpen() || !CanOpen()) return;
+    if (!game_options::IsOn(gameObject().engine().settings(), OptionId::PauseOnFocusLoss)) return;
+    Log::Info("Paused: the window lost the focus");
+    Open();
+}
+
+bool PauseMenu::isOpen() const { return menu && menu->activeSelf(); }
+
+bool PauseMenu::CanOpen() const {
+    if (!inShift) return true;
+    // Before the shift opens and after it ends, its own screens are in charge.
+    return Game3d::Instance && Game3d::Instance->isStarted;
+}
+
+void PauseMenu::Open() {
+    if (isOpen() || !CanOpen()) return;
+    resumeTimeScale_ = Time::timeScale();
+    Time::SetTimeScale(0.0f);
+    if (menu) menu->SetActive(true);
+    if (endShiftDialog) endShiftDialog->SetActive(false);
+}
+
+void PauseMenu::Resume() {
+    if (!isOpen()) return;
+    Hide();
+    Time::SetTimeScale(resumeTimeScale_);
+}
+
+void PauseMenu::Toggle() {
+    if (isOpen()) {
+        Resume();
+    } else {
+        Open();
+    }
+}
+
+void PauseMenu::ShowOptions() {
+    if (OptionsScreen* screen = options.get()) screen->Show();
+}
+
+void PauseMenu::AskEndShift() {
+    if (endShiftDialog) endShiftDialog->SetActive(true);
+}
+
+void PauseMenu::CancelEndShift() {
+    if (endShiftDialog) endShiftDialog->SetActive(false);
+}
+
+void PauseMenu::EndShift() {
+    Hide();
+    // The result screen takes over with game time stopped; there is nothing to resume.
+    if (Game3d::Instance) Game3d::Instance->GameOver();
+}
+
+bool PauseMenu::CanQuitToMap() const {
+    return mapLoader && SceneManager::IsRegistered(LoadLevelOnClickAsync::kMapSceneName);
+}
+
+void PauseMenu::QuitToMap() {
+    if (!CanQuitToMap()) return;
+    Hide();
+    // The load sets time scale 1 for the map.
+    mapLoader->OnClick();
+}
+
+void PauseMenu::Hide() {
+    if (endShiftDialog) endShiftDialog->SetActive(false);
+    if (OptionsScreen* screen = options.get()) screen->Hide();
+    if (menu) menu->SetActive(false);
+}
+
+}  // namespace forecourt
