@@ -13,6 +13,7 @@
 #include "platform/services/SettingsStore.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -366,6 +367,7 @@ SettingsStore::LoadOutcome SettingsStore::LoadFrom(const fs::path& path) {
 }
 
 void SettingsStore::Load() {
+    TakePendingWrite(true);
     values_.clear();
     dirty_ = false;
     loadFailure_.reset();
@@ -406,9 +408,30 @@ void SettingsStore::LogFailedSave(const std::string& error) {
     }
 }
 
+void SettingsStore::TakePendingWrite(bool wait) {
+    if (pending_ && !pending_->result.valid()) pending_.reset();  // moved from
+    if (!pending_) return;
+    if (!wait && pending_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const FileWriteResult result = pending_->result.get();
+    std::string text = std::move(pending_->text);
+    pending_.reset();
+    if (result) {
+        savedText_ = std::move(text);
+        lastLoggedSaveError_.clear();
+    } else {
+        // What memory holds was never written (unless a later change was, which Save checks).
+        savedText_.reset();
+        dirty_ = true;
+        LogFailedSave(result.error);
+    }
+}
+
+void SettingsStore::FinishPendingWrite() { TakePendingWrite(true); }
+
 // A write costs two fsyncs and turns the backup over; one that would put the same bytes on disk
 // again (a quit after a session that changed nothing, a value set and set back) is skipped.
 FileWriteResult SettingsStore::Save() {
+    TakePendingWrite(true);
     if (loadFailure_) {
         return {false, "settings not saved: " + loadFailure_->Message()};
     }
@@ -438,7 +461,9 @@ FileWriteResult SettingsStore::Save() {
 // profile filling in its defaults, the money boxes' moments) costs one write, and none lands
 // in the frame that made the change.
 void SettingsStore::SaveIfDue(double realSeconds) {
-    if (!dirty_) {
+    TakePendingWrite(false);
+    // A store whose file could not be read never replaces it (see Save).
+    if (!dirty_ || pending_ || loadFailure_) {
         return;
     }
     // A clock that went back (a new engine run) counts as due rather than blocking saves.
@@ -450,7 +475,18 @@ void SettingsStore::SaveIfDue(double realSeconds) {
         return;
     }
     lastSaveAttempt_ = realSeconds;
-    Save();
+    dirtySince_.reset();
+    dirty_ = false;
+    std::string text = Serialize(*this);
+    if (file_.empty() || (savedText_ && *savedText_ == text)) {
+        return;
+    }
+    PendingWrite write;
+    write.text = text;
+    write.result = std::async(std::launch::async, [file = file_, bytes = std::move(text)] {
+        return WriteFileSafely(file, bytes);
+    });
+    pending_ = std::move(write);
 }
 
 }  // namespace forecourt

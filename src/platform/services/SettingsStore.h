@@ -8,6 +8,7 @@
 #include <functional>
 #include <cstddef>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,8 +56,12 @@ public:
     // True while memory holds changes the file does not.
     bool dirty() const { return dirty_; }
     // Saves while dirty, a second after the first unsaved change and at most once per second of
-    // the caller's real clock.
+    // the caller's real clock. The contents are taken at once; the file is written on a thread of
+    // its own (two fsyncs have no place in a frame), and what came of it is taken in at the next
+    // call, Save or FinishPendingWrite: a failure makes the store dirty again and is logged.
     void SaveIfDue(double realSeconds);
+    // Waits for the write SaveIfDue started, if any, and takes in its outcome.
+    void FinishPendingWrite();
 
     std::size_t size() const { return values_.size(); }
 
@@ -100,6 +105,12 @@ private:
     // What the file holds, as far as this store knows: set by a load of the main file and by
     // every successful write.
     std::optional<std::string> savedText_;
+    struct PendingWrite {
+        std::string text;
+        std::future<FileWriteResult> result;  // from std::async: its destruction waits for the write
+    };
+    std::optional<PendingWrite> pending_;
+    void TakePendingWrite(bool wait);
     std::string lastLoggedSaveError_;
     std::optional<UnreadableFile> loadFailure_;
 };

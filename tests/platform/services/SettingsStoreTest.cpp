@@ -163,16 +163,37 @@ TEST_F(SettingsStoreTest, SaveIfDueWaitsASecondAfterAChangeAndSavesAtMostOncePer
     store.SaveIfDue(10.0);
     EXPECT_FALSE(fs::exists(file)) << "the frame that made the change writes nothing";
     store.SaveIfDue(11.0);
+    store.FinishPendingWrite();  // written on a thread of its own
     EXPECT_EQ(Reloaded().GetInt("frame"), 1);
 
     store.SetInt("frame", 2);
     store.SaveIfDue(11.5);
     store.SaveIfDue(12.49);
+    store.FinishPendingWrite();
     EXPECT_EQ(Reloaded().GetInt("frame"), 1);
     EXPECT_TRUE(store.dirty());
     store.SaveIfDue(12.5);
+    store.FinishPendingWrite();
     EXPECT_EQ(Reloaded().GetInt("frame"), 2);
     EXPECT_FALSE(store.dirty());
+}
+
+TEST_F(SettingsStoreTest, AFailedBackgroundWriteMakesTheStoreDirtyAgain) {
+    SettingsStore store(file);
+    store.SetInt("shopcurrency", 1);
+    ASSERT_TRUE(store.Save());
+    // A folder where the temporary file would go makes its creation fail.
+    fs::create_directory(file.string() + ".tmp-" + std::to_string(::getpid()));
+    store.SetInt("shopcurrency", 2);
+    store.SaveIfDue(0.0);
+    store.SaveIfDue(1.0);
+    store.FinishPendingWrite();
+    EXPECT_TRUE(store.dirty()) << "nothing was written, so the change is still unsaved";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 1);
+    fs::remove(file.string() + ".tmp-" + std::to_string(::getpid()));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(Reloaded().GetInt("shopcurrency"), 2);
 }
 
 // Every write turns the backup over and costs two fsyncs; the same bytes again are not worth it.
@@ -270,6 +291,7 @@ TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_TRUE(store.dirty());
     store.SaveIfDue(0.0);
     store.SaveIfDue(1.0);
+    store.FinishPendingWrite();
     EXPECT_EQ(ReadOrEmpty(file), GoodFileText());
 }
 
