@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/LocationScenes.h"
 #include "scenes/MapScene.h"
 #include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
@@ -41,6 +42,7 @@ void RegisterGameScenes() {
     RegisterDemoScene();
     RegisterRewardsScene();
     RegisterShiftScene();
+    RegisterLocationScenes();
     RegisterMapScene();
     RegisterUnreadableFileScene();
 }

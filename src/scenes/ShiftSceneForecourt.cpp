@@ -1,7 +1,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RenderSettings.h"
 #include "platform/render/WorldText.h"
+#include "scenes/LocationSurroundings.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shift/Game3d.h"
@@ -17,7 +17,9 @@ void ShiftSceneBuilder::BuildGround() {
     GameObject& site = GameObject::Create("Forecourt");
     site_ = &site;
     Transform& root = site.transform();
-    Shape("Verge", &root, MeshShape::Plane, look_.verge, Vector3(0.0f, -0.02f, 0.0f), Vector3(160.0f, 1.0f, 160.0f));
+    // A location scene under the shift brings its own ground.
+    if (!LocationSurroundings::Current())
+        Shape("Verge", &root, MeshShape::Plane, look_.verge, Vector3(0.0f, -0.02f, 0.0f), Vector3(160.0f, 1.0f, 160.0f));
     Shape("Apron", &root, MeshShape::Plane, look_.asphalt, kForecourtCentre, Vector3(kForecourtSize.x, 1.0f, kForecourtSize.z));
     BuildRoadAndKerbs(root);
     BuildIslandsAndCanopy(root);
@@ -124,9 +126,7 @@ void ShiftSceneBuilder::BuildSmokingPoints(Transform& site) {
 }
 
 void ShiftSceneBuilder::BuildView() {
-    RenderSettings::SetFog(true);
-    RenderSettings::SetFogColor(kFog);
-    RenderSettings::SetFogDensity(kFogDensity);
+    LocationSurroundings::ApplyAir(kFog, kFogDensity);
 
     // An overview of the forecourt until the player brings a first-person view.
     GameObject& view = Empty("OverviewCamera", nullptr, kCameraPosition);

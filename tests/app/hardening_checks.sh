@@ -74,7 +74,8 @@ fi
 # A 3 GiB settings file is damage by its size alone: set aside at once, the backup played.
 dir="$work/huge"; mkdir -p "$dir"
 truncate -s 3G "$dir/settings"; settings_with 1000 >"$dir/settings.bak"
-# The shift: the map adds its money boxes' keys to the settings it writes back.
+# The shift on its own: the map adds its money boxes' keys and a location its number to the
+# settings it writes back.
 game "$dir" --scene GAME3D
 expect_exit "a 3 GiB settings file does not stop the game" 0 $?
 expect_same "the backup is played and written back" "$dir/settings" "$(settings_with 1000)"

@@ -180,7 +180,7 @@ TEST_F(MapSceneTest, ASaveWithAnotherNumberOfStationsIsSetAside) {
 TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
     LoadMap();
     Select(0);
-    EXPECT_EQ(MapShiftStart::SceneForStation(0), "GAME3D");
+    EXPECT_EQ(MapShiftStart::SceneForStation(0), SceneManager::IsRegistered("Location_City") ? "Location_City" : "GAME3D");
     EXPECT_EQ(MapShiftStart::SceneForStation(4), SceneManager::IsRegistered("Location_Highway") ? "Location_Highway" : "GAME3D");
     marker(0).OpenGasStationInfo();
     Step();
