@@ -10,6 +10,7 @@
 #include "scenes/FlowSceneParts.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "shell/FocusRing.h"
 #include "shell/FrameTimeLabel.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/OptionsScreen.h"
@@ -181,7 +182,7 @@ OptionsScreen& BuildOptions() {
         BindingRowOf(screen, keys.transform(), binding.action, y);
         y -= kRowHeight;
     }
-    Label("KeysNote", keys.transform(), "The arrow keys always walk.", 18, Vector2(0.0f, y), 400, 30, kText);
+    Label("KeysNote", keys.transform(), "The arrow keys walk as well.", 18, Vector2(0.0f, y), 400, 30, kText);
 
     screen.status = Label("Status", panel.transform(), "", 20, Vector2(-120.0f, -290.0f), 760, 40, kMoney, UITextAlignment::Left);
     UIButton& back = Button("BtnBack", panel.transform(), "Back", Vector2(400.0f, -280.0f), 200, 60, kSuccess);
@@ -202,6 +203,13 @@ void BuildFrameTime(Transform& root) {
     root.gameObject().AddComponent<FrameTimeLabel>().label = label;
 }
 
+void BuildFocusRing() {
+    GameObject& root = Screen("FocusRingScreen", kFocusRingDepth);
+    FocusRing& ring = root.AddComponent<FocusRing>();
+    for (const char* name : {"Top", "Bottom", "Left", "Right"})
+        ring.sides.emplace_back(Panel(name, root.transform(), 4, 4, Vector2(0.0f), kMoney));
+}
+
 }  // namespace
 
 PauseMenu& Build(bool inShift) {
@@ -211,6 +219,7 @@ PauseMenu& Build(bool inShift) {
     BuildPauseMenu(pause, root.transform());
     pause.options = BuildOptions();
     BuildFrameTime(root.transform());
+    BuildFocusRing();
     return pause;
 }
 
