@@ -13,6 +13,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 Quaternion Transform::rotation() const {
@@ -21,6 +22,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& worldRotation) {
@@ -32,10 +34,21 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
+std::uint64_t Transform::ChainStamp() const {
+    std::uint64_t greatest = 0;
+    for (const Transform* t = this; t; t = t->parent_) greatest = std::max(greatest, t->stamp_);
+    return greatest;
+}
+
+// Physics queries ask for the same matrices many times a step while most objects stand still.
 Matrix4 Transform::localToWorldMatrix() const {
+    const std::uint64_t chainStamp = ChainStamp();
+    if (worldMatrixStamp_ == chainStamp) return worldMatrix_;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                     glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldMatrixStamp_ = chainStamp;
+    return worldMatrix_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -69,6 +82,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -80,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const bool wasRoot = parent_ == nullptr;
     DetachFromParent();
     parent_ = newParent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         SetPosition(worldPosition);
@@ -88,6 +103,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         auto safeDivide = [](float value, float by) { return by == 0.0f ? value : value / by; };
         localScale_ = Vector3(safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
                               safeDivide(worldScale.z, parentScale.z));
+        Touch();
     }
     owner_->OnParentChanged(wasRoot);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and its place in the
 // hierarchy. World values are computed from the chain of parents when asked.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner) : owner_(&owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -21,11 +22,23 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = glm::normalize(value); }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        Touch();
+    }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = glm::normalize(value);
+        Touch();
+    }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return ToEulerDegrees(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = EulerDegrees(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRotation_ = EulerDegrees(degrees);
+        Touch();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -69,6 +82,12 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // Every change of local values or parent takes a fresh stamp from one rising counter, so the
+    // greatest stamp up the chain changes whenever this object or any ancestor moved or was
+    // reparented: the cached world matrix is still right exactly while that greatest stamp holds.
+    void Touch() { stamp_ = ++lastStamp_; }
+    std::uint64_t ChainStamp() const;
+    static inline std::uint64_t lastStamp_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -76,6 +95,9 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1.0f};
+    std::uint64_t stamp_ = 0;
+    mutable std::uint64_t worldMatrixStamp_ = 0;  // 0: nothing cached yet
+    mutable Matrix4 worldMatrix_{1.0f};
 };
 
 }  // namespace forecourt

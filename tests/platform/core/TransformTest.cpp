@@ -39,6 +39,38 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementWhenAsked) {
     ExpectNear(object.transform().position(), {-4, 1, 1});
 }
 
+// The world matrix is kept between asks; each change below must show in the next one.
+TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
+    GameObject& grandparent = GameObject::Create("grandparent");
+    GameObject& parent = GameObject::Create("parent", grandparent);
+    GameObject& child = GameObject::Create("child", parent);
+    GameObject& elsewhere = GameObject::Create("elsewhere");
+    elsewhere.transform().SetLocalPosition({0, 0, 50});
+    struct Change {
+        const char* what;
+        void (*apply)(Transform& grandparent, Transform& parent, Transform& child, Transform& elsewhere);
+    };
+    const Change changes[] = {
+        {"grandparent moved", [](Transform& g, Transform&, Transform&, Transform&) { g.SetLocalPosition({3, 0, 0}); }},
+        {"grandparent turned", [](Transform& g, Transform&, Transform&, Transform&) { g.SetLocalEulerAngles({0, 90, 0}); }},
+        {"parent scaled", [](Transform&, Transform& p, Transform&, Transform&) { p.SetLocalScale({2, 2, 2}); }},
+        {"parent set in world", [](Transform&, Transform& p, Transform&, Transform&) { p.SetPosition({1, 2, 3}); }},
+        {"child turned in world", [](Transform&, Transform&, Transform& c, Transform&) { c.SetRotation(EulerDegrees({0, 45, 0})); }},
+        {"parent reparented", [](Transform&, Transform& p, Transform&, Transform& e) { p.SetParent(&e, false); }},
+        {"parent detached", [](Transform&, Transform& p, Transform&, Transform&) { p.SetParent(nullptr, false); }},
+    };
+    child.transform().SetLocalPosition({0, 0, 1});
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const Vector3 before = child.transform().TransformPoint({1, 0, 0});
+        (void)child.transform().localToWorldMatrix();  // fill the cache with the old placement
+        change.apply(grandparent.transform(), parent.transform(), child.transform(), elsewhere.transform());
+        const Vector3 expected = child.transform().TransformPoint({1, 0, 0});
+        ASSERT_GT(glm::length(expected - before), 1e-3f);
+        ExpectNear(Vector3(child.transform().localToWorldMatrix() * Vector4(1, 0, 0, 1)), expected);
+    }
+}
+
 TEST(EulerTest, AnglesRoundTripInZeroTo360) {
     const Vector3 cases[] = {{0, 0, 0}, {30, 45, 60}, {350, 10, 0}, {0, 270, 0}, {10, 200, 300}};
     for (const Vector3& angles : cases) {
