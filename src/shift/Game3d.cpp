@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/Log.h"
+#include "platform/services/TimeText.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/CurrencyArithmetic.h"
@@ -250,9 +251,7 @@ void Game3d::BtnBot(int _numBot) {
 void Game3d::UpdateTime() {
     seconds = SaturatingTruncate(std::fmod(timeInSeconds, 60.0f));
     minutes = SaturatingTruncate(timeInSeconds / 60.0f);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    SetText(timerLabel, text);
+    SetText(timerLabel, TwoDigits(minutes) + ":" + TwoDigits(seconds));
 }
 
 void Game3d::SetColorHats(const Color& _brandColor) {
