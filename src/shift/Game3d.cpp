@@ -16,6 +16,7 @@
 #include "platform/services/TimeText.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/BestScore.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
@@ -176,7 +177,7 @@ void Game3d::AddScore(int value) {
     currentScore = SaturatingAdd(currentScore, value);
     SetText(scoreLabel, std::to_string(currentScore));
     AddReward(value);
-    // Seam: the best-score keeper, when there is one, gets `value` (the increment) here.
+    if (BestScore::Instance) BestScore::Instance->SaveRecords(value);
 }
 
 void Game3d::AddReward(int value) {
