@@ -118,6 +118,20 @@ case "$scenario" in
     shift_play options_next_start.txt
     expect_exit "options on the next start" 0 $?
     ;;
+  new_game)
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 --script "$scripts/new_game.txt" \
+      >"$work/out" 2>&1
+    expect_exit "new game script" 0 $?
+    png colour new_game_dialog.png 340 424 160 6 "#E04848" 20
+    aside=$(ls "$work/data" | grep -c '^settings\.old-')
+    if [[ "$aside" -eq 1 ]] && grep -q "Options.FieldOfView=65" "$work/data"/settings.old-*; then
+      pass "old settings kept aside"
+    else
+      fail "old settings kept aside"; ls -la "$work/data"
+    fi
+    if grep -q "Options.FieldOfView" "$work/data/settings"; then fail "new settings start empty"; else pass "new settings start empty"; fi
+    ;;
   scene_loop)
     # The loop twice with autoplayed shifts, then a restart; a balance to spend is seeded.
     start_xvfb
@@ -350,18 +364,26 @@ case "$scenario" in
     ;;
   shift_autoplay)
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
-    # game second, so that it stays quick): it serves several cars.
+    # game second, so that it stays quick) in every location the game has, or in the shift scene
+    # itself while there is none: it serves several cars in each.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
-      --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
-    expect_exit "autoplayed shift" 0 $?
-    served=$(sed -n 's/^cars served: //p' "$work/out")
-    [[ "${served:-0}" -ge 3 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
-    if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
-    png size early.png 480 270
-    # The score box: 0 at first, then what the cars paid.
-    png differs early.png late.png 55 8 35 20 8
-    png varied late.png 100 90 280 100 10
+    scenes=$("$bin" --headless --scene '?' --data-dir "$work/list" 2>&1 | sed -n 's/.*(scenes: \(.*\))$/\1/p' |
+      tr ',' '\n' | tr -d ' ' | grep '^Location_')
+    [[ -z "$scenes" ]] && scenes=GAME3D
+    for scene in $scenes; do
+      timeout 120 "$bin" --data-dir "$work/data-$scene" --scene "$scene" --fixed-dt 0.1 --seed 1 --size 480x270 \
+        --autoplay --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
+      expect_exit "autoplayed shift in $scene" 0 $?
+      served=$(sed -n 's/^cars served: //p' "$work/out")
+      [[ "${served:-0}" -ge 3 ]] && pass "$scene: autopilot served $served cars" || fail "$scene: autopilot served '${served}' cars"
+      if grep -q "\[error\]" "$work/out"; then fail "$scene: errors logged:"; grep "\[error\]" "$work/out"; else pass "$scene: no errors"; fi
+      png size early.png 480 270
+      # The score box: 0 at first, then what the cars paid.
+      png differs early.png late.png 55 8 35 20 8
+      png varied late.png 100 90 280 100 10
+      mv early.png "early-$scene.png"
+      mv late.png "late-$scene.png"
+    done
     ;;
   *)
     echo "unknown scenario '$scenario'"; exit 2 ;;
