@@ -83,6 +83,14 @@ std::vector<MapMoneyBox*> BuildBoxes(const SharedGasStationList& stations) {
     return boxes;
 }
 
+// An engine whose settings and saves go to `folder`, as a real run's do.
+std::unique_ptr<Engine> EngineOnDisk(const TempFolder& folder) {
+    EngineOptions options;
+    options.dataDir = folder.path();
+    options.headless = true;
+    return std::make_unique<Engine>(options);
+}
+
 void BM_MoneyBoxesPerFrame(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     Engine engine;  // memory-only settings: the frame's own cost, no disk
@@ -121,10 +129,8 @@ ino_t InodeOf(const std::filesystem::path& file) {
 void BM_DiskWritesIn600IdleFrames(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     TempFolder folder("idle");
-    EngineOptions options;
-    options.dataDir = folder.path();
-    options.headless = true;
-    Engine engine(options);
+    const std::unique_ptr<Engine> running = EngineOnDisk(folder);
+    Engine& engine = *running;
     const SharedGasStationList stations = BusyNetwork();
     BuildBoxes(stations);
     Settings::Save();
@@ -152,10 +158,8 @@ BENCHMARK(BM_DiskWritesIn600IdleFrames)->Iterations(1)->Unit(benchmark::kMillise
 void BM_ConfirmedPurchaseToDurableFile(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     TempFolder folder("purchase");
-    EngineOptions options;
-    options.dataDir = folder.path();
-    options.headless = true;
-    Engine engine(options);
+    const std::unique_ptr<Engine> running = EngineOnDisk(folder);
+    Engine& engine = *running;
     RegisterGameScenes();
     Resources::SetRoot(Application::dataPath());
     engine.scenes().LoadNow("game", LoadSceneMode::Single);

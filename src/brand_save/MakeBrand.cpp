@@ -61,47 +61,37 @@ void MakeBrand::CloseBrandCreationInfo() {
     if (brandContainer) brandContainer->SetActive(false);
 }
 
+// The icon and the colour choices work alike; these run either on its own fields.
 template <class Button>
-bool MakeBrand::Choose(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons) {
-    if (!Names(buttons, index)) return false;
-    const Ref<Button>& chosen = buttons[static_cast<std::size_t>(index)];
-    if (current && current->backlight) current->backlight->SetActive(false);
-    currentIndex = index;
-    current = chosen;
-    if (current && current->backlight) current->backlight->SetActive(true);
-    return true;
-}
-
-void MakeBrand::SelectCurrentBrandIcon(int index) {
-    // A second tap on the chosen button unchooses it.
-    if (index == indexOfCurrentBrandIcon) {
-        DeselectCurrentBrandIcon();
-    } else {
-        Choose(index, indexOfCurrentBrandIcon, currentBrandIcon, listOfBrandIcons);
+void MakeBrand::Toggle(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons) {
+    // A second tap on the chosen button unchooses it; an index past the buttons changes nothing.
+    if (index == currentIndex) {
+        Unchoose(currentIndex, current);
+    } else if (Names(buttons, index)) {
+        Unchoose(currentIndex, current);
+        currentIndex = index;
+        current = buttons[static_cast<std::size_t>(index)];
+        if (current && current->backlight) current->backlight->SetActive(true);
     }
     CheckStateOfCreateBrandButton();
 }
+
+template <class Button>
+void MakeBrand::Unchoose(int& currentIndex, Ref<Button>& current) {
+    if (current && current->backlight) current->backlight->SetActive(false);
+    current = nullptr;
+    currentIndex = -1;
+}
+
+void MakeBrand::SelectCurrentBrandIcon(int index) { Toggle(index, indexOfCurrentBrandIcon, currentBrandIcon, listOfBrandIcons); }
 
 void MakeBrand::SelectCurrentBrandColor(int index) {
-    if (index == indexOfCurrentBrandColor) {
-        DeselectCurrentBrandColor();
-    } else {
-        Choose(index, indexOfCurrentBrandColor, currentBrandColor, listOfBrandColors);
-    }
-    CheckStateOfCreateBrandButton();
+    Toggle(index, indexOfCurrentBrandColor, currentBrandColor, listOfBrandColors);
 }
 
-void MakeBrand::DeselectCurrentBrandIcon() {
-    if (currentBrandIcon && currentBrandIcon->backlight) currentBrandIcon->backlight->SetActive(false);
-    currentBrandIcon = nullptr;
-    indexOfCurrentBrandIcon = -1;
-}
+void MakeBrand::DeselectCurrentBrandIcon() { Unchoose(indexOfCurrentBrandIcon, currentBrandIcon); }
 
-void MakeBrand::DeselectCurrentBrandColor() {
-    if (currentBrandColor && currentBrandColor->backlight) currentBrandColor->backlight->SetActive(false);
-    currentBrandColor = nullptr;
-    indexOfCurrentBrandColor = -1;
-}
+void MakeBrand::DeselectCurrentBrandColor() { Unchoose(indexOfCurrentBrandColor, currentBrandColor); }
 
 bool MakeBrand::ChoiceComplete() const {
     const bool named = nameOfBrandInput && !nameOfBrandInput->value().empty();

@@ -73,9 +73,10 @@ public:
 
 private:
     bool ChoiceComplete() const;
-    // False (the choice unchanged) for an index outside the buttons.
     template <class Button>
-    bool Choose(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons);
+    void Toggle(int index, int& currentIndex, Ref<Button>& current, const std::vector<Ref<Button>>& buttons);
+    template <class Button>
+    void Unchoose(int& currentIndex, Ref<Button>& current);
     void SayProblem(const std::string& text);
 };
 

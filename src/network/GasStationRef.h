@@ -25,7 +25,6 @@ public:
     GasStation* operator->() const { return get(); }
     // The position in its list; -1 for an empty handle.
     int index() const { return index_; }
-    bool SameListAs(const SharedGasStationList& list) const { return !list_.owner_before(list) && !list.owner_before(list_); }
 
 private:
     std::weak_ptr<GasStationList> list_;

@@ -1,5 +1,6 @@
 #include "network/MapGasStation.h"
 
+#include "ads/AdsManager.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapGasStationUpgradeInfo.h"
 #include "network/MapGasStationsManagerSelection.h"
@@ -80,7 +81,8 @@ void MapGasStation::SelectThisGasStation() {
 
 void MapGasStation::OpenGasStationInfo() {
     if (GasStationInfo) GasStationInfo->OpenGasStationInfo();
-    // Seam: the ads facade is asked for an interstitial (not forced) here once it exists.
+    // Not forced: the facade shows one at most once a minute.
+    AdsManager::ShowInterstitial(false);
 }
 
 void MapGasStation::OpenBuyGasStationDialogWindow() {

@@ -105,13 +105,7 @@ void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
 void MapSceneBuilder::BuildDataError(const std::string& problem) {
     Log::Error("The map cannot open: " + problem);
     Application::ReportStartFailure({"the map cannot open: " + problem, std::nullopt});
-    GameObject& screen = GameObject::Create("DataErrorScreen");
-    screen.AddComponent<UIRoot>();
-    UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
-    shift_scene::Label("Title", panel.transform(), "The map cannot open", 36, Vector2(0.0f, 160.0f), 1040, 60,
-                       shift_layout::kDeny);
-    shift_scene::Label("Problem", panel.transform(), problem, 22, Vector2(0.0f, -20.0f), 1040, 300, shift_layout::kText,
-                       UITextAlignment::Left);
+    shift_scene::DataErrorScreen("The map cannot open", problem);
 }
 
 }  // namespace forecourt

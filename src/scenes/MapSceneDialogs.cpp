@@ -11,6 +11,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneKit.h"
 #include "scenes/MapSceneLayout.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
@@ -19,6 +20,8 @@
 namespace forecourt {
 
 using namespace map_layout;
+using map_scene::Fill;
+using map_scene::Picture;
 using shift_scene::Button;
 using shift_scene::Empty;
 using shift_scene::Label;
@@ -45,18 +48,9 @@ void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor r
 // Dims the screen and keeps taps off whatever lies below: a dialog on it is modal.
 UISprite& Backdrop(std::string name, Transform& parent) {
     UISprite& dim = Panel(std::move(name), parent, 100, 100, Vector2(0.0f), kDim);
-    dim.leftAnchor = UIAnchor::At(0.0f);
-    dim.rightAnchor = UIAnchor::At(1.0f);
-    dim.bottomAnchor = UIAnchor::At(0.0f);
-    dim.topAnchor = UIAnchor::At(1.0f);
+    Fill(dim);
     dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
     return dim;
-}
-
-UISprite& Picture(std::string name, Transform& parent, const std::string& picture, int size, const Vector2& at) {
-    UISprite& sprite = Panel(std::move(name), parent, size, size, at, Color::White());
-    sprite.spriteName = picture;
-    return sprite;
 }
 
 UILabel& Bold(UILabel& label) {

@@ -7,6 +7,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneKit.h"
 #include "scenes/MapSceneLayout.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
@@ -14,18 +15,14 @@
 namespace forecourt {
 
 using namespace map_layout;
+using map_scene::Fill;
+using map_scene::Picture;
 using shift_scene::Button;
 using shift_scene::Empty;
 using shift_scene::Label;
 using shift_scene::Panel;
 
 namespace {
-
-UISprite& Picture(std::string name, Transform& parent, const std::string& picture, int size, const Vector2& at) {
-    UISprite& sprite = Panel(std::move(name), parent, size, size, at, Color::White());
-    sprite.spriteName = picture;
-    return sprite;
-}
 
 void SetDepthOfTree(GameObject& object, int depth) {
     for (UIWidget* widget : object.GetComponentsInChildren<UIWidget>(true)) widget->depth = depth;
@@ -134,7 +131,9 @@ void MapSceneBuilder::BuildMoneyBox(MapGasStation& marker, int index) {
     Pulse(coin.gameObject());
     box.coinAnimations = coin.gameObject();
     UISprite& full = Picture("Full", bubble.transform(), pictures_.fullIcon, 30, Vector2(-44.0f, 3.0f));
-    Label("FullText", full.transform(), "FULL", 14, Vector2(0.0f, -22.0f), 44, 16, shift_layout::kDeny).bold = true;
+    // A tag on the bubble's corner says it in words, not only by the red mark.
+    UISprite& tag = Panel("FullTag", full.transform(), 64, 22, Vector2(84.0f, 30.0f), shift_layout::kDeny);
+    Label("Text", tag.transform(), "FULL", 16, Vector2(0.0f), 60, 20, Color::White()).bold = true;
     full.gameObject().SetActive(false);
     box.moneyMaxIndicator = full.gameObject();
 

@@ -11,6 +11,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/MapSceneKit.h"
 #include "scenes/MapSceneLayout.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
@@ -18,6 +19,8 @@
 namespace forecourt {
 
 using namespace map_layout;
+using map_scene::Fill;
+using map_scene::Picture;
 using shift_scene::Button;
 using shift_scene::Empty;
 using shift_scene::Label;
@@ -27,13 +30,6 @@ namespace {
 
 constexpr int kPanelHeight = 632;
 constexpr int kSideHeight = 304;
-
-void Fill(UIWidget& widget, float inset = 0.0f) {
-    widget.leftAnchor = UIAnchor::At(0.0f, inset);
-    widget.rightAnchor = UIAnchor::At(1.0f, -inset);
-    widget.bottomAnchor = UIAnchor::At(0.0f, inset);
-    widget.topAnchor = UIAnchor::At(1.0f, -inset);
-}
 
 // A row that SetGrid fills: a widget of the row's height and a grid.
 GameObject& Row(std::string name, Transform& parent, const Vector2& at, int height) {

@@ -97,13 +97,7 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
 void ShiftSceneBuilder::BuildDataError(const std::string& problem) {
     Log::Error("The shift cannot start: " + problem);
     Application::ReportStartFailure({"the shift cannot start: " + problem, std::nullopt});
-    GameObject& screen = GameObject::Create("DataErrorScreen");
-    screen.AddComponent<UIRoot>();
-    UISprite& panel = shift_scene::Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
-    shift_scene::Label("Title", panel.transform(), "The shift cannot start", 36, Vector2(0.0f, 160.0f), 1040, 60,
-                       shift_layout::kDeny);
-    shift_scene::Label("Problem", panel.transform(), problem, 22, Vector2(0.0f, -20.0f), 1040, 300, shift_layout::kText,
-                       UITextAlignment::Left);
+    shift_scene::DataErrorScreen("The shift cannot start", problem);
 }
 
 }  // namespace forecourt

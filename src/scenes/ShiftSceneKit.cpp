@@ -2,7 +2,9 @@
 
 #include "platform/render/WorldText.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "scenes/ShiftSceneLayout.h"
 
 namespace forecourt::shift_scene {
 
@@ -60,6 +62,15 @@ UIButton& Button(std::string name, Transform& parent, std::string caption, const
     UIButton& button = face.gameObject().AddComponent<UIButton>();
     Label(name + "Caption", face.transform(), std::move(caption), 26, Vector2(0.0f), width - 12, height - 8, Color::White());
     return button;
+}
+
+void DataErrorScreen(const std::string& title, const std::string& problem) {
+    GameObject& screen = GameObject::Create("DataErrorScreen");
+    screen.AddComponent<UIRoot>();
+    UISprite& panel = Panel("DataError", screen.transform(), 1100, 420, Vector2(0.0f), shift_layout::kPanel);
+    Label("Title", panel.transform(), title, 36, Vector2(0.0f, 160.0f), 1040, 60, shift_layout::kDeny);
+    Label("Problem", panel.transform(), problem, 22, Vector2(0.0f, -20.0f), 1040, 300, shift_layout::kText,
+          UITextAlignment::Left);
 }
 
 }  // namespace forecourt::shift_scene

@@ -30,5 +30,9 @@ UILabel& Label(std::string name, Transform& parent, std::string text, int fontSi
 UIButton& Button(std::string name, Transform& parent, std::string caption, const Vector2& position, int width, int height,
                  const Color& color);
 
+// The screen a scene shows instead of itself when its designer data cannot be read: the title
+// and the problem in words.
+void DataErrorScreen(const std::string& title, const std::string& problem);
+
 }  // namespace shift_scene
 }  // namespace forecourt

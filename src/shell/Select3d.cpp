@@ -9,16 +9,13 @@
 #include "rewards/RewardedVideoController.h"
 #include "shell/SceneSwitchTimer.h"
 #include "shift/Game3d.h"
+#include "shift/ShownObject.h"
 
 namespace forecourt {
 
 Select3d* Select3d::Instance = nullptr;
 
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetText(const Ref<UILabel>& label, std::string text) {
     if (label) label->text = std::move(text);

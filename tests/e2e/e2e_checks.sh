@@ -118,6 +118,28 @@ case "$scenario" in
     shift_play options_next_start.txt
     expect_exit "options on the next start" 0 $?
     ;;
+  scene_loop)
+    # The loop twice with autoplayed shifts, then a restart; a balance to spend is seeded.
+    start_xvfb
+    mkdir -p "$work/data"
+    printf 'forecourt-settings 1\ni shopcurrency=5000\nend 1\n' >"$work/data/settings"
+    loop() { timeout 120 "$bin" --data-dir "$work/data" --scene game --autoplay --fixed-dt 0.0166667 --script "$1" >"$work/out" 2>&1; }
+    loop "$scripts/scene_loop.txt"
+    expect_exit "map, brand, two shifts and back" 0 $?
+    expect_output "a scene switch measured" "Scene switch \"Start shift\" -> running shift"
+    expect_output "and the way back" "Scene switch result screen -> map"
+    png colour loop_loading.png 100 100 200 200 "#171B24" 8
+    png differs loop_map.png loop_brand.png 230 80 820 560 10
+    png colour loop_result1.png 490 468 300 8 "#3BB273" 12
+    png differs loop_result1.png loop_map1.png 330 145 620 430 10
+    # The restart must show the balance the loop left in the settings file.
+    balance=$(sed -n 's/^i shopcurrency=//p' "$work/data/settings")
+    { cat "$scripts/scene_loop_again.txt" | sed '/^quit$/d'
+      echo "expect MapOverlay/MapUI/MapHud/TopBar/Wallet/CurrencyLabel \"$balance\""
+      echo quit; } >"$work/again.txt"
+    loop "$work/again.txt"
+    expect_exit "started again: brand, level and balance kept ($balance)" 0 $?
+    ;;
   walk_and_look)
     start_xvfb
     play walk_and_look.txt

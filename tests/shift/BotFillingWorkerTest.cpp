@@ -142,18 +142,18 @@ TEST_F(BotFillingWorkerTest, TheButtonSwitchesItsAttendantAndShowsWhichWayItWent
     EXPECT_NE(working, off);
     EXPECT_EQ(button(1), working) << "as designed while it works";
 
-    // The button on the screen reaches the controller with its own number.
-    auto* click = game().botInfoSpritesUI[1]->GetComponent<UIButton>();
-    ASSERT_NE(click, nullptr);
-    EXPECT_EQ(click->GetComponent<BotInfoUI>()->numBot, 1);
-    click->OnClick();
+    // A tap on the button on the screen reaches the controller with the button's own number.
+    const Ref<GameObject> second = game().botInfoSpritesUI[1]->gameObject();
+    ASSERT_NE(second->GetComponent<BotInfoUI>(), nullptr);
+    EXPECT_EQ(second->GetComponent<BotInfoUI>()->numBot, 1);
+    ASSERT_TRUE(Tap(second));
     EXPECT_FALSE(bot(1).isBotActive);
     EXPECT_FALSE(pump(1).bot);
     EXPECT_EQ(button(1), off);
     EXPECT_TRUE(bot(0).isBotActive) << "only its own attendant";
     EXPECT_EQ(button(0), working);
 
-    click->OnClick();
+    ASSERT_TRUE(Tap(second));
     EXPECT_TRUE(bot(1).isBotActive);
     EXPECT_EQ(pump(1).bot.get(), &bot(1));
     EXPECT_EQ(button(1), working);

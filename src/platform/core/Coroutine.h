@@ -84,7 +84,8 @@ struct EndOfFrame {
     void await_resume() const noexcept {}
 };
 
-// Checked once a frame after Update, from the next frame on.
+// Checked once a frame after Update, from the next frame on. Keep it in a named local when its
+// predicate captures anything: GCC 12 destroys a temporary awaitable of a co_await twice.
 struct WaitUntil {
     std::function<bool()> predicate;
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
