@@ -13,6 +13,7 @@
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UISystem.h"
 #include "platform/services/SettingsStore.h"
+#include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
@@ -57,11 +58,13 @@ void GameInput::KeyDown(std::string_view key) {
         PressContextButton();
         if (!IsZoomKey(key)) return;
     }
-    if (IsHeldKey(key) && !typing) {
+    const bool ringTakesArrows = IsArrowKey(key) && FocusRing::Instance && FocusRing::Instance->isShown();
+    if (IsHeldKey(key) && !typing && !ringTakesArrows) {
         keysDown_.insert(std::string(key));
         PublishMoveKeys();
         return;
     }
+    if (MovesFocus(key)) return;
     if (key == "Escape") {
         if (UIInput* field = UISystem::Of(engine_).focusedInput()) {
             field->Deselect();
@@ -69,10 +72,27 @@ void GameInput::KeyDown(std::string_view key) {
             PauseMenu::Instance->Open();
         }
     } else if (key == "Return") {
-        UIInputRouter::Enter();
+        if (!(FocusRing::Instance && FocusRing::Instance->Press())) UIInputRouter::Enter();
     } else if (key == "Backspace") {
         UIInputRouter::Backspace();
     }
+}
+
+// Tab shows the ring and walks it; while it shows, the arrows move it instead of walking.
+bool GameInput::MovesFocus(std::string_view key) {
+    FocusRing* ring = FocusRing::Instance;
+    if (!ring || TypingInField()) return false;
+    if (key == "Tab") {
+        ring->Move(keysDown_.count("Shift") ? FocusMove::Previous : FocusMove::Next);
+        return true;
+    }
+    if (!ring->isShown()) return false;
+    if (key == "Up") ring->Move(FocusMove::Up);
+    else if (key == "Down") ring->Move(FocusMove::Down);
+    else if (key == "Left") ring->Move(FocusMove::Left);
+    else if (key == "Right") ring->Move(FocusMove::Right);
+    else return false;
+    return true;
 }
 
 void GameInput::KeyUp(std::string_view key) {
@@ -126,6 +146,7 @@ OnScreenJoystick* GameInput::JoystickFor(const Vector2& windowPoint) const {
 
 void GameInput::PointerDown(const Vector2& windowPoint, PointerButton button) {
     lastPoint_ = windowPoint;
+    if (FocusRing::Instance) FocusRing::Instance->Drop();
     if (button == PointerButton::Right) {
         looking_ = true;
         return;

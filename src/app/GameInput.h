@@ -16,6 +16,8 @@
 //   drawn, enabled button tagged kCloseButtonTag, through the same hit test as a real tap; with
 //   no dialog open it opens the pause menu, where there is one.
 // - Mouse look follows the sensitivity and invert options.
+// - Tab puts a focus ring on a button (Shift+Tab walks back); while it shows, the arrows move it
+//   and Return presses its button (see shell/FocusRing). Using the mouse takes it away.
 // - Return and Backspace go to the focused text field.
 #include <set>
 #include <string>
@@ -66,6 +68,8 @@ private:
     bool IsHeldKey(std::string_view key) const;
     void PublishMoveKeys();
     void PressContextButton();
+    // Tab and, while the focus ring shows, the arrows; true when the key moved the ring.
+    bool MovesFocus(std::string_view key);
     // False when no dialog was open to close.
     bool CloseTopDialog();
     OnScreenJoystick* JoystickFor(const Vector2& windowPoint) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
@@ -9,6 +10,7 @@
 #include "scenes/FlowSceneParts.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "shell/FocusRing.h"
 #include "shell/FrameTimeLabel.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/OptionsScreen.h"
@@ -34,6 +36,13 @@ GameObject& Screen(const char* name, int depth) {
     GameObject& screen = GameObject::Create(name);
     screen.AddComponent<UIRoot>().depth = depth;
     return screen;
+}
+
+// On an object that stays active: the load runs as a coroutine of it, and the menus hide first.
+LoadLevelOnClickAsync& MapLoader(GameObject& screenRoot) {
+    LoadLevelOnClickAsync& loader = screenRoot.AddComponent<LoadLevelOnClickAsync>();
+    loader.levelName = LoadLevelOnClickAsync::kMapSceneName;
+    return loader;
 }
 
 // A backdrop over the whole window: the screens below take no taps while it shows.
@@ -83,11 +92,14 @@ void BuildPauseMenu(PauseMenu& pause, Transform& root) {
         MenuButton("BtnEndShift", panel.transform(), "End shift", y, kDeny).onClick.Add(&pause, &PauseMenu::AskEndShift);
     }
     y -= kMenuButtonHeight + gap;
-    UIButton& quit = MenuButton("BtnQuitToMap", panel.transform(), "Quit to map", y, kAction);
-    LoadLevelOnClickAsync& loader = quit.gameObject().AddComponent<LoadLevelOnClickAsync>();
-    loader.levelName = LoadLevelOnClickAsync::kMapSceneName;
-    pause.mapLoader = loader;
-    quit.onClick.Add(&pause, &PauseMenu::QuitToMap);
+    if (inShift) {
+        UIButton& quit = MenuButton("BtnQuitToMap", panel.transform(), "Quit to map", y, kAction);
+        pause.mapLoader = MapLoader(root.gameObject());
+        quit.onClick.Add(&pause, &PauseMenu::QuitToMap);
+    } else {
+        // On the map the way out is the game's own end; the quit saves as closing the window does.
+        MenuButton("BtnQuitGame", panel.transform(), "Quit game", y, kAction).onClick.Add(pause, [] { Application::Quit(); });
+    }
     if (inShift) BuildEndShiftDialog(pause, menu.transform());
     pause.menu = menu;
 }
@@ -101,20 +113,20 @@ void NumberRowOf(OptionsScreen& screen, Transform& column, OptionId id, float y)
     const std::string name = std::string(option.key).substr(std::string("Options.").size());
     GameObject& row = GameObject::Create(name, &column);
     row.transform().SetLocalPosition(Vector3(0.0f, y, 0.0f));
-    Label("Caption", row.transform(), option.caption, 20, Vector2(-55.0f, 0.0f), 330, 40, kText, UITextAlignment::Left);
+    Label("Caption", row.transform(), option.caption, 20, Vector2(-35.0f, 0.0f), 370, 40, kText, UITextAlignment::Left);
     OptionsScreen* target = &screen;
     if (option.isSwitch()) {
-        UIButton& toggle = SmallButton("Toggle", row.transform(), "", 175.0f, 150);
+        UIButton& toggle = SmallButton("Toggle", row.transform(), "", 230.0f, 150);
         UILabel& value = *toggle.gameObject().GetComponentInChildren<UILabel>();
         value.gameObject().name = "Value";
         toggle.onClick.Add(screen, [target, id] { target->Step(id, +1); });
         screen.numberRows.push_back({id, value});
         return;
     }
-    SmallButton("Minus", row.transform(), "-", 120.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, -1); });
-    UILabel& value = Label("Value", row.transform(), "", 22, Vector2(175.0f, 0.0f), 62, 40, kMoney);
+    SmallButton("Minus", row.transform(), "-", 175.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, -1); });
+    UILabel& value = Label("Value", row.transform(), "", 22, Vector2(230.0f, 0.0f), 62, 40, kMoney);
     value.bold = true;
-    SmallButton("Plus", row.transform(), "+", 230.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, +1); });
+    SmallButton("Plus", row.transform(), "+", 285.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, +1); });
     screen.numberRows.push_back({id, value});
 }
 
@@ -130,6 +142,24 @@ void BindingRowOf(OptionsScreen& screen, Transform& column, KeyAction action, fl
     screen.bindingRows.push_back({action, *key.gameObject().GetComponentInChildren<UILabel>()});
 }
 
+void BuildNewGameDialog(OptionsScreen& screen, Transform& parent) {
+    GameObject& dialog = GameObject::Create("NewGameDialog", &parent);
+    Backdrop(dialog.transform());
+    UISprite& panel = Panel("ConfirmPanel", dialog.transform(), 760, 320, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Start a new game?", 34, Vector2(0.0f, 110.0f), 700, 50, kText).bold = true;
+    Label("Lost", panel.transform(), "Your stations, workers, brand, money and options are lost:", 22,
+          Vector2(0.0f, 50.0f), 720, 36, kText);
+    Label("Kept", panel.transform(), "the game starts as on its first day. The old files are kept as .old files.", 20,
+          Vector2(0.0f, 12.0f), 720, 34, kText);
+    UIButton& start = Button("BtnConfirmNewGame", panel.transform(), "Start over", Vector2(-170.0f, -90.0f), 280, 64, kDeny);
+    screen.mapLoader = MapLoader(screen.gameObject());
+    start.onClick.Add(&screen, &OptionsScreen::StartNewGame);
+    UIButton& cancel = Button("BtnCancelNewGame", panel.transform(), "Keep my game", Vector2(170.0f, -90.0f), 280, 64, kSuccess);
+    cancel.gameObject().tag = shift_tags::kCloseButton;
+    cancel.onClick.Add(&screen, &OptionsScreen::CancelNewGame);
+    screen.newGameDialog = dialog;
+}
+
 OptionsScreen& BuildOptions() {
     GameObject& root = Screen("OptionsScreen", kOptionsDepth);
     OptionsScreen& screen = root.AddComponent<OptionsScreen>();
@@ -139,7 +169,7 @@ OptionsScreen& BuildOptions() {
     Label("Title", panel.transform(), "Options", 36, Vector2(0.0f, 290.0f), 600, 50, kText).bold = true;
 
     GameObject& numbers = GameObject::Create("Settings", &panel.transform());
-    numbers.transform().SetLocalPosition(Vector3(-260.0f, 0.0f, 0.0f));
+    numbers.transform().SetLocalPosition(Vector3(-280.0f, 0.0f, 0.0f));
     float y = 230.0f;
     for (std::size_t i = 0; i < game_options::kNumbers.size(); ++i, y -= kRowHeight)
         NumberRowOf(screen, numbers.transform(), static_cast<OptionId>(i), y);
@@ -152,13 +182,16 @@ OptionsScreen& BuildOptions() {
         BindingRowOf(screen, keys.transform(), binding.action, y);
         y -= kRowHeight;
     }
-    Label("KeysNote", keys.transform(), "The arrow keys always walk.", 18, Vector2(0.0f, y), 400, 30, kText);
+    Label("KeysNote", keys.transform(), "The arrow keys walk as well.", 18, Vector2(0.0f, y), 400, 30, kText);
 
     screen.status = Label("Status", panel.transform(), "", 20, Vector2(-120.0f, -290.0f), 760, 40, kMoney, UITextAlignment::Left);
     UIButton& back = Button("BtnBack", panel.transform(), "Back", Vector2(400.0f, -280.0f), 200, 60, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     back.gameObject().tag = shift_tags::kCloseButton;
     back.onClick.Add(&screen, &OptionsScreen::Hide);
+    UIButton& newGame = Button("BtnNewGame", panel.transform(), "New game", Vector2(400.0f, -210.0f), 200, 50, kDeny);
+    newGame.onClick.Add(&screen, &OptionsScreen::AskNewGame);
+    BuildNewGameDialog(screen, content.transform());
     screen.content = content;
     return screen;
 }
@@ -170,6 +203,13 @@ void BuildFrameTime(Transform& root) {
     root.gameObject().AddComponent<FrameTimeLabel>().label = label;
 }
 
+void BuildFocusRing() {
+    GameObject& root = Screen("FocusRingScreen", kFocusRingDepth);
+    FocusRing& ring = root.AddComponent<FocusRing>();
+    for (const char* name : {"Top", "Bottom", "Left", "Right"})
+        ring.sides.emplace_back(Panel(name, root.transform(), 4, 4, Vector2(0.0f), kMoney));
+}
+
 }  // namespace
 
 PauseMenu& Build(bool inShift) {
@@ -179,6 +219,7 @@ PauseMenu& Build(bool inShift) {
     BuildPauseMenu(pause, root.transform());
     pause.options = BuildOptions();
     BuildFrameTime(root.transform());
+    BuildFocusRing();
     return pause;
 }
 

@@ -9,6 +9,8 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 #include "rewards/RewardedVideoController.h"
+#include "shell/PauseMenu.h"
+#include "scenes/ComfortScreens.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
@@ -89,6 +91,7 @@ void MapSceneBuilder::BuildTopBar() {
 
     UIButton& options = Button("BtnOptions", b, "Options", Vector2(0.0f), 130, kSlotHeight, shift_layout::kAction);
     options.gameObject().GetComponent<UIWidget>()->rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    options.onClick.Add(&comfort_screens::Build(/*inShift=*/false), &PauseMenu::ShowOptions);
     const float right = kEdge + 130.0f + 10.0f;
     // Three reward buttons between the centred wallet (up to x 760 of 1280) and the options.
     constexpr int kRewardSlotWidth = 112;

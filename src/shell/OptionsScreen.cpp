@@ -1,6 +1,11 @@
 #include "shell/OptionsScreen.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/services/Log.h"
+#include "shell/LoadLevelOnClickAsync.h"
+#include "shell/NewGame.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/Camera.h"
 #include "platform/services/SettingsStore.h"
@@ -34,6 +39,7 @@ void OptionsScreen::Show() {
 void OptionsScreen::Hide() {
     if (listeningScreen == this) listeningScreen = nullptr;
     listening_.reset();
+    if (newGameDialog) newGameDialog->SetActive(false);
     if (content) content->SetActive(false);
 }
 
@@ -101,6 +107,43 @@ void OptionsScreen::SetStatus(std::string text) {
 std::string OptionsScreen::ValueText(const NumberOption& option, int value) {
     if (option.isSwitch()) return value ? "On" : "Off";
     return std::to_string(value) + option.unit;
+}
+
+void OptionsScreen::AskNewGame() {
+    if (newGameDialog) newGameDialog->SetActive(true);
+}
+
+void OptionsScreen::CancelNewGame() {
+    if (newGameDialog) newGameDialog->SetActive(false);
+}
+
+void OptionsScreen::StartNewGame() {
+    CancelNewGame();
+    const std::string folder = Application::persistentDataPath();
+    if (folder.empty()) {
+        SetStatus("No data folder: there is no saved game to start over from");
+        return;
+    }
+    Engine& engine = gameObject().engine();
+    // What goes aside must be the game as it stands, the last second of option changes included.
+    engine.settings().Save();
+    const new_game::MoveResult moved = new_game::MoveAside(folder);
+    if (!moved.ok) {
+        Log::Error("New game: " + moved.error);
+        SetStatus("New game failed: " + moved.error);
+        return;
+    }
+    // The store still holds what went aside; from here it starts as empty as on the first start.
+    engine.settings().DeleteAll();
+    engine.settings().Save();
+    game_options::ApplyToEngine(engine);
+    ApplyFieldOfView(engine);
+    Refresh();
+    SetStatus("New game started; the old files are kept beside the new ones");
+    if (mapLoader && SceneManager::IsRegistered(LoadLevelOnClickAsync::kMapSceneName)) {
+        Hide();
+        mapLoader->OnClick();
+    }
 }
 
 void ApplyFieldOfView(Engine& engine) {

@@ -5,6 +5,8 @@
 // view, the UI scale, the mouse, the frame time); the window's fullscreen and vsync follow on the
 // next start.
 //
+// New game moves the saved game and the settings aside (NewGame) and loads the map afresh.
+//
 // Binding a key: its button waits for the next key press, which the game's input hands over
 // (TakeKey) before anything else sees it. A key held by another action is refused and the status
 // names that action; Escape gives up.
@@ -19,6 +21,8 @@
 #include "shell/GameOptions.h"
 
 namespace forecourt {
+
+class LoadLevelOnClickAsync;
 
 class OptionsScreen : public Component {
 public:
@@ -35,6 +39,8 @@ public:
     std::vector<NumberRow> numberRows;
     std::vector<BindingRow> bindingRows;
     Ref<UILabel> status;
+    Ref<GameObject> newGameDialog;
+    Ref<LoadLevelOnClickAsync> mapLoader;  // the first start's scene after a new game
 
     static constexpr const char* kWaitingForKey = "Press a key...";
 
@@ -56,6 +62,11 @@ public:
     void TakeKey(std::string_view key);
 
     void Refresh();
+
+    // New game, behind a confirmation that names what goes (see NewGame.h).
+    void AskNewGame();
+    void CancelNewGame();
+    void StartNewGame();
 
 private:
     void Changed();

@@ -118,6 +118,20 @@ case "$scenario" in
     shift_play options_next_start.txt
     expect_exit "options on the next start" 0 $?
     ;;
+  new_game)
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 --script "$scripts/new_game.txt" \
+      >"$work/out" 2>&1
+    expect_exit "new game script" 0 $?
+    png colour new_game_dialog.png 340 424 160 6 "#E04848" 20
+    aside=$(ls "$work/data" | grep -c '^settings\.old-')
+    if [[ "$aside" -eq 1 ]] && grep -q "Options.FieldOfView=65" "$work/data"/settings.old-*; then
+      pass "old settings kept aside"
+    else
+      fail "old settings kept aside"; ls -la "$work/data"
+    fi
+    if grep -q "Options.FieldOfView" "$work/data/settings"; then fail "new settings start empty"; else pass "new settings start empty"; fi
+    ;;
   scene_loop)
     # The loop twice with autoplayed shifts, then a restart; a balance to spend is seeded.
     start_xvfb

@@ -126,5 +126,16 @@ TEST_F(PauseMenuTest, OptionsChangeTheFieldOfViewAtOnce) {
     EXPECT_EQ(game_options::Get(engine().settings(), OptionId::FieldOfView), 70);
 }
 
+TEST_F(PauseMenuTest, QuitToMapLeavesTheMapAtTimeScaleOne) {
+    LoadShift();
+    pause().Open();
+    ASSERT_TRUE(pause().CanQuitToMap());
+    pause().QuitToMap();
+    EXPECT_FALSE(pause().isOpen());
+    Frames(5);
+    EXPECT_EQ(engine().scenes().activeScene().name, "game");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace forecourt

@@ -293,8 +293,8 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* erro
     return bytes;
 }
 
-std::optional<fs::path> SetFileAside(const fs::path& path) {
-    const fs::path stamped = WithSuffix(path, ".unreadable-" + AsideStamp());
+std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why) {
+    const fs::path stamped = WithSuffix(path, "." + std::string(why) + "-" + AsideStamp());
     constexpr int MaxAttempts = 1000;
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const fs::path aside = attempt == 0 ? stamped : WithSuffix(stamped, "-" + std::to_string(attempt));

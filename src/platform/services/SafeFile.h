@@ -40,7 +40,8 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
 
 // Moves a damaged file aside as "<path>.unreadable-<YYYYMMDD-HHMMSS>" (with a counter if that
 // exists) so the player's data is never deleted. Returns the new path, or nullopt on failure.
-std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
+// `why` names other reasons to keep a file out of the way ("old" for a game started over).
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path, std::string_view why = "unreadable");
 
 // Test hook: when set, WriteFileSafely stops after writing and syncing the temporary file and
 // before the rename, as if the process died there, and reports failure ("simulated crash").

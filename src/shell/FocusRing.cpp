@@ -1,0 +1,151 @@
+#include "shell/FocusRing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/UIInputRouter.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISystem.h"
+
+namespace forecourt {
+
+FocusRing* FocusRing::Instance = nullptr;
+
+namespace {
+
+// Rows closer than this (window pixels) count as one row of the reading order.
+constexpr float kSameRow = 12.0f;
+
+bool ReadsBefore(const Vector2& a, const Vector2& b) {
+    if (std::abs(a.y - b.y) > kSameRow) return a.y < b.y;
+    return a.x < b.x;
+}
+
+// How far `to` lies in the direction of the move from `from`; infinity when it lies elsewhere.
+// Sideways distance counts double, so the ring keeps to its row or column.
+float DistanceInDirection(FocusMove move, const Vector2& from, const Vector2& to) {
+    const Vector2 d = to - from;
+    float along = 0.0f, across = 0.0f;
+    switch (move) {
+        case FocusMove::Up: along = -d.y; across = d.x; break;
+        case FocusMove::Down: along = d.y; across = d.x; break;
+        case FocusMove::Left: along = -d.x; across = d.y; break;
+        case FocusMove::Right: along = d.x; across = d.y; break;
+        default: return std::numeric_limits<float>::infinity();
+    }
+    if (along <= 1.0f) return std::numeric_limits<float>::infinity();
+    return along + 2.0f * std::abs(across);
+}
+
+}  // namespace
+
+void FocusRing::Awake() {
+    Instance = this;
+    Place();
+}
+
+void FocusRing::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+bool FocusRing::Reachable(UIButton& button, Vector2& centre) const {
+    if (!button.isActiveAndEnabled() || !button.isEnabled()) return false;
+    // A backdrop's button only keeps taps off what lies below; it does nothing to focus on.
+    if (button.onClick.empty()) return false;
+    const UISystem& ui = UISystem::Of(gameObject().engine());
+    if (!ui.TouchPointOf(button.gameObject(), centre)) return false;
+    GameObject* hit = ui.HitTest(centre);
+    return hit && hit->GetComponentInParent<UIButton>() == &button;
+}
+
+std::vector<FocusRing::Candidate> FocusRing::Candidates() const {
+    std::vector<Candidate> found;
+    for (UIButton* button : gameObject().engine().FindObjectsOfType<UIButton>()) {
+        Vector2 centre;
+        if (Reachable(*button, centre)) found.push_back({button, centre});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return ReadsBefore(a.centre, b.centre); });
+    return found;
+}
+
+void FocusRing::Move(FocusMove move) {
+    const std::vector<Candidate> candidates = Candidates();
+    if (candidates.empty()) {
+        Drop();
+        return;
+    }
+    const auto current = std::find_if(candidates.begin(), candidates.end(),
+                                      [this](const Candidate& c) { return c.button == focused_.get(); });
+    if (current == candidates.end()) {
+        focused_ = *candidates.front().button;
+    } else if (move == FocusMove::Next || move == FocusMove::Previous) {
+        const auto index = static_cast<std::size_t>(current - candidates.begin());
+        const std::size_t count = candidates.size();
+        focused_ = *candidates[(index + (move == FocusMove::Next ? 1 : count - 1)) % count].button;
+    } else {
+        const Candidate* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::infinity();
+        for (const Candidate& candidate : candidates) {
+            const float distance = DistanceInDirection(move, current->centre, candidate.centre);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = &candidate;
+            }
+        }
+        if (best) focused_ = *best->button;
+    }
+    Place();
+}
+
+bool FocusRing::Press() {
+    UIButton* button = focused_.get();
+    Vector2 centre;
+    if (!button || !Reachable(*button, centre)) {
+        Drop();
+        return false;
+    }
+    return UIInputRouter::ClickObject(button->gameObject());
+}
+
+void FocusRing::Drop() {
+    focused_.reset();
+    Place();
+}
+
+void FocusRing::LateUpdate() {
+    if (UIButton* button = focused_.get()) {
+        Vector2 centre;
+        if (!Reachable(*button, centre)) focused_.reset();
+    }
+    Place();
+}
+
+void FocusRing::Place() {
+    UIButton* button = focused_.get();
+    const UIWidget* widget = button ? button->gameObject().GetComponent<UIWidget>() : nullptr;
+    const UIRoot* ringRoot = gameObject().GetComponentInParent<UIRoot>();
+    const UIRoot* buttonRoot = button ? button->gameObject().GetComponentInParent<UIRoot>() : nullptr;
+    Vector2 centre;
+    const bool shown = widget && ringRoot && buttonRoot &&
+                       UISystem::Of(gameObject().engine()).TouchPointOf(button->gameObject(), centre);
+    for (const Ref<UISprite>& side : sides)
+        if (side) side->gameObject().SetActive(shown);
+    if (!shown || sides.size() != 4) return;
+    // The button's size in the ring's units, and its middle.
+    const float scale = buttonRoot->pixelScale() / ringRoot->pixelScale();
+    const Vector2 half = Vector2(widget->width(), widget->height()) * (scale * 0.5f) + Vector2(kGap + kThickness * 0.5f);
+    const Vector2 middle = ringRoot->FromScreen(centre);
+    const Vector2 offsets[4] = {{0.0f, half.y}, {0.0f, -half.y}, {-half.x, 0.0f}, {half.x, 0.0f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        UISprite& side = *sides[i];
+        const bool across = i < 2;
+        side.transform().SetLocalPosition(Vector3(middle + offsets[i], 0.0f));
+        side.SetSize(static_cast<int>(std::lround(across ? 2.0f * half.x + kThickness : kThickness)),
+                     static_cast<int>(std::lround(across ? kThickness : 2.0f * half.y + kThickness)));
+    }
+}
+
+}  // namespace forecourt

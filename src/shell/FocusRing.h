@@ -1,0 +1,53 @@
+#pragma once
+// Keyboard and gamepad focus on the buttons of the screen: Tab (or the D-pad) puts a ring round
+// one button, Tab and Shift+Tab walk through them in reading order, the arrows (or the D-pad)
+// move to the nearest button in their direction, and Return (or A) presses it through the same
+// path as a tap. Only buttons a tap at their middle would reach are candidates, so the ring
+// stays on the top dialog and never lands on a control hidden behind it. The ring goes when the
+// mouse is used, or when its button leaves the screen.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+
+namespace forecourt {
+
+enum class FocusMove { Next, Previous, Up, Down, Left, Right };
+
+class FocusRing : public Component {
+public:
+    static FocusRing* Instance;
+    static constexpr float kThickness = 4.0f;
+    static constexpr float kGap = 4.0f;  // between the button's edge and the ring
+
+    // The four sides of the ring, under this component's root.
+    std::vector<Ref<UISprite>> sides;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+    bool isShown() const { return static_cast<bool>(focused_); }
+    UIButton* focused() const { return focused_.get(); }
+    // The first move only shows the ring, on the first button in reading order.
+    void Move(FocusMove move);
+    // Presses the focused button; false when there is none.
+    bool Press();
+    void Drop();
+
+private:
+    struct Candidate {
+        UIButton* button;
+        Vector2 centre;  // window pixels
+    };
+    std::vector<Candidate> Candidates() const;
+    bool Reachable(UIButton& button, Vector2& centre) const;
+    void Place();
+
+    Ref<UIButton> focused_;
+};
+
+}  // namespace forecourt

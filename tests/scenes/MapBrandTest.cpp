@@ -1,0 +1,50 @@
+// The brand on the real map: a top-level worker of a top-level station wears the badge once a
+// brand is created (the info panel refreshes on the brand's event), other workers do not, and the
+// badge in the top bar follows.
+#include <gtest/gtest.h>
+
+#include "brand_save/BrandBadge.h"
+#include "brand_save/MakeBrand.h"
+#include "network/MapFixture.h"
+#include "platform/ui/UIInput.h"
+
+namespace forecourt {
+namespace {
+
+class MapBrandTest : public testing::MapFixture {};
+
+TEST_F(MapBrandTest, TopLevelWorkersOfATopLevelStationWearTheBadgeOnceThereIsABrand) {
+    LoadMap();
+    GasStation& top = station(0);
+    while (top.level < top.maxLevel) top.LevelUp();
+    for (std::size_t i = 0; i < 2; ++i) {
+        top.workplaces[i].slotType = TypeOfWorkPlace::Busy;
+        top.workplaces[i].workerName = "Worker";
+    }
+    top.workplaces[0].level = top.workplaces[0].maxLevel;
+    top.workplaces[1].level = 1;
+    Select(0);
+    marker(0).OpenGasStationInfo();
+    Step();
+    EXPECT_TRUE(icon(0).brandSpriteUI->spriteName.empty()) << "no brand yet";
+    ASSERT_NE(GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnMakeBrand"), nullptr)
+        << "the brand button shows at the top level";
+
+    Tap("MapHud/InfoPanel/StationInfo/BtnMakeBrand");
+    MakeBrand& brand = *MakeBrand::Instance;
+    EXPECT_TRUE(brand.brandContainer->activeSelf()) << "the info panel's button opens the brand panel";
+    brand.nameOfBrandInput->SetValue("Top Fuel");
+    brand.SelectCurrentBrandIcon(4);
+    brand.SelectCurrentBrandColor(2);
+    brand.MakeGasStationBrand();
+    Step();
+
+    EXPECT_EQ(icon(0).brandSpriteUI->spriteName, brand.brandIconsForAvatars[4]->name);
+    EXPECT_TRUE(icon(1).brandSpriteUI->spriteName.empty()) << "a worker below the top wears none";
+    GameObject* badge = GameObject::Find("MapOverlay/MapUI/MapHud/TopBar/BrandSlot/BrandBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetComponent<BrandBadge>()->nameLabel->text, "Top Fuel");
+}
+
+}  // namespace
+}  // namespace forecourt
