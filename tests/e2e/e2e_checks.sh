@@ -364,18 +364,26 @@ case "$scenario" in
     ;;
   shift_autoplay)
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
-    # game second, so that it stays quick): it serves several cars.
+    # game second, so that it stays quick) in every location the game has, or in the shift scene
+    # itself while there is none: it serves several cars in each.
     start_xvfb
-    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --seed 1 --size 480x270 --autoplay \
-      --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
-    expect_exit "autoplayed shift" 0 $?
-    served=$(sed -n 's/^cars served: //p' "$work/out")
-    [[ "${served:-0}" -ge 3 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
-    if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
-    png size early.png 480 270
-    # The score box: 0 at first, then what the cars paid.
-    png differs early.png late.png 55 8 35 20 8
-    png varied late.png 100 90 280 100 10
+    scenes=$("$bin" --headless --scene '?' --data-dir "$work/list" 2>&1 | sed -n 's/.*(scenes: \(.*\))$/\1/p' |
+      tr ',' '\n' | tr -d ' ' | grep '^Location_')
+    [[ -z "$scenes" ]] && scenes=GAME3D
+    for scene in $scenes; do
+      timeout 120 "$bin" --data-dir "$work/data-$scene" --scene "$scene" --fixed-dt 0.1 --seed 1 --size 480x270 \
+        --autoplay --script "$scripts/shift_autoplay.txt" >"$work/out" 2>&1
+      expect_exit "autoplayed shift in $scene" 0 $?
+      served=$(sed -n 's/^cars served: //p' "$work/out")
+      [[ "${served:-0}" -ge 3 ]] && pass "$scene: autopilot served $served cars" || fail "$scene: autopilot served '${served}' cars"
+      if grep -q "\[error\]" "$work/out"; then fail "$scene: errors logged:"; grep "\[error\]" "$work/out"; else pass "$scene: no errors"; fi
+      png size early.png 480 270
+      # The score box: 0 at first, then what the cars paid.
+      png differs early.png late.png 55 8 35 20 8
+      png varied late.png 100 90 280 100 10
+      mv early.png "early-$scene.png"
+      mv late.png "late-$scene.png"
+    done
     ;;
   *)
     echo "unknown scenario '$scenario'"; exit 2 ;;
