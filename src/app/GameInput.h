@@ -85,7 +85,6 @@ private:
     Vector2 pressPoint_{0.0f};
     Vector2 lastPoint_{0.0f};
     float wheelNotches_ = 0.0f;
-    float wheelNotches_ = 0.0f;
     bool looking_ = false;
     Vector2 lookMovement_{0.0f};
     Ref<OnScreenJoystick> joystick_;
