@@ -1,6 +1,7 @@
 #include "app/GameInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -210,6 +211,18 @@ void GameInput::BeginFrame(float frameSeconds) {
     axes.Set(InputAxes::kLookX, std::clamp(sensitivity * lookMovement_.x / full, -1.0f, 1.0f), this);
     axes.Set(InputAxes::kLookY, std::clamp(sensitivity * upward / full, -1.0f, 1.0f), this);
     lookMovement_ = Vector2(0.0f);
+    PublishWheel(axes);
+}
+
+void GameInput::Wheel(float notches) {
+    if (std::isfinite(notches)) wheelNotches_ += notches;
+}
+
+// A notch a frame, so a quick spin zooms as far as its notches say instead of being clamped to one.
+void GameInput::PublishWheel(InputAxes& axes) {
+    const float now = std::clamp(wheelNotches_, -1.0f, 1.0f);
+    wheelNotches_ -= now;
+    axes.Set(InputAxes::kZoomSteps, now, this);
 }
 
 void GameInput::ReleaseAll() {
@@ -219,6 +232,7 @@ void GameInput::ReleaseAll() {
     leftMode_ = LeftMode::None;
     looking_ = false;
     lookMovement_ = Vector2(0.0f);
+    wheelNotches_ = 0.0f;
     if (auto* axes = engine_.FindSystem<InputAxes>()) axes->Release(this);
 }
 

@@ -29,6 +29,7 @@
 namespace forecourt {
 
 class Engine;
+class InputAxes;
 class OnScreenJoystick;
 
 enum class PointerButton { Left, Right };
@@ -53,6 +54,8 @@ public:
     void PointerMove(const Vector2& windowPoint);
     void PointerUp(const Vector2& windowPoint, PointerButton button);
     void TypeText(std::string_view utf8);
+    // Mouse wheel notches (+ zooms the map in); handed to the map a notch a frame.
+    void Wheel(float notches);
 
     // Before each engine frame: publishes the look movement gathered since the last one.
     void BeginFrame(float frameSeconds);
@@ -67,6 +70,7 @@ private:
     // Held keys walk, run and switch the view; the context-button key presses on its own.
     bool IsHeldKey(std::string_view key) const;
     void PublishMoveKeys();
+    void PublishWheel(InputAxes& axes);
     void PressContextButton();
     // Tab and, while the focus ring shows, the arrows; true when the key moved the ring.
     bool MovesFocus(std::string_view key);
@@ -80,6 +84,7 @@ private:
     LeftMode leftMode_ = LeftMode::None;
     Vector2 pressPoint_{0.0f};
     Vector2 lastPoint_{0.0f};
+    float wheelNotches_ = 0.0f;
     bool looking_ = false;
     Vector2 lookMovement_{0.0f};
     Ref<OnScreenJoystick> joystick_;

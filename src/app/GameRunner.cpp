@@ -117,6 +117,7 @@ public:
     void PointerMove(const Vector2& point) override { input_.PointerMove(point); }
     void PointerUp(const Vector2& point, SinkButton button) override { input_.PointerUp(point, FromSink(button)); }
     void TypeText(std::string_view utf8) override { input_.TypeText(utf8); }
+    void Wheel(float notches) override { input_.Wheel(notches); }
     void ReleaseAll() override { input_.ReleaseAll(); }
     void BeginFrame(float frameSeconds) override { input_.BeginFrame(frameSeconds); }
 

@@ -247,6 +247,12 @@ void WindowSession::HandleEvents() {
                 }
                 break;
             }
+            case SDL_MOUSEWHEEL:
+                if (input) {
+                    const float notches = event.wheel.preciseY;
+                    input->Wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+                }
+                break;
             case SDL_MOUSEMOTION:
                 if (!input) break;
                 if (looking_) {

@@ -37,6 +37,8 @@ public:
     virtual void PointerMove(const Vector2& point) = 0;
     virtual void PointerUp(const Vector2& point, SinkButton button) = 0;
     virtual void TypeText(std::string_view utf8) = 0;
+    // Notches of the mouse wheel, + away from the player (zoom in).
+    virtual void Wheel(float notches) = 0;
     // The window lost the focus: let go of every key and button.
     virtual void ReleaseAll() = 0;
     // Before each engine frame, with its length.

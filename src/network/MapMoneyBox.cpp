@@ -9,6 +9,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/BestScore.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 
@@ -132,7 +133,7 @@ void MapMoneyBox::UpdateStationMoneyPref() { Settings::SetString(timeKey_, Prese
 void MapMoneyBox::CollectMoney() {
     const int amount = std::max(0, SaturatingTruncate(currentMoney));
     if (RewardedVideoController::Instance) RewardedVideoController::Instance->AddCurrency(amount, RewardedVideoController::kNoItem);
-    // Seam: the best-score keeper records the collected amount here once it exists.
+    if (BestScore::Instance) BestScore::Instance->SaveRecords(amount);
     currentMoney = 0.0f;
     StoreMoney();
     ShowFull(false);

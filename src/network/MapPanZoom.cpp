@@ -29,6 +29,8 @@ void MapPanZoom::Update() {
     const float dt = gameObject().engine().unscaledDeltaTime();
     const float zoomAxis = axes.Get(InputAxes::kZoom);
     if (zoomAxis != 0.0f) SetZoom(zoom() * std::pow(zoomPerSecond, zoomAxis * dt));
+    const float wheel = axes.Get(InputAxes::kZoomSteps);
+    if (wheel != 0.0f) SetZoom(zoom() * std::pow(zoomPerStep, wheel));
     const Vector2 pan{axes.Get(InputAxes::kHorizontal), axes.Get(InputAxes::kVertical)};
     // Pressing right shows what lies to the right: the city moves the other way.
     if (pan.x != 0.0f || pan.y != 0.0f)

@@ -1,6 +1,6 @@
 #pragma once
 // Pans and zooms the map: dragging moves it (the scroll view on the same object), W/A/S/D or the
-// arrows pan, E and Q (or the zoom buttons) zoom about the middle of the view. The city always
+// arrows pan, E and Q, the mouse wheel (or the zoom buttons) zoom about the middle of the view. The city always
 // covers the view: the zoom stops where the whole city just fills it, and the scroll view keeps
 // its edges inside.
 #include "platform/core/Component.h"
@@ -16,7 +16,7 @@ class MapPanZoom : public Component {
 public:
     // UI units of the view per second at full key press.
     float panSpeed = 700.0f;
-    // Zoom factor per second while a zoom key is held, and per tap of a zoom button.
+    // Zoom factor per second while a zoom key is held, and per tap of a zoom button or wheel notch.
     float zoomPerSecond = 1.8f;
     float zoomPerStep = 1.25f;
     float maxZoom = 1.6f;

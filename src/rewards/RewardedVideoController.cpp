@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/services/TimeText.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/CurrencyArithmetic.h"
 
@@ -18,18 +19,6 @@ int RewardedVideoController::mins = 0;
 int RewardedVideoController::hours = 0;
 float RewardedVideoController::microsecs = 0.0f;
 std::string RewardedVideoController::result;
-
-namespace {
-
-// A two-digit field the way the countdown labels have always shown it: "05", and "-05" below zero.
-std::string TwoDigits(int value) {
-    char text[16];
-    const long long magnitude = std::llabs(static_cast<long long>(value));
-    std::snprintf(text, sizeof text, "%s%02lld", value < 0 ? "-" : "", magnitude);
-    return text;
-}
-
-}  // namespace
 
 void RewardedVideoController::Awake() {
     Instance = this;

@@ -7,6 +7,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/BestScore.h"
 #include "scenes/FlowSceneParts.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
@@ -74,9 +75,14 @@ void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     dim.gameObject().AddComponent<UIButton>();  // the shift below takes no taps any more
     UISprite& panel = Panel("ResultPanel", screen.transform(), 620, 430, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Shift over", 44, Vector2(0.0f, 160.0f), 560, 60, kText).bold = true;
-    screens.resultScoreLabel = ResultRow(panel.transform(), "ResultScore", "Score", 80.0f);
-    screens.resultEarnedLabel = ResultRow(panel.transform(), "ResultEarned", "Money earned", 25.0f);
-    screens.resultBalanceLabel = ResultRow(panel.transform(), "ResultBalance", "Wallet", -30.0f);
+    screens.resultScoreLabel = ResultRow(panel.transform(), "ResultScore", "Score", 100.0f);
+    screens.resultEarnedLabel = ResultRow(panel.transform(), "ResultEarned", "Money earned", 50.0f);
+    screens.resultBalanceLabel = ResultRow(panel.transform(), "ResultBalance", "Wallet", 0.0f);
+    // The running total of every shift and money box; its keeper must be awake while the shift
+    // scores, so it sits on the switcher and not on this screen, which stays hidden until the end.
+    BestScore& record = screens.gameObject().AddComponent<BestScore>();
+    record.scoreType = ScoreType::TotalScore;
+    record.bestScoreLabel = ResultRow(panel.transform(), "ResultTotal", "Earned in all", -50.0f);
     UIButton& back = Button("BtnBackToMap", panel.transform(), "Back to map", Vector2(0.0f, -140.0f), 320, 70, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);

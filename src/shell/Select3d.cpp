@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UILabel.h"
+#include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/SceneSwitchTimer.h"
 #include "shift/Game3d.h"
@@ -81,6 +82,8 @@ void Select3d::FillResult() {
     SetText(resultScoreLabel, std::to_string(score));
     SetText(resultEarnedLabel, std::to_string(score));
     if (RewardedVideoController::Instance) SetText(resultBalanceLabel, std::to_string(RewardedVideoController::Instance->currency));
+    // The total has grown with every order since the shift began.
+    if (BestScore::Instance) BestScore::Instance->UpdateBestScoreLabel();
 }
 
 void Select3d::LoadGame() {

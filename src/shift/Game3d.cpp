@@ -13,8 +13,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/Log.h"
+#include "platform/services/TimeText.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/BestScore.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
@@ -175,7 +177,7 @@ void Game3d::AddScore(int value) {
     currentScore = SaturatingAdd(currentScore, value);
     SetText(scoreLabel, std::to_string(currentScore));
     AddReward(value);
-    // Seam: the best-score keeper, when there is one, gets `value` (the increment) here.
+    if (BestScore::Instance) BestScore::Instance->SaveRecords(value);
 }
 
 void Game3d::AddReward(int value) {
@@ -250,9 +252,7 @@ void Game3d::BtnBot(int _numBot) {
 void Game3d::UpdateTime() {
     seconds = SaturatingTruncate(std::fmod(timeInSeconds, 60.0f));
     minutes = SaturatingTruncate(timeInSeconds / 60.0f);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    SetText(timerLabel, text);
+    SetText(timerLabel, TwoDigits(minutes) + ":" + TwoDigits(seconds));
 }
 
 void Game3d::SetColorHats(const Color& _brandColor) {

@@ -3,6 +3,8 @@
 // looks around independent of frame rate, and Esc leaves a text field or closes the top dialog.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DemoFixture.h"
 #include "app/GameInput.h"
 #include "platform/movement/InputAxes.h"
@@ -123,6 +125,25 @@ TEST_F(GameInputTest, LookingTurnsByDistanceNotByFrameRate) {
     input_.PointerMove(middle + Vector2(100.0f, 0.0f));
     input_.BeginFrame(1.0f / 60.0f);
     EXPECT_EQ(Axis(InputAxes::kLookX), 0.0f);  // without the button the mouse only points
+}
+
+// A quick spin of the wheel reaches the map a notch a frame, nothing is lost to the axis' clamp,
+// and a focus loss drops what is still to come.
+TEST_F(GameInputTest, WheelNotchesZoomANotchAFrame) {
+    input_.Wheel(2.5f);
+    std::vector<float> frames;
+    for (int frame = 0; frame < 4; ++frame) {
+        input_.BeginFrame(1.0f / 60.0f);
+        frames.push_back(Axis(InputAxes::kZoomSteps));
+    }
+    EXPECT_EQ(frames, (std::vector<float>{1.0f, 1.0f, 0.5f, 0.0f}));
+
+    input_.Wheel(-3.0f);
+    input_.BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(Axis(InputAxes::kZoomSteps), -1.0f);
+    input_.ReleaseAll();
+    input_.BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(Axis(InputAxes::kZoomSteps), 0.0f);
 }
 
 TEST_F(GameInputTest, EscapeLeavesTheFieldFirstThenClosesTheTopDialog) {

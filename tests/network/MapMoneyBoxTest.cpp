@@ -6,10 +6,12 @@
 #include <limits>
 
 #include "network/MapMoneyBox.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/services/Clock.h"
 #include "platform/ui/UILabel.h"
+#include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "support/EngineFixture.h"
 
@@ -100,10 +102,15 @@ TEST_F(MapMoneyBoxTest, AFullBoxStopsAtItsCapacityUntilCollected) {
 TEST_F(MapMoneyBoxTest, CollectingPaysTheWholePartOnly) {
     Hire(0, 50.0f);
     SetUp();
+    {
+        Engine::BuildScope scope(engine());
+        GameObject::Create("BestScore").AddComponent<BestScore>();  // keeps the running total
+    }
     box->currentMoney = 12.9f;
     wallet->currency = 100;
     box->CollectMoney();
     EXPECT_EQ(wallet->currency, 112);
+    EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey), 12) << "the collected amount joins the total";
     EXPECT_EQ(box->currentMoney, 0.0f);
     EXPECT_EQ(Stored(), 0.0f);
     EXPECT_EQ(box->moneyLabel->text, "0");

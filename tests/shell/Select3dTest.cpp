@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UILabel.h"
+#include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/Select3d.h"
 #include "shift/ShiftFixture.h"
@@ -123,6 +125,7 @@ protected:
 };
 
 TEST_F(Select3dShiftTest, TheShiftOpensExactlyOnceAndTheResultShowsItsEarnings) {
+    Settings::SetInt(BestScore::kRecordKey, 100);  // earned in earlier shifts and on the map
     LoadShift(false);
     EXPECT_EQ(opens(), 0);
     Frames(1);
@@ -145,6 +148,9 @@ TEST_F(Select3dShiftTest, TheShiftOpensExactlyOnceAndTheResultShowsItsEarnings) 
     EXPECT_EQ(screens.resultEarnedLabel->text, "42");
     EXPECT_EQ(screens.resultBalanceLabel->text, std::to_string(RewardedVideoController::Instance->currency));
     EXPECT_NE(GameObject::Find("ResultScreen/ResultPanel/BtnBackToMap"), nullptr);
+    EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey), 142);
+    UILabel* total = GameObject::Find("ResultScreen/ResultPanel/ResultTotal")->GetComponent<UILabel>();
+    EXPECT_EQ(total->text, "142") << "the total is refreshed when the result is shown";
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(Game3dTest, UpdateTimeShowsMinutesAndSeconds) {
         int secondsPart;
     };
     const Case cases[] = {{59.9f, "00:59", 0, 59}, {600.0f, "10:00", 10, 0}, {125.7f, "02:05", 2, 5},
-                          {0.0f, "00:00", 0, 0},   {300.0f, "05:00", 5, 0},  {6000.0f, "100:00", 100, 0}};
+                          {0.0f, "00:00", 0, 0},   {300.0f, "05:00", 5, 0},  {6000.0f, "100:00", 100, 0},
+                          // A negative field keeps two digits after its sign.
+                          {-5.0f, "00:-05", 0, -5}, {-65.5f, "-01:-05", -1, -5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);
         game().timeInSeconds = c.seconds;

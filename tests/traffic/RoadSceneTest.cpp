@@ -62,6 +62,11 @@ protected:
 class RoadSceneSeeds : public RoadSceneTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Some sixty times slower there: the sweep of seeds is the release build's, one seed is enough
+    // for the sanitizers to watch the road.
+    if (GetParam() != 1) GTEST_SKIP() << "one seed under the sanitizers";
+#endif
     RestartEngine(static_cast<std::uint64_t>(GetParam()));
     LoadShift(true, true);
     int arrivals = 0;

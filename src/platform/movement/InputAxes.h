@@ -19,6 +19,9 @@ public:
     static constexpr std::string_view kRun = "Run";
     // Map zoom: +1 in, -1 out.
     static constexpr std::string_view kZoom = "Zoom";
+    // Map zoom by notches of the mouse wheel: +1 in, -1 out, for the one frame that takes the notch
+    // (a quick spin of several notches is handed out a notch a frame).
+    static constexpr std::string_view kZoomSteps = "Zoom Steps";
     // Held while the key that switches between the player's eyes and the overview is down.
     static constexpr std::string_view kToggleView = "Toggle View";
 
