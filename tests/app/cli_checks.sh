@@ -4,10 +4,7 @@ set -u
 bin="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-pass() { echo "ok   $1"; passes=$((passes + 1)); }
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 check() {  # check NAME EXPECTED_CODE -- command...
   local name="$1" expected="$2"; shift 3
   "$@" >"$work/out" 2>"$work/err"
@@ -56,5 +53,4 @@ if [[ -f "$bin_dir/libforecourt_frontend.so" ]]; then
     || fail "missing window module gives no advice"
 fi
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

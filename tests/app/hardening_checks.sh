@@ -6,10 +6,7 @@ set -u
 bin="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-pass() { echo "ok   $1"; passes=$((passes + 1)); }
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../support/checks.sh"
 if ! command -v strace >/dev/null; then
   echo "strace is missing: run scripts/install-deps"; exit 1
 fi
@@ -20,9 +17,6 @@ if ! strace -f -qq -o /dev/null true 2>"$work/strace-probe"; then
   echo "SKIP the strace checks: strace cannot trace here ($(head -n1 "$work/strace-probe"))"
 fi
 
-expect_exit() {  # expect_exit NAME EXPECTED ACTUAL
-  if [[ "$3" -eq "$2" ]]; then pass "$1"; else fail "$1: exit $3, expected $2"; cat "$work/out"; fi
-}
 expect_output() {  # expect_output NAME TEXT
   if grep -qF -- "$2" "$work/out"; then pass "$1"; else fail "$1: no '$2' in:"; cat "$work/out"; fi
 }
@@ -127,5 +121,4 @@ wait "$game_pid"
 expect_exit "SIGHUP during a run ends it cleanly" 0 $?
 [[ -f "$work/hup/settings" ]] && pass "SIGHUP during a run: settings written" || fail "SIGHUP during a run: no settings written"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

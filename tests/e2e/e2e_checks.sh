@@ -16,15 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work" || exit 1
-passes=0
-failures=0
-pass() { echo "ok   $1"; passes=$((passes + 1)); }
-fail() { echo "FAIL $1"; failures=$((failures + 1)); }
-finish() {
-  echo "$passes passed, $failures failed"
-  [[ $failures -eq 0 ]]
-  exit $?
-}
+source "$here/../support/checks.sh"
 # png CHECK ARGS...: one region check, counted.
 png() {
   if "$check" "$@"; then passes=$((passes + 1)); else failures=$((failures + 1)); fi
@@ -55,9 +47,6 @@ play() {
     >"$work/out" 2>&1
 }
 
-expect_exit() {  # expect_exit NAME EXPECTED ACTUAL
-  if [[ "$3" -eq "$2" ]]; then pass "$1"; else fail "$1: exit $3, expected $2"; cat "$work/out"; fi
-}
 
 expect_output() {  # expect_output NAME TEXT
   if grep -qF -- "$2" "$work/out"; then pass "$1"; else fail "$1: no '$2' in:"; cat "$work/out"; fi
