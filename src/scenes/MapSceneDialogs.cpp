@@ -33,11 +33,7 @@ namespace {
 
 constexpr int kSlotHeight = 52;
 
-AudioClipPtr Sound(const char* name) {
-    AudioClipPtr clip = AudioClipLoader::Load(ShiftSceneLook::kSoundFolder, name);
-    if (!clip) Log::Warning(std::string("Map sound ") + ShiftSceneLook::kSoundFolder + "/" + name + ".wav is missing");
-    return clip;
-}
+AudioClipPtr Sound(const char* name) { return ShiftSceneLook::LoadSound(name, "Map"); }
 
 // An empty, named place of the top bar that another part of the game fills with its button.
 void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor right) {

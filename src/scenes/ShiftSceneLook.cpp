@@ -8,14 +8,15 @@
 namespace forecourt {
 namespace {
 
-// A missing sound leaves the game silent there, not broken; the warning names the file.
-AudioClipPtr Sound(const char* name) {
-    AudioClipPtr clip = AudioClipLoader::Load(ShiftSceneLook::kSoundFolder, name);
-    if (!clip) Log::Warning(std::string("Shift sound ") + ShiftSceneLook::kSoundFolder + "/" + name + ".wav is missing");
-    return clip;
-}
+AudioClipPtr Sound(const char* name) { return ShiftSceneLook::LoadSound(name, "Shift"); }
 
 }  // namespace
+
+AudioClipPtr ShiftSceneLook::LoadSound(const char* name, const char* scene) {
+    AudioClipPtr clip = AudioClipLoader::Load(kSoundFolder, name);
+    if (!clip) Log::Warning(std::string(scene) + " sound " + kSoundFolder + "/" + name + ".wav is missing");
+    return clip;
+}
 
 ShiftSceneLook ShiftSceneLook::Create() {
     using namespace shift_layout;

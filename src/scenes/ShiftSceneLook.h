@@ -14,6 +14,9 @@ namespace forecourt {
 class ShiftSceneLook {
 public:
     static constexpr const char* kSoundFolder = "shift/sounds";
+    // A clip of the sound folder; a missing one leaves the game silent there, not broken, and the
+    // warning names the file and the scene (`scene`, e.g. "Shift") that wanted it.
+    static AudioClipPtr LoadSound(const char* name, const char* scene);
 
     // Makes the materials and loads the sounds; registers the pictures with the render world.
     static ShiftSceneLook Create();
