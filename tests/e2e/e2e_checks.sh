@@ -346,7 +346,7 @@ case "$scenario" in
     if grep -q "Tutorial hint" "$work/out"; then fail "the next start showed the tutorial again"; else pass "no tutorial on the next start"; fi
     png differs hint1.png next_start.png 200 71 560 4 10
     # The control choice over the forecourt, then the shift again with the look stick on the right.
-    png colour controls.png 300 170 360 4 "#1E2430" 25
+    png colour controls.png 300 132 360 4 "#1E2430" 25
     png differs controls.png back_in_shift.png 300 170 360 200 10
     png varied back_in_shift.png 840 190 100 100 3
     ;;
