@@ -1,5 +1,5 @@
 // The three location scenes. Each lays out what lies around the station — its ground, its air,
-// its props and a row of four parking spots — stores its number and adds the shift scene
+// its props, a row of four parking spots and its world zones — stores its number and adds the shift scene
 // "GAME3D" over itself, so the location stays the active scene.
 #include "scenes/LocationScenes.h"
 
@@ -10,6 +10,7 @@
 #include "scenes/CarBodies.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/LocationSurroundings.h"
+#include "scenes/LocationWorld.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shift/CarParking.h"
 #include "shift/LocationScript.h"
@@ -153,6 +154,7 @@ void BuildLocation(int location) {
     if (location == kHighway) BuildHighway(props.transform());
     if (location == kDesert) BuildDesert(props.transform());
     BuildParking(location);
+    BuildLocationWorld(location);
 
     GameObject& script = GameObject::Create("LocationScript");
     script.AddComponent<LocationScript>().LocationNum = location;
