@@ -69,7 +69,7 @@ struct FarVergeAir {
 };
 // City: exhaust over the far pavement; highway: spray off the carriageway; desert: blown sand.
 inline constexpr std::array<FarVergeAir, 3> kFarVergeAir{{
-    {{0.66f, 0.66f, 0.64f}, 0.022f},
+    {{0.66f, 0.66f, 0.64f}, 0.028f},
     {{0.84f, 0.87f, 0.90f}, 0.016f},
     {{0.91f, 0.74f, 0.50f}, 0.032f},
 }};

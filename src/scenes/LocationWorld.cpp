@@ -81,8 +81,9 @@ void BuildPassenger(Transform& stop, PassengersGenerator& generator, int index, 
     GameObject& point = Empty("PassengerPoint" + std::to_string(index), &stop, Vector3(x, 0.0f, 0.2f));
     GameObject& person = Empty("Passenger", &point.transform(), Vector3(0.0f));
     const MaterialPtr coat = Paint("Coat", kCoats[static_cast<std::size_t>(index) % kCoats.size()]);
-    Shape("Body", &person.transform(), MeshShape::Capsule, coat, Vector3(0.0f, 0.82f, 0.0f), Vector3(0.5f, 0.4f, 0.36f));
-    Shape("Head", &person.transform(), MeshShape::Sphere, skin, Vector3(0.0f, 1.58f, 0.0f), Vector3(0.28f));
+    // Capsules are centred on their object: this one stands on the ground, 1.5 m tall.
+    Shape("Body", &person.transform(), MeshShape::Capsule, coat, Vector3(0.0f, 0.75f, 0.0f), Vector3(0.5f, 0.75f, 0.36f));
+    Shape("Head", &person.transform(), MeshShape::Sphere, skin, Vector3(0.0f, 1.66f, 0.0f), Vector3(0.3f));
     PickUpItemsSpawn& spawn = point.AddComponent<PickUpItemsSpawn>();
     spawn.itemModel = person;
     spawn.timeToRespawn = kPassengerRespawn;
@@ -120,7 +121,7 @@ Swap BuildRoadworks(Transform& props) {
     Shape("Stripe", &at, MeshShape::Box, stripe, Vector3(0.0f, 0.9f, 0.01f), Vector3(5.0f, 0.12f, 0.15f));
     for (float x : {-2.3f, 2.3f}) Shape("Leg", &at, MeshShape::Box, stripe, Vector3(x, 0.45f, 0.0f), Vector3(0.1f, 0.9f, 0.1f));
     for (float x : {-3.6f, -3.0f, 3.0f, 3.6f})
-        Shape("Cone", &at, MeshShape::Cylinder, barrier, Vector3(x, 0.0f, 0.8f), Vector3(0.3f, 0.35f, 0.3f));
+        Shape("Cone", &at, MeshShape::Cylinder, barrier, Vector3(x, 0.35f, 0.8f), Vector3(0.3f, 0.35f, 0.3f));
     Shape("SignPost", &at, MeshShape::Box, stripe, Vector3(0.0f, 1.6f, -0.3f), Vector3(0.1f, 3.2f, 0.1f));
     Shape("Sign", &at, MeshShape::Box, Paint("RoadworksSign", kSignFace), Vector3(0.0f, 2.5f, -0.25f), Vector3(2.6f, 0.9f, 0.06f));
     Text3d("SignText", &at, "ROADWORKS", Vector3(0.0f, 2.5f, -0.21f), 0.32f, Vector3(0.0f, 180.0f, 0.0f)).color = Color::Black();
