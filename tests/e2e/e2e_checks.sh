@@ -229,6 +229,22 @@ case "$scenario" in
     expect_exit "map: started again, purchases kept, shift started" 0 $?
     png varied shift_from_map.png 300 200 680 300 20
     ;;
+  map_traffic)
+    # At the start zoom (city x = 255 + 0.64 (x + 600), y = 555 - 0.64 (y + 300) on screen).
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 3 --script "$scripts/map_traffic.txt" \
+      >"$work/out" 2>&1
+    expect_exit "map traffic runs" 0 $?
+    # The buses round the western blocks and the cars up the middle avenue move on.
+    png differs traffic_a.png traffic_b.png 128 374 255 14 2
+    png differs traffic_a.png traffic_b.png 628 70 24 550 1
+    # A block inside a loop, and the markers beside the routes with their labels, stay as they were.
+    png same traffic_a.png traffic_b.png 138 262 105 100 1
+    png same traffic_a.png traffic_b.png 452 283 120 85 1
+    png same traffic_a.png traffic_b.png 196 128 120 86 1
+    png same traffic_a.png traffic_b.png 708 488 120 85 1
+    png same traffic_a.png traffic_b.png 1092 370 120 85 1
+    ;;
   rewards)
     start_xvfb
     rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
