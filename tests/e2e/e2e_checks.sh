@@ -245,6 +245,23 @@ case "$scenario" in
     png same traffic_a.png traffic_b.png 708 488 120 85 1
     png same traffic_a.png traffic_b.png 1092 370 120 85 1
     ;;
+  store_shots)
+    # The store-page pictures: one per car body, drawn by the window, and the run ends by itself.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --store-shots --fixed-dt 0.0166667 >"$work/out" 2>&1
+    expect_exit "store shots end the run" 0 $?
+    for body in Sedan Hatchback Pickup Van; do
+      shot="$work/data/screenshots/screen_${body}_store_1280x800.png"
+      if [[ -f "$shot" ]]; then pass "store shot of the $body"; else fail "no store shot of the $body"; cat "$work/out"; continue; fi
+      png size "$shot" 1280 800
+      # The car fills the middle; the sky above it is plain.
+      png varied "$shot" 400 250 480 350 12
+      png colour "$shot" 0 0 1280 80 "#BFD4E0" 12
+    done
+    png differs "$work/data/screenshots/screen_Sedan_store_1280x800.png" \
+      "$work/data/screenshots/screen_Van_store_1280x800.png" 400 250 480 350 4
+    expect_output "each picture is logged" "Took screenshot to: $work/data/screenshots/screen_Van_store_1280x800.png"
+    ;;
   rewards)
     start_xvfb
     rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
