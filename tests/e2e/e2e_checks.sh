@@ -83,11 +83,16 @@ case "$scenario" in
   shift_result)
     start_xvfb
     timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/shift_result.txt" \
-      >"$work/out" 2>&1
+      --log-level debug >"$work/out" 2>&1
     expect_exit "shift result script" 0 $?
     # The result panel over the dimmed forecourt, and its green "Back to map" button.
     png differs running.png result.png 330 145 620 430 10
     png colour result.png 490 468 300 8 "#3BB273" 12
+    # Paused, the panel and the forecourt stand still to the pixel; the confetti raining along the
+    # top still moves (small dots: a mean difference of about 1.5 there, none without it).
+    png same result.png result_later.png 400 200 480 300 0.1
+    png differs result.png result_later.png 0 0 1280 140 0.5
+    expect_output "the jingle through the sound player" "Sound played: shift_over"
     ;;
   pause_options)
     start_xvfb
