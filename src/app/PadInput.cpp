@@ -25,6 +25,8 @@ PadInput::~PadInput() {
 }
 
 Vector2 PadInput::OutsideDeadZone(Vector2 stick) {
+    if (std::abs(stick.x) < kStraightZone) stick.x = 0.0f;
+    if (std::abs(stick.y) < kStraightZone) stick.y = 0.0f;
     const float length = glm::length(stick);
     if (!std::isfinite(length) || length <= kDeadZone) return Vector2(0.0f);
     const float scaled = std::min((length - kDeadZone) / (1.0f - kDeadZone), 1.0f);

@@ -25,6 +25,8 @@ class PadInput {
 public:
     // Share of a stick's travel that does nothing: worn sticks rest a little off the middle.
     static constexpr float kDeadZone = 0.2f;
+    // A stick pushed straight is rarely quite straight; this much off to the side still is.
+    static constexpr float kStraightZone = 0.12f;
 
     PadInput(Engine& engine, GameInput& keys);
     ~PadInput();
@@ -42,7 +44,8 @@ public:
     void ReleaseAll();
 
     bool isHeld(PadButton button) const { return held_[static_cast<size_t>(button)]; }
-    // The stick past the dead zone, its travel scaled to 0..1; zero inside it.
+    // The stick past the dead zone, its travel scaled to 0..1; zero inside it. A small sideways
+    // part (under kStraightZone) is dropped first.
     static Vector2 OutsideDeadZone(Vector2 stick);
 
 private:
