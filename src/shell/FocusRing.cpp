@@ -80,7 +80,7 @@ void FocusRing::Move(FocusMove move) {
     const auto current = std::find_if(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
     if (current == candidates.end()) {
-        focused_ = *candidates.front().button;
+        focused_ = *FirstStop(candidates).button;
     } else if (move == FocusMove::Next || move == FocusMove::Previous) {
         const auto index = static_cast<std::size_t>(current - candidates.begin());
         const std::size_t count = candidates.size();
@@ -98,6 +98,37 @@ void FocusRing::Move(FocusMove move) {
         if (best) focused_ = *best->button;
     }
     Place();
+}
+
+// A dialog that does not cover the screen leaves the HUD's buttons reachable beside it, and the
+// HUD reads first (End shift sits at the top): the ring starts in the dialog instead. The dialog
+// is the branch, under all that the candidates share, holding the button drawn last; when that
+// branch is the button itself the screen is one dialog and starts at its first button.
+const FocusRing::Candidate& FocusRing::FirstStop(const std::vector<Candidate>& candidates) const {
+    const UIButton* top = TopmostDrawn(candidates);
+    if (!top) return candidates.front();
+    const auto holdsAll = [&](const Transform& branch) {
+        return std::all_of(candidates.begin(), candidates.end(),
+                           [&](const Candidate& c) { return c.button->transform().IsChildOf(branch); });
+    };
+    const Transform* shared = top->transform().parent();
+    while (shared && !holdsAll(*shared)) shared = shared->parent();
+    const Transform* branch = &top->transform();
+    while (branch->parent() && branch->parent() != shared) branch = branch->parent();
+    if (branch == &top->transform()) return candidates.front();
+    for (const Candidate& candidate : candidates)
+        if (candidate.button->transform().IsChildOf(*branch)) return candidate;  // in reading order
+    return candidates.front();
+}
+
+const UIButton* FocusRing::TopmostDrawn(const std::vector<Candidate>& candidates) const {
+    const std::vector<UIDrawItem> drawn = UISystem::Of(gameObject().engine()).BuildDrawList();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const Transform& item = it->widget->gameObject().transform();
+        for (const Candidate& candidate : candidates)
+            if (item.IsChildOf(candidate.button->transform())) return candidate.button;
+    }
+    return nullptr;
 }
 
 bool FocusRing::Press() {

@@ -37,6 +37,16 @@ TEST_F(FocusRingTest, TheRingStaysOnTheTopDialogAndWalksItInReadingOrder) {
     EXPECT_EQ(Focused(), "BtnQuitToMap");
 }
 
+TEST_F(FocusRingTest, ADialogBesideTheHudTakesTheFirstStopAndTheHudStaysReachable) {
+    LoadShift();
+    game().windowTakeOrder->SetActive(true);
+    Frames(1);
+    ring().Move(FocusMove::Next);
+    EXPECT_EQ(Focused(), "BtnTakeOrderCar") << "not End shift, which reads first at the top of the HUD";
+    ring().Move(FocusMove::Up);
+    EXPECT_NE(Focused(), "BtnTakeOrderCar") << "the HUD around the window is still reachable";
+}
+
 TEST_F(FocusRingTest, PressingTheFocusedButtonTapsItAndTheRingLeavesAHiddenOne) {
     LoadShift();
     PauseMenu::Instance->Open();
