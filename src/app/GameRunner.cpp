@@ -271,7 +271,8 @@ int RunGame(const AppOptions& options) {
         code = ScriptRunner::kFailedExitCode;
     }
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
-    if (options.autoplay)
+    // A played script is checked by the same figures as a simulated shift.
+    if (options.autoplay || runner)
         for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
     if (const int signal = StopSignalNumber()) Log::Info("Stopped by signal " + std::to_string(signal) + "; saving");
     engine.DispatchApplicationQuit();

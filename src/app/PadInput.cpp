@@ -87,9 +87,13 @@ void PadInput::PressStart() {
     PauseMenu* menu = PauseMenu::Instance;
     if (!menu) return;
     menu->Toggle();
-    // A pad has no pointer: the menu comes up with something to press.
+    // A pad has no pointer: the menu comes up with the ring on its first button, wherever the
+    // ring was before (a button under the menu now).
     FocusRing* ring = FocusRing::Instance;
-    if (ring && menu->isOpen() && !ring->isShown()) ring->Move(FocusMove::Next);
+    if (ring && menu->isOpen()) {
+        ring->Drop();
+        ring->Move(FocusMove::Next);
+    }
 }
 
 void PadInput::BeginFrame() {

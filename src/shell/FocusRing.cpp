@@ -18,6 +18,8 @@ namespace {
 
 // Rows closer than this (window pixels) count as one row of the reading order.
 constexpr float kSameRow = 12.0f;
+// Added to the distance of a button outside the move's cone: more than any screen is wide.
+constexpr float kOutsideCone = 1.0e6f;
 
 bool ReadsBefore(const Vector2& a, const Vector2& b) {
     if (std::abs(a.y - b.y) > kSameRow) return a.y < b.y;
@@ -25,7 +27,9 @@ bool ReadsBefore(const Vector2& a, const Vector2& b) {
 }
 
 // How far `to` lies in the direction of the move from `from`; infinity when it lies elsewhere.
-// Sideways distance counts double, so the ring keeps to its row or column.
+// Sideways distance counts double, so the ring keeps to its row or column, and a button more to
+// the side than ahead (outside a 45 degree cone) comes only after every button inside it: a
+// near button down and to the right is not "right" of one at the top of the screen.
 float DistanceInDirection(FocusMove move, const Vector2& from, const Vector2& to) {
     const Vector2 d = to - from;
     float along = 0.0f, across = 0.0f;
@@ -37,7 +41,8 @@ float DistanceInDirection(FocusMove move, const Vector2& from, const Vector2& to
         default: return std::numeric_limits<float>::infinity();
     }
     if (along <= 1.0f) return std::numeric_limits<float>::infinity();
-    return along + 2.0f * std::abs(across);
+    const float distance = along + 2.0f * std::abs(across);
+    return std::abs(across) <= along ? distance : distance + kOutsideCone;
 }
 
 }  // namespace

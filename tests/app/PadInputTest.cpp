@@ -111,6 +111,8 @@ TEST_F(PadInputTest, StartPausesWithTheRingReadyTheDpadAndAWorkTheMenuAndBBacksO
     GameInput input(engine());
     Tap(input, PadButton::B);
     EXPECT_FALSE(PauseMenu::Instance->isOpen()) << "B only backs out; it opens nothing";
+    Tap(input, PadButton::DpadDown);
+    ASSERT_TRUE(FocusRing::Instance->isShown()) << "on the HUD, soon under the menu";
     Tap(input, PadButton::Start);
     ASSERT_TRUE(PauseMenu::Instance->isOpen());
     EXPECT_EQ(Time::timeScale(), 0.0f);
