@@ -395,6 +395,25 @@ case "$scenario" in
     png same at_work.png switched_off.png 180 234 32 32 2
     png same at_work.png switched_on.png 252 234 32 32 2
     ;;
+  location_world)
+    # The city's world zones in the window: the far verge's fog takes over from the station's as
+    # the player crosses the road, the roadworks' lamps light on that side, the bus stop's
+    # passengers wait. Small and at 20 frames a game second, so that it stays quick.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene Location_City --fixed-dt 0.05 --size 640x360 --seed 1 \
+      --script "$scripts/location_world.txt" >"$work/out" 2>&1
+    expect_exit "location world script" 0 $?
+    if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
+    if grep -q "no shift to push back" "$work/out"; then fail "a border found no shift"; else pass "the borders found the shift"; fi
+    png size hazy.png 640 360
+    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air.
+    png differs entered.png hazy.png 330 108 300 25 6
+    png differs entered.png hazy.png 255 75 50 30 4
+    # The roadworks' left lamp, dark from the road and lit from their own side of it.
+    png colour dark.png 281 186 6 6 "#302D26" 30
+    png colour lit.png 352 186 8 7 "#887535" 30
+    png varied busstop.png 160 160 340 130 10
+    ;;
   shift_autoplay)
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a
     # game second, so that it stays quick) in every location the game has, or in the shift scene
