@@ -83,11 +83,16 @@ case "$scenario" in
   shift_result)
     start_xvfb
     timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/shift_result.txt" \
-      >"$work/out" 2>&1
+      --log-level debug >"$work/out" 2>&1
     expect_exit "shift result script" 0 $?
     # The result panel over the dimmed forecourt, and its green "Back to map" button.
     png differs running.png result.png 330 145 620 430 10
     png colour result.png 490 468 300 8 "#3BB273" 12
+    # Paused, the panel and the forecourt stand still to the pixel; the confetti raining along the
+    # top still moves (small dots: a mean difference of about 1.5 there, none without it).
+    png same result.png result_later.png 400 200 480 300 0.1
+    png differs result.png result_later.png 0 0 1280 140 0.5
+    expect_output "the jingle through the sound player" "Sound played: shift_over"
     ;;
   pause_options)
     start_xvfb
@@ -228,6 +233,39 @@ case "$scenario" in
     play_plain map_again.txt
     expect_exit "map: started again, purchases kept, shift started" 0 $?
     png varied shift_from_map.png 300 200 680 300 20
+    ;;
+  map_traffic)
+    # At the start zoom (city x = 255 + 0.64 (x + 600), y = 555 - 0.64 (y + 300) on screen).
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 3 --script "$scripts/map_traffic.txt" \
+      >"$work/out" 2>&1
+    expect_exit "map traffic runs" 0 $?
+    # The buses round the western blocks and the cars up the middle avenue move on.
+    png differs traffic_a.png traffic_b.png 128 374 255 14 2
+    png differs traffic_a.png traffic_b.png 628 70 24 550 1
+    # A block inside a loop, and the markers beside the routes with their labels, stay as they were.
+    png same traffic_a.png traffic_b.png 138 262 105 100 1
+    png same traffic_a.png traffic_b.png 452 283 120 85 1
+    png same traffic_a.png traffic_b.png 196 128 120 86 1
+    png same traffic_a.png traffic_b.png 708 488 120 85 1
+    png same traffic_a.png traffic_b.png 1092 370 120 85 1
+    ;;
+  store_shots)
+    # The store-page pictures: one per car body, drawn by the window, and the run ends by itself.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --store-shots --fixed-dt 0.0166667 >"$work/out" 2>&1
+    expect_exit "store shots end the run" 0 $?
+    for body in Sedan Hatchback Pickup Van; do
+      shot="$work/data/screenshots/screen_${body}_store_1280x800.png"
+      if [[ -f "$shot" ]]; then pass "store shot of the $body"; else fail "no store shot of the $body"; cat "$work/out"; continue; fi
+      png size "$shot" 1280 800
+      # The car fills the middle; the sky above it is plain.
+      png varied "$shot" 400 250 480 350 12
+      png colour "$shot" 0 0 1280 80 "#BFD4E0" 12
+    done
+    png differs "$work/data/screenshots/screen_Sedan_store_1280x800.png" \
+      "$work/data/screenshots/screen_Van_store_1280x800.png" 400 250 480 350 4
+    expect_output "each picture is logged" "Took screenshot to: $work/data/screenshots/screen_Van_store_1280x800.png"
     ;;
   rewards)
     start_xvfb
