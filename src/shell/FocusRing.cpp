@@ -105,35 +105,39 @@ void FocusRing::Move(FocusMove move) {
     Place();
 }
 
-// A dialog that does not cover the screen leaves the HUD's buttons reachable beside it, and the
-// HUD reads first (End shift sits at the top): the ring starts in the dialog instead. The dialog
-// is the branch, under all that the candidates share, holding the button drawn last; when that
-// branch is the button itself the screen is one dialog and starts at its first button.
+// A dialog that does not cover the screen leaves the HUD's buttons reachable round it, and the
+// HUD reads first (End shift sits at the top): the ring starts in the dialog instead. Under what
+// all the candidates share, a dialog is a drawn panel (not a button itself) holding some of them;
+// the one drawn last is on top. With no such panel the screen is one dialog, read from the top.
 const FocusRing::Candidate& FocusRing::FirstStop(const std::vector<Candidate>& candidates) const {
-    const UIButton* top = TopmostDrawn(candidates);
-    if (!top) return candidates.front();
     const auto holdsAll = [&](const Transform& branch) {
         return std::all_of(candidates.begin(), candidates.end(),
                            [&](const Candidate& c) { return c.button->transform().IsChildOf(branch); });
     };
-    const Transform* shared = top->transform().parent();
+    const Transform* shared = candidates.front().button->transform().parent();
     while (shared && !holdsAll(*shared)) shared = shared->parent();
-    const Transform* branch = &top->transform();
-    while (branch->parent() && branch->parent() != shared) branch = branch->parent();
-    if (branch == &top->transform()) return candidates.front();
-    for (const Candidate& candidate : candidates)
-        if (candidate.button->transform().IsChildOf(*branch)) return candidate;  // in reading order
-    return candidates.front();
-}
-
-const UIButton* FocusRing::TopmostDrawn(const std::vector<Candidate>& candidates) const {
     const std::vector<UIDrawItem> drawn = UISystem::Of(gameObject().engine()).BuildDrawList();
-    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
-        const Transform& item = it->widget->gameObject().transform();
-        for (const Candidate& candidate : candidates)
-            if (item.IsChildOf(candidate.button->transform())) return candidate.button;
+    const auto drawIndex = [&](const Transform& branch) -> std::ptrdiff_t {
+        for (std::size_t i = drawn.size(); i-- > 0;)
+            if (&drawn[i].widget->gameObject() == &branch.gameObject()) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    const Transform* top = nullptr;
+    std::ptrdiff_t topIndex = -1;
+    for (const Candidate& candidate : candidates) {
+        const Transform* branch = &candidate.button->transform();
+        while (branch->parent() && branch->parent() != shared) branch = branch->parent();
+        if (branch->gameObject().GetComponent<UIButton>()) continue;
+        const std::ptrdiff_t index = drawIndex(*branch);
+        if (index > topIndex) {
+            top = branch;
+            topIndex = index;
+        }
     }
-    return nullptr;
+    if (top)
+        for (const Candidate& candidate : candidates)
+            if (candidate.button->transform().IsChildOf(*top)) return candidate;  // in reading order
+    return candidates.front();
 }
 
 bool FocusRing::Press() {

@@ -46,7 +46,6 @@ private:
     };
     std::vector<Candidate> Candidates() const;
     const Candidate& FirstStop(const std::vector<Candidate>& candidates) const;
-    const UIButton* TopmostDrawn(const std::vector<Candidate>& candidates) const;
     bool Reachable(UIButton& button, Vector2& centre) const;
     void Place();
 
