@@ -1,5 +1,6 @@
 // The shift scene's screens around the game: the joystick, the result screen, the selection
-// carousel and the control choice, and the switcher (Select3d) that opens the shift.
+// carousel, and the switcher (Select3d) that opens the shift. The control choice and the first
+// shift's hints are in ShiftSceneControls.cpp.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -92,6 +93,7 @@ void ShiftSceneBuilder::BuildFlowScreens() {
     BuildResultScreen(screens);
     BuildSelectScreen(screens);
     BuildControlScreen(screens);
+    BuildTutorial();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
     flow_scene::BuildSoundPlayer();
@@ -152,17 +154,6 @@ void ShiftSceneBuilder::BuildSelectScreen(Select3d& screens) {
     Button("BtnPlay", panel.transform(), "Play", Vector2(0.0f, -160.0f), 220, 64, kSuccess)
         .onClick.Add(&screens, &Select3d::ShowGame);
     screens.selectContainer = screen;
-}
-
-void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
-    GameObject& screen = Screen("ControlScreen");
-    UISprite& panel = Panel("ControlPanel", screen.transform(), 640, 320, Vector2(0.0f), kPanel);
-    Label("Title", panel.transform(), "Controls", 36, Vector2(0.0f, 110.0f), 560, 50, kText).bold = true;
-    Label("Hint", panel.transform(), "Walk with the joystick or W A S D", 24, Vector2(0.0f, 40.0f), 560, 40, kText);
-    Button("BtnTouch", panel.transform(), "Joystick", Vector2(0.0f, -60.0f), 240, 64, kSuccess)
-        .onClick.Add(&screens, &Select3d::ShowGame);
-    screen.SetActive(false);
-    screens.controlContainer = screen;
 }
 
 }  // namespace forecourt

@@ -10,6 +10,7 @@
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/SoundPlayer.h"
+#include "shell/GyroChecker.h"
 #include "shell/SceneSwitchTimer.h"
 #include "shift/Game3d.h"
 #include "shift/ShownObject.h"
@@ -41,8 +42,10 @@ void Select3d::OnDestroy() {
 void Select3d::Start() {
     ShowSelect();
     JoyStickOff();
-    // Seam: the control scheme is set to touch here (GyroChecker's isGyro off, then applied),
-    // once the control-scheme chooser exists.
+    if (GyroChecker* controls = GyroChecker::Instance) {
+        controls->isGyro = false;
+        controls->SetGyroChecker();
+    }
     itemIndex = kStartItemIndex;
     LoadGame();
 }

@@ -355,6 +355,39 @@ case "$scenario" in
     png differs arrived.png departed.png 300 170 70 55 8
     png colour result.png 165 210 300 15 "#1E2430" 25
     ;;
+  tutorial)
+    # A first start runs the tutorial through the first served car, seven hints in order; the
+    # next start on the same data folder shows none. Small and at ten frames a game second.
+    start_xvfb
+    tutorial_play() {
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 960x540 --seed 1 --autoplay \
+        --script "$scripts/$1" >"$work/out" 2>&1
+    }
+    tutorial_play tutorial_first_start.txt
+    expect_exit "first start: the seven hints, one per step" 0 $?
+    hints=$(grep -o 'Tutorial hint [0-9] of 7' "$work/out" | tr -d '\n')
+    expected=$(for i in 1 2 3 4 5 6 7; do printf 'Tutorial hint %s of 7' "$i"; done)
+    [[ "$hints" == "$expected" ]] && pass "seven hints in order" || fail "hints shown: '$hints'"
+    expect_output "the tutorial ended" "Tutorial over"
+    grep -q "^i IsNeedTutorial=0$" "$work/data/settings" && pass "shown once is stored" || fail "no IsNeedTutorial=0 in settings"
+    # Regions at 960x540: three quarters of the 1280x720 layout. The panel under the clock, its
+    # text changing with each step, and gone once the last hint has been read.
+    png size hint1.png 960 540
+    png colour hint1.png 200 71 560 4 "#1E2430" 25
+    png colour hint7.png 200 71 560 4 "#1E2430" 25
+    png differs hint1.png hint2.png 170 82 620 22 3
+    png differs hint3.png hint4.png 170 82 620 22 3
+    png differs hint6.png hint7.png 170 82 620 22 3
+    png differs hint7.png after.png 200 71 560 4 10
+    tutorial_play tutorial_next_start.txt
+    expect_exit "next start" 0 $?
+    if grep -q "Tutorial hint" "$work/out"; then fail "the next start showed the tutorial again"; else pass "no tutorial on the next start"; fi
+    png differs hint1.png next_start.png 200 71 560 4 10
+    # The control choice over the forecourt, then the shift again with the look stick on the right.
+    png colour controls.png 300 132 360 4 "#1E2430" 25
+    png differs controls.png back_in_shift.png 300 170 360 200 10
+    png varied back_in_shift.png 840 190 100 100 3
+    ;;
   attendants_serve)
     # A saved game with two staffed workplaces (levels 1 and 5): in an autoplayed five-minute shift
     # both attendants serve cars, and the shift only reads the save.
