@@ -433,9 +433,10 @@ case "$scenario" in
     if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
     if grep -q "no shift to push back" "$work/out"; then fail "a border found no shift"; else pass "the borders found the shift"; fi
     png size hazy.png 640 360
-    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air.
-    png differs entered.png hazy.png 330 108 300 25 6
-    png differs entered.png hazy.png 255 75 50 30 4
+    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air
+    # (both above the cars and below the first shift's hint panel).
+    png differs entered.png hazy.png 330 100 300 20 6
+    png differs entered.png hazy.png 255 82 45 25 4
     # The roadworks' left lamp, dark from the road and lit from their own side of it.
     png colour dark.png 281 186 6 6 "#302D26" 30
     png colour lit.png 352 186 8 7 "#887535" 30
