@@ -270,11 +270,13 @@ case "$scenario" in
   rewards)
     start_xvfb
     rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
-      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" --log-level debug \
+        >"$work/out" 2>&1
     }
     stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
     rewards "$scripts/rewards_claim.txt"
     expect_exit "claim the free reward, a video closed early and one watched, a spin" 0 $?
+    expect_output "the wheel's pointer ticks through the sound player" "Sound played: wheel_tick"
     # 500 to start, 500 free, 2000 for the watched video, 100 to 2000 from the wheel.
     balance=$(stored shopcurrency)
     [[ "$balance" -ge 3100 && "$balance" -le 5000 ]] && pass "the wheel paid into the wallet ($balance)" || fail "balance '$balance'"
