@@ -127,15 +127,42 @@ void Engine::ForEachSystem(F&& visit) {
     for (size_t i = 0; i < count; ++i) visit(*systems_[i].second);
 }
 
+bool Engine::IsLive(const Component* component) {
+    return component && component->started_ && component->enabled_ && !component->destroyed_ &&
+           component->gameObject_->activeInHierarchy();
+}
+
 template <class F>
 void Engine::ForEachLiveComponent(F&& visit) {
     const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (IsLive(components_[i])) visit(*components_[i]);
+}
+
+template <class F>
+void Engine::RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit) {
+    const size_t count = slots.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->enabled_ && !component->destroyed_ &&
-            component->gameObject_->activeInHierarchy())
-            visit(*component);
+        Component* component = components_[slots[i]];
+        if (!IsLive(component)) continue;
+        visit(*component);
+        // Looked up again: the hook may have destroyed its own component.
+        if (components_[slots[i]] == component && (component->emptyFrameHooks_ & hook)) frameHookSlotsStale_ = true;
     }
+}
+
+void Engine::RebuildFrameHookSlots() {
+    updateSlots_.clear();
+    lateUpdateSlots_.clear();
+    fixedUpdateSlots_.clear();
+    for (size_t slot = 0; slot < components_.size(); ++slot) {
+        const Component* component = components_[slot];
+        if (!component) continue;
+        if (!(component->emptyFrameHooks_ & Component::kUpdateHook)) updateSlots_.push_back(slot);
+        if (!(component->emptyFrameHooks_ & Component::kLateUpdateHook)) lateUpdateSlots_.push_back(slot);
+        if (!(component->emptyFrameHooks_ & Component::kFixedUpdateHook)) fixedUpdateSlots_.push_back(slot);
+    }
+    frameHookSlotsStale_ = false;
 }
 
 void Engine::RunFixedSteps() {
@@ -144,7 +171,7 @@ void Engine::RunFixedSteps() {
     // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
     while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
         inFixedStep_ = true;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        RunFrameHook(fixedUpdateSlots_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([this](EngineSystem& system) { system.FixedStepBodies(fixedDeltaTime_); });
         ForEachSystem([this](EngineSystem& system) { system.FixedStepEvents(fixedDeltaTime_); });
         inFixedStep_ = false;
@@ -157,11 +184,11 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunFrameHook(updateSlots_, Component::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunFrameHook(lateUpdateSlots_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 // ---------------------------------------------------------------- timed work
@@ -335,6 +362,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::RegisterComponent(Component& component) {
     component.engineSlot_ = components_.size();
     components_.push_back(&component);
+    for (auto* slots : {&updateSlots_, &lateUpdateSlots_, &fixedUpdateSlots_}) slots->push_back(component.engineSlot_);
     if (buildDepth_ > 0) {
         component.waitingToWake_ = true;
         pendingWake_.emplace_back(component);
@@ -502,7 +530,9 @@ void Engine::CompactComponents() {
     if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+        frameHookSlotsStale_ = true;
     }
+    if (frameHookSlotsStale_) RebuildFrameHookSlots();
     if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         for (size_t i = 0; i < objects_.size(); ++i) objectSlots_[objects_[i].get()] = i;

@@ -207,8 +207,12 @@ private:
     void DestroyComponentNow(Component& component);
     void EraseObject(GameObject& object);
     void DestroyEverything();
+    static bool IsLive(const Component* component);
     template <class F>
     void ForEachLiveComponent(F&& visit);
+    template <class F>
+    void RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit);
+    void RebuildFrameHookSlots();
     template <class F>
     void ForEachSystem(F&& visit);
 
@@ -236,6 +240,11 @@ private:
     std::unordered_map<const GameObject*, size_t> objectSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    // Slots in components_ of those a per-frame hook may still reach, in creation order. Most
+    // components leave most hooks empty; a pass over every component for each hook would cost
+    // more than the hooks that do run.
+    std::vector<size_t> updateSlots_, lateUpdateSlots_, fixedUpdateSlots_;
+    bool frameHookSlotsStale_ = false;
     std::vector<Ref<Component>> pendingStart_;
     // Refs: a builder may DestroyImmediate an object it made before the scope closes.
     std::vector<Ref<Component>> pendingWake_;
