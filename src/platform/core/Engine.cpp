@@ -147,21 +147,28 @@ void Engine::RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& vi
         if (!IsLive(component)) continue;
         visit(*component);
         // Looked up again: the hook may have destroyed its own component.
-        if (components_[slots[i]] == component && (component->emptyFrameHooks_ & hook)) frameHookSlotsStale_ = true;
+        if (components_[slots[i]] == component && (component->emptyFrameHooks_ & hook)) {
+            emptyFrameHooksByClass_[std::type_index(typeid(*component))] |= hook;
+            frameHookSlotsStale_ = true;
+        }
     }
+}
+
+void Engine::AddToFrameHookSlots(Component& component) {
+    const auto known = emptyFrameHooksByClass_.find(std::type_index(typeid(component)));
+    if (known != emptyFrameHooksByClass_.end()) component.emptyFrameHooks_ |= known->second;
+    const unsigned char empty = component.emptyFrameHooks_;
+    if (!(empty & Component::kUpdateHook)) updateSlots_.push_back(component.engineSlot_);
+    if (!(empty & Component::kLateUpdateHook)) lateUpdateSlots_.push_back(component.engineSlot_);
+    if (!(empty & Component::kFixedUpdateHook)) fixedUpdateSlots_.push_back(component.engineSlot_);
 }
 
 void Engine::RebuildFrameHookSlots() {
     updateSlots_.clear();
     lateUpdateSlots_.clear();
     fixedUpdateSlots_.clear();
-    for (size_t slot = 0; slot < components_.size(); ++slot) {
-        const Component* component = components_[slot];
-        if (!component) continue;
-        if (!(component->emptyFrameHooks_ & Component::kUpdateHook)) updateSlots_.push_back(slot);
-        if (!(component->emptyFrameHooks_ & Component::kLateUpdateHook)) lateUpdateSlots_.push_back(slot);
-        if (!(component->emptyFrameHooks_ & Component::kFixedUpdateHook)) fixedUpdateSlots_.push_back(slot);
-    }
+    for (Component* component : components_)
+        if (component) AddToFrameHookSlots(*component);
     frameHookSlotsStale_ = false;
 }
 
@@ -362,7 +369,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::RegisterComponent(Component& component) {
     component.engineSlot_ = components_.size();
     components_.push_back(&component);
-    for (auto* slots : {&updateSlots_, &lateUpdateSlots_, &fixedUpdateSlots_}) slots->push_back(component.engineSlot_);
+    AddToFrameHookSlots(component);
     if (buildDepth_ > 0) {
         component.waitingToWake_ = true;
         pendingWake_.emplace_back(component);

@@ -213,6 +213,7 @@ private:
     template <class F>
     void RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit);
     void RebuildFrameHookSlots();
+    void AddToFrameHookSlots(Component& component);
     template <class F>
     void ForEachSystem(F&& visit);
 
@@ -245,6 +246,9 @@ private:
     // more than the hooks that do run.
     std::vector<size_t> updateSlots_, lateUpdateSlots_, fixedUpdateSlots_;
     bool frameHookSlotsStale_ = false;
+    // Which hooks a class leaves empty, learnt from its first live instance; later instances, and
+    // those that never run (inactive templates), are left out from the start.
+    std::unordered_map<std::type_index, unsigned char> emptyFrameHooksByClass_;
     std::vector<Ref<Component>> pendingStart_;
     // Refs: a builder may DestroyImmediate an object it made before the scope closes.
     std::vector<Ref<Component>> pendingWake_;

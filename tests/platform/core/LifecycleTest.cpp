@@ -126,7 +126,8 @@ TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsSilentAndDestroyedComponentsD
     };
     class LateOnly : public Component {
     public:
-        void LateUpdate() override { journal.push_back("late.LateUpdate"); }
+        std::string label = "late";
+        void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
     };
     class Silent : public Component {};
     class SelfDestroying : public Component {
@@ -150,12 +151,15 @@ TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsSilentAndDestroyedComponentsD
     EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "doomed.Update",
                                                  "b.Update", "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"}));
     journal.clear();
+    // Classes already seen to leave hooks empty: the new instances still get the hooks they fill in.
     addEveryHook("c");
+    GameObject::Create("silent2").AddComponent<Silent>();
+    GameObject::Create("late2").AddComponent<LateOnly>().label = "late2";
     Step(1, oneFixedStep);
     Step(1, oneFixedStep);
-    const std::vector<std::string> frame{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate",  "a.Update",
-                                         "b.Update",      "c.Update",      "a.LateUpdate",   "late.LateUpdate",
-                                         "b.LateUpdate",  "c.LateUpdate"};
+    const std::vector<std::string> frame{"a.FixedUpdate",   "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                         "b.Update",        "c.Update",      "a.LateUpdate",  "late.LateUpdate",
+                                         "b.LateUpdate",    "c.LateUpdate",  "late2.LateUpdate"};
     std::vector<std::string> twoFrames = frame;
     twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
     EXPECT_EQ(journal, twoFrames);
