@@ -37,7 +37,7 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
-    Entry entry{&collider, nextSerial_++, collider.ComputeWorldShape()};
+    Entry entry{&collider, nextSerial_++, collider.worldShape()};
     entry.isTrigger = collider.isTrigger;
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
@@ -89,7 +89,7 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
-        entry.shape = entry.collider->ComputeWorldShape();
+        entry.shape = entry.collider->worldShape();
         entry.isTrigger = entry.collider->isTrigger;
         RefreshBody(entry);
     }
@@ -272,9 +272,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     for (const Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+        const WorldShape& shape = collider.worldShape();
+        if (RayMissesBounds(shape.bounds, origin, unit, nearest)) continue;
         float distance;
         Vector3 normal;
-        if (!RayHitsShape(collider.ComputeWorldShape(), origin, unit, nearest, distance, normal)) continue;
+        if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;
         if (found && distance >= nearest) continue;
         found = true;
         nearest = distance;
@@ -288,7 +290,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int 
     for (const Entry& entry : entries_) {
         Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
-        if (ShapesOverlap(shape, collider.ComputeWorldShape())) found.push_back(&collider);
+        if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
     return found;
 }
