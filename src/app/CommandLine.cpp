@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "scenes/StoreShotsScene.h"
+
 namespace forecourt {
 
 namespace {
@@ -106,6 +108,10 @@ const std::map<std::string, OptionRule>& Rules() {
              o.autoplay = true;
              return std::string();
          }}},
+        {"--store-shots", {false, [](AppOptions& o, const std::string&) {
+             o.storeShots = true;
+             return std::string();
+         }}},
         {"--version", {false, [](AppOptions& o, const std::string&) {
              o.showVersion = true;
              return std::string();
@@ -152,6 +158,12 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
             return outcome;
         }
     }
+    if (outcome.options.storeShots) {
+        // The pictures are drawn by the window's renderer; headless they would all be black.
+        if (outcome.options.headless) outcome.error = "--store-shots needs the window; it cannot run with --headless";
+        else if (!outcome.options.scene.empty()) outcome.error = "--store-shots opens its own scene; leave out --scene";
+        else outcome.options.scene = kStoreShotsScene;
+    }
     return outcome;
 }
 
@@ -172,6 +184,7 @@ std::string CommandLineHelp() {
            "  --state-hash       print a hash of the engine state at the end of the run\n"
            "  --frame-stats      print median, p95 and p99 frame times (wall and CPU) at exit\n"
            "  --autoplay         the autopilot plays the shift's attendant; the shift's figures print at the end\n"
+           "  --store-shots      photograph each car for the store page into <data dir>/screenshots, then exit\n"
            "  --version          print the version and exit\n"
            "  --help             print this help and exit\n"
            "\n"

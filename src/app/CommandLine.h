@@ -23,6 +23,7 @@ struct AppOptions {
     bool stateHash = false;
     bool frameStats = false;
     bool autoplay = false;
+    bool storeShots = false;        // photograph the cars for the store page, then exit
     int width = 1280;
     int height = 720;
     bool fullscreen = false;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/SoundSynth.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/services/Log.h"
 
@@ -34,16 +33,12 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
-    const std::string key = clip.file().empty() ? "effect:" + clip.name() : clip.file().string();
+    // A clip without a file (made by code, as in tests) has nothing to play and only keeps time.
+    if (clip.file().empty()) return nullptr;
+    const std::string key = clip.file().string();
     if (auto found = chunks_.find(key); found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = nullptr;
-    if (!clip.file().empty()) {
-        chunk = Mix_LoadWAV(clip.file().c_str());
-        if (!chunk) Log::Warning("Sound not playable: " + clip.file().string() + ": " + Mix_GetError());
-    } else if (SoundSynth::Has(clip.name())) {
-        const std::vector<std::uint8_t> wave = SoundSynth::EncodeWave(SoundSynth::Make(clip.name()));
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
-    }
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
+    if (!chunk) Log::Warning("Sound not playable: " + key + ": " + Mix_GetError());
     chunks_[key] = chunk;
     return chunk;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Sound through SDL2_mixer. Each voice plays on a mixer channel with its gain and pan; a clip's
-// WAVE file is decoded once and shared, and a clip without a file plays the synthesised effect
-// of its name (SoundSynth). Voices keep time themselves, like the silent backend, so a voice
-// whose sound cannot play (no free channel, unreadable file) still ends when its clip would.
+// WAVE file is decoded once and shared. Voices keep time themselves, like the silent backend, so
+// a voice whose sound cannot play (no free channel, unreadable file, a clip without a file) still
+// ends when its clip would.
 // SDL2_mixer cannot change playback rate: a pitch of 0 pauses the voice, any other pitch plays
 // at the recorded rate.
 #include <SDL2/SDL_mixer.h>

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "rewards/SoundPlayer.h"
 
 namespace forecourt {
 
@@ -13,10 +13,6 @@ Pointer* Pointer::Instance = nullptr;
 
 void Pointer::Awake() {
     Instance = this;
-    // The game's sound player has not arrived yet; until it does the pointer clicks on its own source.
-    AudioSource& source = gameObject().AddComponent<AudioSource>();
-    source.spatialBlend = 0.0f;
-    source_ = source;
 }
 
 void Pointer::OnDestroy() {
@@ -26,7 +22,8 @@ void Pointer::OnDestroy() {
 void Pointer::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(kCellTag)) return;
     ++ticks;
-    if (AudioSource* source = source_.get(); source && pointerSound) source->PlayOneShot(pointerSound);
+    // Through the scene's player, each tick a one-shot of its own, so a fast wheel's ticks overlap.
+    if (SoundPlayer::Instance) SoundPlayer::Instance->PlaySound(pointerSound);
     kickLeft_ = kKickSeconds;
     kickShown_ = -1.0f;  // any non-zero value: the next frame draws the kick
 }

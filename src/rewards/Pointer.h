@@ -1,13 +1,11 @@
 #pragma once
 // The wheel's pointer: ticks each time a cell of the wheel (a trigger tagged "CellOfRoulette")
-// passes it, with a click and a small kick of its own picture.
+// passes it, with a click through the scene's sound player and a small kick of its own picture.
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace forecourt {
-
-class AudioSource;
 
 class Pointer : public Component {
 public:
@@ -28,7 +26,6 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    Ref<AudioSource> source_;
     float kickLeft_ = 0.0f;
     float kickShown_ = 0.0f;  // the angle last set; 0 at rest, so a pointer at rest costs nothing
 };

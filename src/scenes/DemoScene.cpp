@@ -18,6 +18,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "scenes/ShiftSceneLook.h"
 
 namespace forecourt {
 
@@ -39,9 +40,7 @@ const Color kPanel = Hex("#1E2430EB");  // 92% opacity
 const Color kSuccess = Hex("#3BB273");
 const Color kSky = Hex("#BFD3E0");
 
-// The click sound is synthesised by the window's mixer under this name; headless it only keeps time.
 constexpr const char* kClickSound = "click";
-constexpr float kClickSoundSeconds = 0.05f;
 
 class Spinner : public Component {
 public:
@@ -163,7 +162,7 @@ void BuildInterface() {
     auto& counter = button.AddComponent<ClickCounter>();
     counter.status = status;
     counter.sound = button.AddComponent<AudioSource>();
-    counter.clickSound = AudioClip::Create(kClickSound, kClickSoundSeconds);
+    counter.clickSound = ShiftSceneLook::LoadSound(kClickSound, "Demo");
     auto& clickable = button.AddComponent<UIButton>();
     clickable.onClick.Add(&counter, &ClickCounter::Clicked);
 

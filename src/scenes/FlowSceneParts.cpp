@@ -1,10 +1,12 @@
 #include "scenes/FlowSceneParts.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/SoundPlayer.h"
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
 #include "shell/LoadLevelOnClickAsync.h"
@@ -47,6 +49,16 @@ void BuildScreenFader() {
     tween.duration = kFadeSeconds;
     tween.SetEnabled(false);
     veil.gameObject().AddComponent<ScreenFader>();
+}
+
+SoundPlayer& BuildSoundPlayer() {
+    GameObject& object = GameObject::Create("SoundPlayer");
+    AudioSource& loop = object.AddComponent<AudioSource>();
+    loop.spatialBlend = 0.0f;
+    SoundPlayer& player = object.AddComponent<SoundPlayer>();
+    player.loopSoundSource = loop;
+    player.sources.emplace_back(loop);
+    return player;
 }
 
 LoadLevelOnClickAsync& MakeSceneLoadButton(UIButton& button, std::string levelName) {

@@ -5,6 +5,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/RewardsScene.h"
 #include "scenes/ShiftScene.h"
+#include "scenes/StoreShotsScene.h"
 #include "scenes/UnreadableFileScene.h"
 
 #include "platform/core/Engine.h"
@@ -45,6 +46,7 @@ void RegisterGameScenes() {
     RegisterLocationScenes();
     RegisterMapScene();
     RegisterUnreadableFileScene();
+    RegisterStoreShotsScene();
 }
 
 std::string DefaultStartScene() {

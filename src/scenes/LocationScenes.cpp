@@ -1,5 +1,5 @@
 // The three location scenes. Each lays out what lies around the station — its ground, its air,
-// its props and a row of four parking spots — stores its number and adds the shift scene
+// its props, a row of four parking spots and its world zones — stores its number and adds the shift scene
 // "GAME3D" over itself, so the location stays the active scene.
 #include "scenes/LocationScenes.h"
 
@@ -10,6 +10,7 @@
 #include "scenes/CarBodies.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/LocationSurroundings.h"
+#include "scenes/LocationWorld.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shift/CarParking.h"
 #include "shift/LocationScript.h"
@@ -67,7 +68,8 @@ float Scatter(int i, int salt, float span) {
 
 void BuildTree(Transform& at, const Vector3& where, float height, const MaterialPtr& trunk, const MaterialPtr& leaves) {
     GameObject& tree = Empty("Tree", &at, where);
-    Shape("Trunk", &tree.transform(), MeshShape::Cylinder, trunk, Vector3(0.0f), Vector3(0.35f, height * 0.3f, 0.35f));
+    // Cylinders are centred on their object: the trunk stands on the ground and meets the crown.
+    Shape("Trunk", &tree.transform(), MeshShape::Cylinder, trunk, Vector3(0.0f, height * 0.3f, 0.0f), Vector3(0.35f, height * 0.3f, 0.35f));
     Shape("Crown", &tree.transform(), MeshShape::Sphere, leaves, Vector3(0.0f, height * 0.75f, 0.0f), Vector3(height * 0.55f));
 }
 
@@ -91,7 +93,7 @@ void BuildCity(Transform& props) {
     const MaterialPtr post = Paint("LampPost", kLampPost), light = Paint("LampLight", kLampLight);
     for (int i = 0; i < 9; ++i) {
         GameObject& lamp = Empty("StreetLamp", &props, Vector3(-64.0f + 16.0f * static_cast<float>(i), 0.0f, -24.0f));
-        Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f), Vector3(0.18f, 3.0f, 0.18f));
+        Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f));
         Shape("Lamp", &lamp.transform(), MeshShape::Box, light, Vector3(0.0f, 6.0f, 0.6f), Vector3(0.4f, 0.2f, 1.2f));
     }
     const MaterialPtr trunk = Paint("Trunk", kTrunk), leaves = Paint("Leaves", kLeaves);
@@ -107,7 +109,7 @@ void BuildHighway(Transform& props) {
     const MaterialPtr board = Paint("Billboard", kBillboard), post = Paint("BillboardPost", kLampPost);
     for (float x : {-48.0f, 52.0f}) {
         GameObject& billboard = Empty("Billboard", &props, Vector3(x, 0.0f, -34.0f));
-        Shape("Post", &billboard.transform(), MeshShape::Cylinder, post, Vector3(0.0f), Vector3(0.4f, 3.0f, 0.4f));
+        Shape("Post", &billboard.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.4f, 3.0f, 0.4f));
         Shape("Board", &billboard.transform(), MeshShape::Box, board, Vector3(0.0f, 8.0f, 0.0f), Vector3(12.0f, 4.5f, 0.3f));
     }
     const MaterialPtr hill = Paint("Hill", kHill);
@@ -129,7 +131,7 @@ void BuildDesert(Transform& props) {
         const float z = (i % 2 == 0) ? 28.0f + std::abs(Scatter(i, 12, 40.0f)) : -30.0f - std::abs(Scatter(i, 13, 30.0f));
         GameObject& plant = Empty("Cactus", &props, Vector3(x, 0.0f, z));
         const float height = 2.0f + std::abs(Scatter(i, 14, 3.0f));
-        Shape("Stem", &plant.transform(), MeshShape::Capsule, cactus, Vector3(0.0f), Vector3(0.6f, height / 2, 0.6f));
+        Shape("Stem", &plant.transform(), MeshShape::Capsule, cactus, Vector3(0.0f, height / 2, 0.0f), Vector3(0.6f, height / 2, 0.6f));
         Shape("Arm", &plant.transform(), MeshShape::Capsule, cactus, Vector3(0.5f, height * 0.45f, 0.0f), Vector3(0.35f, height * 0.22f, 0.35f));
     }
     for (int i = 0; i < 12; ++i)
@@ -153,6 +155,7 @@ void BuildLocation(int location) {
     if (location == kHighway) BuildHighway(props.transform());
     if (location == kDesert) BuildDesert(props.transform());
     BuildParking(location);
+    BuildLocationWorld(location);
 
     GameObject& script = GameObject::Create("LocationScript");
     script.AddComponent<LocationScript>().LocationNum = location;

@@ -19,6 +19,7 @@
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftSceneLook.h"
 #include "scenes/WheelSkinButton.h"
 
 namespace forecourt {
@@ -196,7 +197,7 @@ void MapRewardsBuilder::BuildWheelContainer() {
     collider.radius = kPointerTriggerRadius;
     pointer.AddComponent<Rigidbody>().isKinematic = true;
     Pointer& tick = pointer.AddComponent<Pointer>();
-    tick.pointerSound = AudioClip::Create("wheel tick", 0.03f);
+    tick.pointerSound = ShiftSceneLook::LoadSound("wheel_tick", "Wheel");
     // A diamond hanging over the rim, kicked aside at each tick.
     GameObject& picture = GameObject::Create("Picture", &pointer.transform());
     picture.transform().SetLocalPosition({0.0f, 24.0f, 0.0f});

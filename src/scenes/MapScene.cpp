@@ -70,6 +70,7 @@ void MapSceneBuilder::Build() {
     BuildBrand();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
+    flow_scene::BuildSoundPlayer();
 }
 
 void MapSceneBuilder::BuildManagers() {

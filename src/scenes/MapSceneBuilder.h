@@ -7,7 +7,8 @@
 //
 // Split over MapScene*.cpp by part: the managers (MapScene.cpp), the city and its view
 // (MapSceneCity.cpp), the markers (MapSceneMarkers.cpp), the info panel (MapScenePanel.cpp), and
-// the top bar, dialogs and notices (MapSceneDialogs.cpp), and the brand (MapSceneBrand.cpp).
+// the top bar, dialogs and notices (MapSceneDialogs.cpp), and the brand (MapSceneBrand.cpp), and
+// the traffic on the city's roads (MapSceneTransport.cpp).
 #include <string>
 
 #include "network/GasStation.h"
@@ -74,6 +75,9 @@ private:
 
     // MapSceneBrand.cpp
     void BuildBrand();
+
+    // MapSceneTransport.cpp
+    void BuildTransport(Transform& city);
 
     GasStationList stations_;
     StaffData staff_;

@@ -51,6 +51,8 @@ void MapSceneBuilder::BuildView() {
     BuildGround(*city_);
     BuildStreets(*city_);
     BuildRiverAndPark(*city_);
+    // Over the roads, under the markers built after the city.
+    BuildTransport(*city_);
 }
 
 void MapSceneBuilder::BuildGround(Transform& city) {

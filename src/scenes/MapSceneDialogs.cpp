@@ -10,6 +10,7 @@
 #include "platform/ui/UITouchArea.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/PauseMenu.h"
+#include "shell/RecalculateWidget.h"
 #include "scenes/ComfortScreens.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
@@ -48,6 +49,9 @@ UISprite& Backdrop(std::string name, Transform& parent) {
     UISprite& dim = Panel(std::move(name), parent, 100, 100, Vector2(0.0f), kDim);
     Fill(dim);
     dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
+    // The window may have changed size while the dialog was hidden: it covers the whole of it
+    // from the frame it opens in.
+    dim.gameObject().AddComponent<RecalculateWidget>();
     return dim;
 }
 

@@ -10,7 +10,9 @@
 #include "scenes/MapRewards.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
+#include "scenes/FlowSceneParts.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftSceneLook.h"
 
 namespace forecourt {
 namespace {
@@ -35,6 +37,7 @@ void BuildRewardsScene() {
     camera.AddComponent<Camera>().backgroundColor = kCity;
 
     BuildAdsFacade();
+    flow_scene::BuildSoundPlayer();  // the wheel's pointer ticks through it
 
     GameObject& root = GameObject::Create("UI");
     root.AddComponent<UIRoot>();
@@ -58,8 +61,8 @@ void BuildRewardsScene() {
     wallet.useCustomCurrency = true;
     wallet.currency = shift_layout::kWalletStartBalance;
     wallet.currencyLabel = amount;
-    wallet.successSound = AudioClip::Create("coin", 0.3f);
-    wallet.denySound = AudioClip::Create("deny", 0.3f);
+    wallet.successSound = ShiftSceneLook::LoadSound("coin", "Rewards");
+    wallet.denySound = ShiftSceneLook::LoadSound("deny", "Rewards");
 
     MapRewardSlots slots;
     slots.wallet = &wallet;

@@ -8,7 +8,8 @@
 // Split over ShiftScene*.cpp by part: the managers (ShiftScene.cpp), the forecourt
 // (ShiftSceneForecourt.cpp), the pumps (ShiftScenePumps.cpp), the screen (ShiftSceneHud.cpp), the
 // automated attendants (ShiftSceneBots.cpp), the player (ShiftScenePlayer.cpp), the cash desk
-// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the road and
+// (ShiftSceneKassa.cpp), the screens of the scene flow around it (ShiftSceneFlow.cpp), the first
+// shift's hints and the choice of controls (ShiftSceneControls.cpp), the road and
 // its routes (ShiftSceneTraffic.cpp) and the car templates (ShiftSceneCars.cpp).
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
     void BuildJoystick(Select3d& screens);
     void BuildResultScreen(Select3d& screens);
     void BuildSelectScreen(Select3d& screens);
+
+    // ShiftSceneControls.cpp
+    void BuildTutorial();
     void BuildControlScreen(Select3d& screens);
 
     // ShiftScenePlayer.cpp

@@ -1,9 +1,13 @@
 // The shift scene's screens around the game: the joystick, the result screen, the selection
-// carousel and the control choice, and the switcher (Select3d) that opens the shift.
+// carousel, and the switcher (Select3d) that opens the shift. The control choice and the first
+// shift's hints are in ShiftSceneControls.cpp.
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "platform/core/GameObject.h"
 #include "platform/movement/OnScreenJoystick.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
@@ -12,6 +16,7 @@
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shell/LoadLevelOnClickAsync.h"
+#include "shell/ParticleNoTimeScale.h"
 #include "shell/Select3d.h"
 
 namespace forecourt {
@@ -28,6 +33,41 @@ constexpr int kCarouselItems = 7;
 constexpr int kJoystickSize = 200;
 const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kStick{1.0f, 1.0f, 1.0f, 0.35f};
+
+// The result screen's confetti: one emitter per colour along the top of the view, 1.5 m before
+// the camera, each raining its dots down through the picture.
+const Color kConfettiColours[] = {{0.98f, 0.33f, 0.30f}, {1.0f, 0.78f, 0.16f}, {0.30f, 0.85f, 0.45f},
+                                  {0.25f, 0.65f, 1.0f},  {0.95f, 0.45f, 0.85f}};
+constexpr float kConfettiTop = 0.95f;     // above the view's top edge at 1.5 m
+constexpr float kConfettiSpread = 2.6f;   // from the leftmost emitter to the rightmost
+constexpr float kConfettiSpeed = 0.45f;   // m/s
+constexpr float kConfettiLifetime = 4.5f;
+constexpr float kConfettiSize = 0.05f;
+constexpr float kConfettiPerSecond = 12.0f;
+constexpr float kConfettiCone = 40.0f;    // degrees around straight down
+
+GameObject& Confetti() {
+    GameObject& shower = GameObject::Create("ResultConfetti");
+    constexpr int count = static_cast<int>(std::size(kConfettiColours));
+    for (int i = 0; i < count; ++i) {
+        GameObject& emitter = GameObject::Create("Confetti" + std::to_string(i), &shower.transform());
+        const float across = kConfettiSpread * (static_cast<float>(i) / (count - 1) - 0.5f);
+        emitter.transform().SetLocalPosition(Vector3(across, kConfettiTop, 0.0f));
+        emitter.transform().SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));  // forward is down
+        ParticleSystem& dots = emitter.AddComponent<ParticleSystem>();
+        dots.startColor = kConfettiColours[i];
+        dots.startSpeed = kConfettiSpeed;
+        dots.startLifetime = kConfettiLifetime;
+        dots.startSize = kConfettiSize;
+        dots.emissionRate = kConfettiPerSecond;
+        dots.coneAngle = kConfettiCone;
+        dots.randomSeed = static_cast<std::uint32_t>(i + 1);
+        emitter.AddComponent<ParticleSystemRenderer>();
+        emitter.AddComponent<ParticleNoTimeScale>();
+    }
+    shower.SetActive(false);
+    return shower;
+}
 
 GameObject& Screen(std::string name) {
     GameObject& screen = GameObject::Create(std::move(name));
@@ -53,8 +93,10 @@ void ShiftSceneBuilder::BuildFlowScreens() {
     BuildResultScreen(screens);
     BuildSelectScreen(screens);
     BuildControlScreen(screens);
+    BuildTutorial();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
+    flow_scene::BuildSoundPlayer();
 }
 
 void ShiftSceneBuilder::BuildJoystick(Select3d& screens) {
@@ -88,6 +130,8 @@ void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);
     screen.SetActive(false);
     screens.endGameContainer = screen;
+    screens.resultSound = look_.shiftOver;
+    screens.confetti = Confetti();
 }
 
 void ShiftSceneBuilder::BuildSelectScreen(Select3d& screens) {
@@ -110,17 +154,6 @@ void ShiftSceneBuilder::BuildSelectScreen(Select3d& screens) {
     Button("BtnPlay", panel.transform(), "Play", Vector2(0.0f, -160.0f), 220, 64, kSuccess)
         .onClick.Add(&screens, &Select3d::ShowGame);
     screens.selectContainer = screen;
-}
-
-void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
-    GameObject& screen = Screen("ControlScreen");
-    UISprite& panel = Panel("ControlPanel", screen.transform(), 640, 320, Vector2(0.0f), kPanel);
-    Label("Title", panel.transform(), "Controls", 36, Vector2(0.0f, 110.0f), 560, 50, kText).bold = true;
-    Label("Hint", panel.transform(), "Walk with the joystick or W A S D", 24, Vector2(0.0f, 40.0f), 560, 40, kText);
-    Button("BtnTouch", panel.transform(), "Joystick", Vector2(0.0f, -60.0f), 240, 64, kSuccess)
-        .onClick.Add(&screens, &Select3d::ShowGame);
-    screen.SetActive(false);
-    screens.controlContainer = screen;
 }
 
 }  // namespace forecourt

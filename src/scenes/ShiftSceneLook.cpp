@@ -57,6 +57,7 @@ ShiftSceneLook ShiftSceneLook::Create() {
     look.fillingEnd = Sound("filling_end");
     look.coin = Sound("coin");
     look.deny = Sound("deny");
+    look.shiftOver = Sound("shift_over");
     return look;
 }
 

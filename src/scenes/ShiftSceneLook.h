@@ -8,12 +8,15 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/render/Material.h"
 #include "platform/render/Texture.h"
+#include "rewards/SoundPlayer.h"
 
 namespace forecourt {
 
 class ShiftSceneLook {
 public:
-    static constexpr const char* kSoundFolder = "shift/sounds";
+    // Every scene takes its clips from the folder its sound player plays, so any of them can go
+    // through the player.
+    static constexpr const char* kSoundFolder = SoundPlayer::kSoundsFolder;
     // A clip of the sound folder; a missing one leaves the game silent there, not broken, and the
     // warning names the file and the scene (`scene`, e.g. "Shift") that wanted it.
     static AudioClipPtr LoadSound(const char* name, const char* scene);
@@ -33,7 +36,7 @@ public:
     std::vector<std::string> stateIcons;
     std::string coinIcon;
 
-    AudioClipPtr hoseIn, hoseOut, filling, fillingEnd, coin, deny;
+    AudioClipPtr hoseIn, hoseOut, filling, fillingEnd, coin, deny, shiftOver;
 };
 
 }  // namespace forecourt

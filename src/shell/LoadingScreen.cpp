@@ -24,6 +24,21 @@ void LoadingScreen::Awake() {
     SetLabel(labelPerfix);
 }
 
+void LoadingScreen::OnEnable() {
+    if (sceneLoadedHandler_ == 0)
+        sceneLoadedHandler_ = SceneManager::AddSceneLoadedHandler([this](const Scene&, LoadSceneMode) { OnSceneLoaded(); });
+}
+
+void LoadingScreen::OnDisable() {
+    if (sceneLoadedHandler_ != 0) SceneManager::RemoveSceneLoadedHandler(sceneLoadedHandler_);
+    sceneLoadedHandler_ = 0;
+}
+
+void LoadingScreen::OnSceneLoaded() {
+    // A shown overlay is hidden by the next frame's check as usual.
+    if (!isShown && !SceneManager::isLoading()) Hide();
+}
+
 void LoadingScreen::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
@@ -51,7 +66,10 @@ void LoadingScreen::Hide() {
     StopCoroutine(kLabelUpdateName);
 }
 
-void LoadingScreen::StartLabelUpdate() { StartCoroutine(LabelUpdate(), kLabelUpdateName); }
+void LoadingScreen::StartLabelUpdate() {
+    StopCoroutine(kLabelUpdateName);
+    StartCoroutine(LabelUpdate(), kLabelUpdateName);
+}
 
 Coroutine LoadingScreen::LabelUpdate() {
     co_await WaitForSeconds(labelUpdateTime);
@@ -62,7 +80,7 @@ Coroutine LoadingScreen::LabelUpdate() {
     } else if (loadingLabel) {
         SetLabel(loadingLabel->text + ".");
     }
-    StartLabelUpdate();
+    StartCoroutine(LabelUpdate(), kLabelUpdateName);
 }
 
 void LoadingScreen::SetLabel(const std::string& text) {

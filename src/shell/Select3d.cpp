@@ -5,9 +5,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
+#include "rewards/SoundPlayer.h"
+#include "shell/GyroChecker.h"
 #include "shell/SceneSwitchTimer.h"
 #include "shift/Game3d.h"
 #include "shift/ShownObject.h"
@@ -39,8 +42,10 @@ void Select3d::OnDestroy() {
 void Select3d::Start() {
     ShowSelect();
     JoyStickOff();
-    // Seam: the control scheme is set to touch here (GyroChecker's isGyro off, then applied),
-    // once the control-scheme chooser exists.
+    if (GyroChecker* controls = GyroChecker::Instance) {
+        controls->isGyro = false;
+        controls->SetGyroChecker();
+    }
     itemIndex = kStartItemIndex;
     LoadGame();
 }
@@ -74,6 +79,19 @@ void Select3d::ShowGameOver() {
     SetShown(controlContainer, false);
     SetShown(gameContainer, false);
     JoyStickOff();
+    Celebrate();
+}
+
+void Select3d::Celebrate() {
+    if (SoundPlayer::Instance && resultSound) SoundPlayer::Instance->PlaySound(resultSound);
+    GameObject* shower = confetti.get();
+    if (!shower) return;
+    // The shift may end in first person or in the overview: the confetti falls before whichever looks.
+    if (const Camera* camera = Camera::main()) {
+        const Transform& eye = camera->transform();
+        shower->transform().SetPositionAndRotation(eye.position() + eye.rotation() * confettiOffset, eye.rotation());
+    }
+    shower->SetActive(true);
 }
 
 void Select3d::FillResult() {

@@ -8,6 +8,8 @@
 // 6, which only a carousel of seven or more items holds.
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "shift/ShiftScreens.h"
 
@@ -33,6 +35,12 @@ public:
     Ref<UILabel> resultScoreLabel;
     Ref<UILabel> resultEarnedLabel;
     Ref<UILabel> resultBalanceLabel;
+    // Played through the scene's sound player as the result shows (game time stands still then).
+    AudioClipPtr resultSound;
+    // Shown with the result screen, placed at `confettiOffset` before the camera in use, facing
+    // the way it looks: the particle effects under it keep moving while the game is paused.
+    Ref<GameObject> confetti;
+    Vector3 confettiOffset{0.0f, 0.0f, 1.5f};
 
     int maxIndex() const { return maxIndex_; }
     int prevIndex() const { return prevIndex_; }
@@ -54,6 +62,7 @@ public:
 private:
     void MoveTo(int index);
     void FillResult();
+    void Celebrate();
 
     int maxIndex_ = -1;
     int prevIndex_ = 0;

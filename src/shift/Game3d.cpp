@@ -25,6 +25,7 @@
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftControlScheme.h"
 #include "shift/ShiftScreens.h"
 #include "shift/ShownObject.h"
 
@@ -112,7 +113,7 @@ void Game3d::Open() {
         attendant->FPS->runSpeed = kPlayerSpeed;
     }
     StaffWorkplaces();
-    // Seam: the chosen control scheme (tilt or joystick) is switched on here, once it exists.
+    if (ShiftControlScheme* controls = ShiftControlScheme::Current) controls->SetGyroChecker();
     Time::SetTimeScale(1.0f);
     isStarted = true;
 }

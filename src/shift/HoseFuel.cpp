@@ -18,6 +18,7 @@
 #include "shift/OrderArithmetic.h"
 #include "shift/RoadLink.h"
 #include "shift/ShiftTags.h"
+#include "shift/ShiftTutorial.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
@@ -203,7 +204,11 @@ void HoseFuel::PlayAfter(const Ref<AudioSource>& source, float seconds) {
 }
 
 void HoseFuel::TutorialStep() {
-    // Seam: when the tutorial is active it shows its next hint here, once the tutorial exists.
+    // The hints walk the player through their own pump; an attendant's pump passing its steps
+    // meanwhile would run them ahead of what the player is doing.
+    if (bot) return;
+    ShiftTutorial* tutorial = ShiftTutorial::Current;
+    if (tutorial && tutorial->isTutorialActive) tutorial->NextFrame();
 }
 
 // ---------------------------------------------------------------- zone

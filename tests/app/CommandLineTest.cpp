@@ -42,6 +42,8 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
         {{"--headless=yes"}, "takes no value"},
         {{"--size", "10x10"}, "--size"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--store-shots", "--headless"}, "--store-shots needs the window"},
+        {{"--scene", "game", "--store-shots"}, "leave out --scene"},
     };
     for (const auto& c : cases) {
         const ParseOutcome parsed = ParseCommandLine(c.arguments);
@@ -50,10 +52,17 @@ TEST(CommandLineTest, BadInputNamesTheOption) {
     }
 }
 
+TEST(CommandLineTest, StoreShotsOpensTheStudioScene) {
+    const ParseOutcome parsed = ParseCommandLine({"--store-shots", "--data-dir", "/tmp/x"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_TRUE(parsed.options.storeShots);
+    EXPECT_EQ(parsed.options.scene, "StoreShots");
+}
+
 TEST(CommandLineTest, HelpListsEveryOption) {
     const std::string help = CommandLineHelp();
     for (const char* option : {"--data-dir", "--headless", "--frames", "--fixed-dt", "--seed", "--scene", "--script",
-                               "--log-level", "--state-hash", "--version"})
+                               "--log-level", "--state-hash", "--store-shots", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

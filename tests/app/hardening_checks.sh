@@ -69,10 +69,11 @@ fi
 dir="$work/huge"; mkdir -p "$dir"
 truncate -s 3G "$dir/settings"; settings_with 1000 >"$dir/settings.bak"
 # The shift on its own: the map adds its money boxes' keys and a location its number to the
-# settings it writes back.
+# settings it writes back. The shift adds only that its first-shift tutorial has been shown.
 game "$dir" --scene GAME3D
 expect_exit "a 3 GiB settings file does not stop the game" 0 $?
-expect_same "the backup is played and written back" "$dir/settings" "$(settings_with 1000)"
+expect_same "the backup is played and written back" "$dir/settings" \
+  "$(printf 'forecourt-settings 1\ni IsNeedTutorial=0\ni shopcurrency=1000\nend 2\n')"
 ls "$dir" | grep -q '^settings.unreadable-' && pass "the huge file is set aside" || fail "the huge file is not set aside: $(ls "$dir")"
 
 # Scripts that are not files fail at once instead of eating memory or waiting forever.

@@ -83,11 +83,16 @@ case "$scenario" in
   shift_result)
     start_xvfb
     timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --script "$scripts/shift_result.txt" \
-      >"$work/out" 2>&1
+      --log-level debug >"$work/out" 2>&1
     expect_exit "shift result script" 0 $?
     # The result panel over the dimmed forecourt, and its green "Back to map" button.
     png differs running.png result.png 330 145 620 430 10
     png colour result.png 490 468 300 8 "#3BB273" 12
+    # Paused, the panel and the forecourt stand still to the pixel; the confetti raining along the
+    # top still moves (small dots: a mean difference of about 1.5 there, none without it).
+    png same result.png result_later.png 400 200 480 300 0.1
+    png differs result.png result_later.png 0 0 1280 140 0.5
+    expect_output "the jingle through the sound player" "Sound played: shift_over"
     ;;
   pause_options)
     start_xvfb
@@ -229,6 +234,39 @@ case "$scenario" in
     expect_exit "map: started again, purchases kept, shift started" 0 $?
     png varied shift_from_map.png 300 200 680 300 20
     ;;
+  map_traffic)
+    # At the start zoom (city x = 255 + 0.64 (x + 600), y = 555 - 0.64 (y + 300) on screen).
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 3 --script "$scripts/map_traffic.txt" \
+      >"$work/out" 2>&1
+    expect_exit "map traffic runs" 0 $?
+    # The buses round the western blocks and the cars up the middle avenue move on.
+    png differs traffic_a.png traffic_b.png 128 374 255 14 2
+    png differs traffic_a.png traffic_b.png 628 70 24 550 1
+    # A block inside a loop, and the markers beside the routes with their labels, stay as they were.
+    png same traffic_a.png traffic_b.png 138 262 105 100 1
+    png same traffic_a.png traffic_b.png 452 283 120 85 1
+    png same traffic_a.png traffic_b.png 196 128 120 86 1
+    png same traffic_a.png traffic_b.png 708 488 120 85 1
+    png same traffic_a.png traffic_b.png 1092 370 120 85 1
+    ;;
+  store_shots)
+    # The store-page pictures: one per car body, drawn by the window, and the run ends by itself.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --store-shots --fixed-dt 0.0166667 >"$work/out" 2>&1
+    expect_exit "store shots end the run" 0 $?
+    for body in Sedan Hatchback Pickup Van; do
+      shot="$work/data/screenshots/screen_${body}_store_1280x800.png"
+      if [[ -f "$shot" ]]; then pass "store shot of the $body"; else fail "no store shot of the $body"; cat "$work/out"; continue; fi
+      png size "$shot" 1280 800
+      # The car fills the middle; the sky above it is plain.
+      png varied "$shot" 400 250 480 350 12
+      png colour "$shot" 0 0 1280 80 "#BFD4E0" 12
+    done
+    png differs "$work/data/screenshots/screen_Sedan_store_1280x800.png" \
+      "$work/data/screenshots/screen_Van_store_1280x800.png" 400 250 480 350 4
+    expect_output "each picture is logged" "Took screenshot to: $work/data/screenshots/screen_Van_store_1280x800.png"
+    ;;
   rewards)
     start_xvfb
     rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
@@ -317,6 +355,39 @@ case "$scenario" in
     png differs arrived.png departed.png 300 170 70 55 8
     png colour result.png 165 210 300 15 "#1E2430" 25
     ;;
+  tutorial)
+    # A first start runs the tutorial through the first served car, seven hints in order; the
+    # next start on the same data folder shows none. Small and at ten frames a game second.
+    start_xvfb
+    tutorial_play() {
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 960x540 --seed 1 --autoplay \
+        --script "$scripts/$1" >"$work/out" 2>&1
+    }
+    tutorial_play tutorial_first_start.txt
+    expect_exit "first start: the seven hints, one per step" 0 $?
+    hints=$(grep -o 'Tutorial hint [0-9] of 7' "$work/out" | tr -d '\n')
+    expected=$(for i in 1 2 3 4 5 6 7; do printf 'Tutorial hint %s of 7' "$i"; done)
+    [[ "$hints" == "$expected" ]] && pass "seven hints in order" || fail "hints shown: '$hints'"
+    expect_output "the tutorial ended" "Tutorial over"
+    grep -q "^i IsNeedTutorial=0$" "$work/data/settings" && pass "shown once is stored" || fail "no IsNeedTutorial=0 in settings"
+    # Regions at 960x540: three quarters of the 1280x720 layout. The panel under the clock, its
+    # text changing with each step, and gone once the last hint has been read.
+    png size hint1.png 960 540
+    png colour hint1.png 200 71 560 4 "#1E2430" 25
+    png colour hint7.png 200 71 560 4 "#1E2430" 25
+    png differs hint1.png hint2.png 170 82 620 22 3
+    png differs hint3.png hint4.png 170 82 620 22 3
+    png differs hint6.png hint7.png 170 82 620 22 3
+    png differs hint7.png after.png 200 71 560 4 10
+    tutorial_play tutorial_next_start.txt
+    expect_exit "next start" 0 $?
+    if grep -q "Tutorial hint" "$work/out"; then fail "the next start showed the tutorial again"; else pass "no tutorial on the next start"; fi
+    png differs hint1.png next_start.png 200 71 560 4 10
+    # The control choice over the forecourt, then the shift again with the look stick on the right.
+    png colour controls.png 300 132 360 4 "#1E2430" 25
+    png differs controls.png back_in_shift.png 300 170 360 200 10
+    png varied back_in_shift.png 840 190 100 100 3
+    ;;
   attendants_serve)
     # A saved game with two staffed workplaces (levels 1 and 5): in an autoplayed five-minute shift
     # both attendants serve cars, and the shift only reads the save.
@@ -350,6 +421,25 @@ case "$scenario" in
     png differs at_work.png switched_off.png 252 234 32 32 20
     png same at_work.png switched_off.png 180 234 32 32 2
     png same at_work.png switched_on.png 252 234 32 32 2
+    ;;
+  location_world)
+    # The city's world zones in the window: the far verge's fog takes over from the station's as
+    # the player crosses the road, the roadworks' lamps light on that side, the bus stop's
+    # passengers wait. Small and at 20 frames a game second, so that it stays quick.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene Location_City --fixed-dt 0.05 --size 640x360 --seed 1 \
+      --script "$scripts/location_world.txt" >"$work/out" 2>&1
+    expect_exit "location world script" 0 $?
+    if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
+    if grep -q "no shift to push back" "$work/out"; then fail "a border found no shift"; else pass "the borders found the shift"; fi
+    png size hazy.png 640 360
+    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air.
+    png differs entered.png hazy.png 330 108 300 25 6
+    png differs entered.png hazy.png 255 75 50 30 4
+    # The roadworks' left lamp, dark from the road and lit from their own side of it.
+    png colour dark.png 281 186 6 6 "#302D26" 30
+    png colour lit.png 352 186 8 7 "#887535" 30
+    png varied busstop.png 160 160 340 130 10
     ;;
   shift_autoplay)
     # The autopilot plays the first minute and a half of a shift in the window (small, ten frames a

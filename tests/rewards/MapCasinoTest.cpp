@@ -2,6 +2,12 @@
 // spin that has to end early.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "rewards/CustomTimeBasedItem.h"
@@ -9,7 +15,9 @@
 #include "rewards/Pointer.h"
 #include "rewards/RewardsFixture.h"
 #include "rewards/RotateAround.h"
+#include "rewards/SoundPlayer.h"
 #include "rewards/WheelTimeBasedItem.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace forecourt {
 namespace {
@@ -237,11 +245,17 @@ TEST_F(MapCasinoTest, NothingTurnsAtTimeScaleZero) {
     EXPECT_EQ(casino.WheelRotate->transform().localRotation(), before);
 }
 
-TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPasses) {
+TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPassesThroughTheSoundPlayer) {
+    std::vector<std::string> started;
+    engine().System<AudioSystem>().SetBackend(std::make_unique<testing::RecordingAudioBackend>(started));
+    const AudioClipPtr tick = AudioClip::Create("wheel_tick", 0.03f);
     MapCasino& casino = MakeCasino();
     Pointer* pointer = nullptr;
+    SoundPlayer* player = nullptr;
     {
         Engine::BuildScope scope(engine());
+        player = &GameObject::Create("SoundPlayer").AddComponent<SoundPlayer>();
+        player->LoadClips({tick});
         Transform& wheel = casino.WheelRotate->transform();
         for (int cell = 0; cell < 12; ++cell) {
             GameObject& object = GameObject::Create("Cell", wheel.gameObject());
@@ -259,6 +273,7 @@ TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPasses) {
         collider.radius = 12.0f;
         tip.AddComponent<Rigidbody>().isKinematic = true;
         pointer = &tip.AddComponent<Pointer>();
+        pointer->pointerSound = tick;
     }
     Step();
     casino.PlayWheelOfFortune(1000);
@@ -266,6 +281,9 @@ TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPasses) {
     // About 5000 degrees at 30 degrees a cell.
     EXPECT_GE(pointer->ticks, 150);
     EXPECT_LE(pointer->ticks, 180);
+    EXPECT_EQ(std::count(started.begin(), started.end(), "wheel_tick"), pointer->ticks) << "one click a cell";
+    Step(10);
+    EXPECT_EQ(player->oneShotCount(), 0) << "each click's object goes when its clip has played";
 }
 
 }  // namespace

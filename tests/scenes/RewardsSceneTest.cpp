@@ -2,9 +2,11 @@
 // control pays without its timer or its video.
 #include <gtest/gtest.h>
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
+#include "platform/services/Resources.h"
 #include "platform/ui/UIButton.h"
 #include "rewards/CustomTimeBasedItem.h"
 #include "rewards/LockItem.h"
@@ -20,17 +22,26 @@ namespace {
 
 class RewardsSceneTest : public testing::EngineFixture {
 protected:
+    // The installed data folder, as a real start would use it: the scene's sounds are files there.
+    RewardsSceneTest() : previousRoot_(Resources::Root()) { Resources::SetRoot(Application::dataPath()); }
+    ~RewardsSceneTest() override { Resources::SetRoot(previousRoot_); }
+
     void Load() {
         RegisterGameScenes();
         engine().scenes().LoadNow("Rewards", LoadSceneMode::Single);
         Step(3);
     }
+
+    std::filesystem::path previousRoot_;
 };
 
 TEST_F(RewardsSceneTest, BuildsEveryPieceAndStartsWithoutComplaint) {
     Load();
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
-    EXPECT_EQ(log().Count(LogLevel::Warning), 0);
+    std::string warnings;
+    for (const LogLine& line : log().lines())
+        if (line.level == LogLevel::Warning) warnings += line.text + "\n";
+    EXPECT_EQ(warnings, "");
     ASSERT_NE(RewardedVideoController::Instance, nullptr);
     ASSERT_NE(MapCasino::Instance, nullptr);
     const auto items = engine().FindObjectsOfType<TimeBasedItem>(true);

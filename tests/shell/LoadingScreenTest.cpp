@@ -73,6 +73,23 @@ TEST_F(LoadingScreenTest, TheOverlayFollowsTheLoadingFlagAndHidingResetsTheText)
     EXPECT_EQ(text(), "Loading") << "hiding stops the dots";
 }
 
+TEST_F(LoadingScreenTest, ALoadUnseenBetweenTwoFramesStillStopsItsDotsAndStartsNeverDouble) {
+    // Dots started for a load that the per-frame check never sees: it ends before the next frame.
+    screen->StartLabelUpdate();
+    engine().scenes().LoadNow("LoadingTestScene", LoadSceneMode::Single);
+    EXPECT_FALSE(screen->isShown);
+    StepSeconds(3.0, 0.25);
+    EXPECT_EQ(text(), "Loading") << "the load's end stopped the dots";
+
+    // Started twice (two loads in a row): one sequence, one dot a second.
+    screen->StartLabelUpdate();
+    screen->StartLabelUpdate();
+    StepSeconds(1.0, 0.25);
+    EXPECT_EQ(text(), "Loading.");
+    StepSeconds(1.0, 0.25);
+    EXPECT_EQ(text(), "Loading..");
+}
+
 TEST_F(LoadingScreenTest, ASecondScreenDeletesItselfAndTheFirstSurvivesLoads) {
     const Ref<LoadingScreen> second = MakeScreen();
     Step();

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
+#include "rewards/SoundPlayer.h"
 #include "shell/Select3d.h"
 #include "shift/ShiftFixture.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingAudioBackend.h"
 
 namespace forecourt {
 namespace {
@@ -151,6 +157,36 @@ TEST_F(Select3dShiftTest, TheShiftOpensExactlyOnceAndTheResultShowsItsEarnings) 
     EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey), 142);
     UILabel* total = GameObject::Find("ResultScreen/ResultPanel/ResultTotal")->GetComponent<UILabel>();
     EXPECT_EQ(total->text, "142") << "the total is refreshed when the result is shown";
+}
+
+TEST_F(Select3dShiftTest, TheResultRainsConfettiAndPlaysItsJingleWhileGameTimeStandsStill) {
+    std::vector<std::string> started;
+    engine().System<AudioSystem>().SetBackend(std::make_unique<testing::RecordingAudioBackend>(started));
+    LoadShift();
+    Select3d& screens = *Select3d::Instance;
+    ASSERT_TRUE(screens.confetti);
+    EXPECT_FALSE(screens.confetti->activeSelf()) << "no confetti during the shift";
+    UIInputRouter::ClickObject(*GameObject::Find("ShiftScreen/BtnEndShift"));
+    Frames(1);
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(screens.confetti->activeSelf());
+    EXPECT_EQ(std::count(started.begin(), started.end(), "shift_over"), 1);
+
+    // Before the eyes of the camera that shows the end.
+    const Transform& eye = Camera::main()->transform();
+    const Vector3 toConfetti = screens.confetti->transform().position() - eye.position();
+    EXPECT_NEAR(glm::dot(toConfetti, eye.forward()), screens.confettiOffset.z, 1e-3f);
+
+    const auto emitters = screens.confetti->GetComponentsInChildren<ParticleSystem>();
+    ASSERT_FALSE(emitters.empty());
+    Frames(64);  // a second of real time, none of game time
+    ASSERT_GT(emitters.front()->particleCount(), 0) << "paused, the confetti still rains";
+    const Vector3 before = emitters.front()->particles().front().position;
+    Frames(8);
+    EXPECT_GT(glm::distance(emitters.front()->particles().front().position, before), 0.01f);
+
+    SoundPlayer& player = *SoundPlayer::Instance;
+    EXPECT_EQ(player.oneShotCount(), 0) << "the jingle's object went after its length of real time";
 }
 
 }  // namespace

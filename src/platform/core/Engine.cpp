@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -77,7 +78,13 @@ void Engine::Frame(double realDeltaSeconds) {
     scenes_->RunPendingLoads();
     RunPendingDestroys();
     CompactComponents();
-    settings_->SaveIfDue(realtime_);
+    // The once-a-second flush counts the wall clock, not the frames' time: a headless run at a
+    // fixed frame time simulates minutes in a second and would otherwise write every few frames.
+    settings_->SaveIfDue(WallSeconds());
+}
+
+double Engine::WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 void Engine::SetTimeScale(float scale) {

@@ -18,6 +18,7 @@
 //
 // Exactly one engine is current at a time (the last one constructed); the static facades (Time,
 // Settings, Random, SceneManager, Application, GameObject::Create) reach it.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -191,6 +192,7 @@ private:
         std::int64_t frameQueued;
     };
 
+    double WallSeconds() const;
     void AdvanceTime(double realDelta);
     void RunStarts();
     void RunFixedSteps();
@@ -230,6 +232,7 @@ private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double realtime_ = 0.0;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::int64_t frameCount_ = 0;
     bool inFixedStep_ = false;
 

@@ -1,4 +1,4 @@
-#include "shell/SoundPlayer.h"
+#include "rewards/SoundPlayer.h"
 
 #include <algorithm>
 
@@ -44,6 +44,7 @@ bool SoundPlayer::IsKnown(const AudioClipPtr& clip) const {
 
 void SoundPlayer::PlaySound(const AudioClipPtr& clip) {
     if (!IsKnown(clip)) return;
+    Log::Debug("Sound played: " + clip->name());
     GameObject& object = GameObject::Create("OneShotObject_" + clip->name(), gameObject());
     object.AddComponent<AudioSource>().PlayOneShot(clip);
     // Counted on real time: on the paused result screen game time stands still, and one-shots

@@ -1,15 +1,25 @@
 // The sound service: the clip table, overlapping one-shots gone after real time, the main loop
-// and its delayed start, named loops replaced rather than doubled, mute and volume.
+// and its delayed start, named loops replaced rather than doubled, mute and volume; and the
+// shipped "Sounds" folder, which must hold every clip the scenes ask for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
-#include "shell/SoundPlayer.h"
+#include "platform/services/Resources.h"
+#include "rewards/SoundPlayer.h"
 #include "support/EngineFixture.h"
 
 namespace forecourt {
@@ -116,6 +126,61 @@ TEST_F(SoundPlayerTest, ANamedLoopUnderAUsedNameReplacesTheFirst) {
     Step();
     EXPECT_EQ(Children("LoopSoundObject_car"), 0);
     EXPECT_TRUE(player_->loopObjectsList.empty());
+}
+
+// ---------------------------------------------------------------- the shipped folder
+
+// The 16-bit mono samples of one of our own clip files, scaled to -1..1.
+std::vector<float> Samples(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<float> samples;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+            for (std::size_t i = at + 8; i + 2 <= std::min<std::size_t>(bytes.size(), at + 8 + size); i += 2) {
+                std::int16_t value = 0;
+                std::memcpy(&value, bytes.data() + i, 2);
+                samples.push_back(static_cast<float>(value) / 32767.0f);
+            }
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+class ShippedSoundsTest : public testing::EngineFixture {
+protected:
+    ShippedSoundsTest() : previousRoot_(Resources::Root()) { Resources::SetRoot(Application::dataPath()); }
+    ~ShippedSoundsTest() override { Resources::SetRoot(previousRoot_); }
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(ShippedSoundsTest, TheFolderHoldsEveryClipTheScenesPlayShortAndAudible) {
+    SoundPlayer* player = nullptr;
+    {
+        Engine::BuildScope scope(engine());
+        player = &GameObject::Create("SoundPlayer").AddComponent<SoundPlayer>();
+    }
+    EXPECT_EQ(log().Count(LogLevel::Warning), 0) << "every file of the folder is a readable clip";
+    const char* played[] = {"hose_in", "hose_out", "filling", "filling_end", "coin",
+                            "deny",    "wheel_tick", "click",  "shift_over"};
+    for (const char* name : played) {
+        ASSERT_TRUE(player->sounds.contains(name)) << name;
+        const AudioClip& clip = *player->sounds.at(name);
+        EXPECT_GT(clip.length(), 0.02f) << name;
+        EXPECT_LE(clip.length(), 1.5f) << name;
+        const std::vector<float> samples = Samples(clip.file());
+        ASSERT_FALSE(samples.empty()) << name;
+        float peak = 0.0f;
+        for (float s : samples) peak = std::max(peak, std::abs(s));
+        EXPECT_GT(peak, 0.1f) << name << " is silent";
+        // Starts and ends near silence, so it does not click (and the filling loop joins quietly).
+        EXPECT_LT(std::abs(samples.front()), 0.05f) << name;
+        EXPECT_LT(std::abs(samples.back()), 0.05f) << name;
+    }
 }
 
 }  // namespace

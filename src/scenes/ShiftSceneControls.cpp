@@ -1,0 +1,152 @@
+// The shift screen's help for a new player and the choice of controls: the first shift's hint
+// panel, the look stick (touch steering) with the tilt alternative on the player's eyes, the
+// "Controls" button and the control-choice screen.
+#include <array>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/movement/GyroscopeRotation.h"
+#include "platform/movement/InputAxes.h"
+#include "platform/movement/OnScreenJoystick.h"
+#include "platform/ui/AnimationCurve.h"
+#include "platform/ui/TweenPosition.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "scenes/ShiftSceneBuilder.h"
+#include "scenes/ShiftSceneKit.h"
+#include "shell/GyroChecker.h"
+#include "shell/Select3d.h"
+#include "shell/TutorialHelpScript.h"
+#include "shift/Game3d.h"
+
+namespace forecourt {
+
+using namespace shift_layout;
+using shift_scene::Button;
+using shift_scene::Empty;
+using shift_scene::Label;
+using shift_scene::Panel;
+
+namespace {
+
+// One hint per step of the first car: it stops, the order, the hose in, the cash desk, the
+// filling, the hose out, and a farewell shown while the panel slides away.
+const std::array<const char*, 7> kTutorialHints{
+    "Cars pull up at your pumps. Wait for the first one to stop.",
+    "Walk to the pump and tap the order button.",
+    "Good. Now put the hose in the car.",
+    "Go to the cash desk and settle the order.",
+    "The tank is filling. Wait until it is full.",
+    "Full! Take the hose out.",
+    "Well done. Serve as many cars as you can before the shift ends.",
+};
+constexpr int kHintWidth = 860;
+constexpr int kHintHeight = 64;
+// Below the clock, clear of the "End shift" button on the right and of the order window below.
+constexpr float kHintTop = 92.0f;
+// How far above its place the panel waits off screen, and how long it takes to slide.
+constexpr float kHintSlide = 200.0f;
+constexpr float kHintSlideSeconds = 0.45f;
+// The last hint is shown as the panel leaves: it waits this long first, so it can be read.
+constexpr float kLastHintSeconds = 4.0f;
+
+constexpr int kLookStickSize = 160;
+// Just above the four context buttons on the right (10 apart), where a right thumb rests.
+constexpr float kLookStickBottom = kEdge + 4 * kContextButtonHeight + 3 * 10 + 14.0f;
+constexpr int kControlsButtonWidth = 180;
+constexpr int kControlsButtonHeight = 44;
+// Under "End shift" (its top is 76 below the edge, it is 52 high).
+constexpr float kControlsButtonTop = kEdge + 64.0f + 12.0f + 52.0f + 10.0f;
+const Color kLookStick{1.0f, 1.0f, 1.0f, 0.3f};
+constexpr int kScreenDepth = 10;
+
+TweenPosition& Slide(GameObject& panel, const Vector3& from, const Vector3& to) {
+    TweenPosition& tween = panel.AddComponent<TweenPosition>();
+    tween.from = from;
+    tween.to = to;
+    tween.duration = kHintSlideSeconds;
+    tween.animationCurve = AnimationCurve::EaseInOut();
+    // Played by the tutorial, not by the panel showing.
+    tween.SetEnabled(false);
+    return tween;
+}
+
+}  // namespace
+
+void ShiftSceneBuilder::BuildTutorial() {
+    UIWidget& place = Empty("Tutorial", hud_, Vector3(0.0f)).AddComponent<UIWidget>();
+    place.SetSize(kHintWidth, kHintHeight);
+    place.topAnchor = UIAnchor::At(1.0f, -kHintTop);
+    // The panel slides inside its anchored place: anchors would pin its position.
+    const Vector3 shown(0.0f), hidden(0.0f, kHintSlide, 0.0f);
+    UISprite& panel = Panel("TutorialPanel", place.transform(), kHintWidth, kHintHeight, Vector2(hidden), kPanel);
+    Label("TipCaption", panel.transform(), "TIP", 20, Vector2(-kHintWidth / 2.0f + 40.0f, 0.0f), 60, 40, kMoney).bold = true;
+    UILabel& hint = Label("Hint", panel.transform(), "", 24, Vector2(30.0f, 0.0f), kHintWidth - 90, kHintHeight - 8, kText);
+
+    GameObject& owner = GameObject::Create("TutorialHelpScript");
+    TutorialHelpScript& tutorial = owner.AddComponent<TutorialHelpScript>();
+    tutorial.tutorialContainer = place.gameObject();
+    tutorial.tween_Open = Slide(panel.gameObject(), hidden, shown);
+    tutorial.tween_Close = Slide(panel.gameObject(), shown, hidden);
+    tutorial.tween_Close->delay = kLastHintSeconds;
+    tutorial.texts.assign(kTutorialHints.begin(), kTutorialHints.end());
+    tutorial.label = hint;
+    place.gameObject().SetActive(false);
+}
+
+void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
+    GameObject& owner = GameObject::Create("GyroChecker");
+    GyroChecker& controls = owner.AddComponent<GyroChecker>();
+
+    // Touch steering: a second stick that turns the view, as the mouse does.
+    UISprite& pad = Panel("LookStick", *hud_, kLookStickSize, kLookStickSize, Vector2(0.0f), kLookStick);
+    pad.spriteName = "circle";
+    pad.rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    pad.bottomAnchor = UIAnchor::At(0.0f, kLookStickBottom);
+    Panel("Knob", pad.transform(), kLookStickSize / 2, kLookStickSize / 2, Vector2(0.0f), kLookStick).spriteName = "circle";
+    OnScreenJoystick& look = pad.gameObject().AddComponent<OnScreenJoystick>();
+    look.horizontalAxis = InputAxes::kLookX;
+    look.verticalAxis = InputAxes::kLookY;
+    look.movementRange = kLookStickSize / 2.0f;
+    pad.gameObject().SetActive(false);
+    controls.joystick2 = pad.gameObject();
+
+    // Tilt steering turns the player's eyes with the device.
+    if (Transform* eyes = game_->player ? game_->player->transform().Find("PlayerEyes") : nullptr) {
+        GyroscopeRotation& tilt = eyes->gameObject().AddComponent<GyroscopeRotation>();
+        tilt.SetEnabled(false);
+        controls.gyroScript = tilt;
+    }
+
+    UIButton& open = Button("BtnControls", *hud_, "Controls", Vector2(0.0f), kControlsButtonWidth, kControlsButtonHeight, kAction);
+    UISprite& face = *open.gameObject().GetComponent<UISprite>();
+    face.rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    face.topAnchor = UIAnchor::At(1.0f, -kControlsButtonTop);
+    open.onClick.Add(&screens, &Select3d::ShowSelectControls);
+
+    GameObject& screen = GameObject::Create("ControlScreen");
+    screen.AddComponent<UIRoot>().depth = kScreenDepth;
+    UISprite& panel = Panel("ControlPanel", screen.transform(), 680, 380, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Controls", 36, Vector2(0.0f, 140.0f), 600, 50, kText).bold = true;
+    Label("Hint", panel.transform(), "W A S D and the mouse always work.", 24, Vector2(0.0f, 80.0f), 600, 36, kText);
+    Label("Choice", panel.transform(), "Turn the view with:", 24, Vector2(0.0f, 40.0f), 600, 36, kText);
+    // Each choice is applied as the screen closes, so the player sees it at once.
+    UIButton& touch = Button("BtnTouch", panel.transform(), "Joystick", Vector2(-140.0f, -40.0f), 240, 64, kSuccess);
+    touch.onClick.Add(&controls, &GyroChecker::SelectTouch);
+    UIButton& tilt = Button("BtnTilt", panel.transform(), "Tilt", Vector2(140.0f, -40.0f), 240, 64, kAction);
+    tilt.onClick.Add(&controls, &GyroChecker::SelectGyro);
+    for (UIButton* choice : {&touch, &tilt}) {
+        choice->onClick.Add(&controls, &GyroChecker::SetGyroChecker);
+        choice->onClick.Add(&screens, &Select3d::ShowGame);
+    }
+    UILabel& notice = Label("NoGyroscope", panel.transform(), "No tilt sensor on this device: the joystick turns the view.", 22,
+                            Vector2(0.0f, -130.0f), 620, 36, kMoney);
+    notice.gameObject().SetActive(false);
+    controls.gyroObject = tilt.gameObject();
+    controls.gyroLabel = notice.gameObject();
+    screen.SetActive(false);
+    screens.controlContainer = screen;
+}
+
+}  // namespace forecourt

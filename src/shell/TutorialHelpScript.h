@@ -1,0 +1,51 @@
+#pragma once
+// The first shift's tutorial: a panel of hints that slides in at the top of the shift screen and
+// moves on one hint each time a pump the player works passes a step (a car stops, the order is
+// taken, the hose goes in, the order is settled, the tank is full, the hose comes out). While it
+// runs the main road brings one car at a time, so the player meets one car and one pump; after
+// the last hint the road's own limit comes back and the panel slides out.
+//
+// "IsNeedTutorial" (default 1) is set to 0 the moment the tutorial starts, so it shows once even
+// if that shift is left early. Without the need the component switches itself off at the start
+// and the pumps' steps change nothing.
+#include <string>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "shift/ShiftTutorial.h"
+
+namespace forecourt {
+
+class GameObject;
+class TweenPosition;
+class UILabel;
+
+class TutorialHelpScript : public ShiftTutorial {
+public:
+    static constexpr const char* kNeedTutorialKey = "IsNeedTutorial";
+    // Game seconds the panel stays after its slide out begins, before it is deleted.
+    static constexpr float kContainerLifetime = 10.0f;
+
+    static inline TutorialHelpScript* Instance = nullptr;
+
+    Ref<GameObject> tutorialContainer;
+    Ref<TweenPosition> tween_Open;
+    Ref<TweenPosition> tween_Close;
+    std::vector<std::string> texts;
+    Ref<UILabel> label;
+    int currentTextNum = 0;
+    int _tempCountPerRoute = 0;
+
+    void NextFrame() override;
+    void TutorialStart();
+    void TutorialEnd();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ShowText();
+};
+
+}  // namespace forecourt

@@ -1,0 +1,26 @@
+#pragma once
+// What the pumps ask of the first-shift tutorial: whether it listens, and the next hint when a
+// pump the player works passes a step. The tutorial itself (`TutorialHelpScript`) lives with the
+// screen shell, which builds on the shift and the road; the shift reaches it through this base so
+// that it never depends on them.
+#include "platform/core/Component.h"
+
+namespace forecourt {
+
+class ShiftTutorial : public Component {
+public:
+    // The tutorial of the shift scene in play; none while no shift scene is loaded.
+    static inline ShiftTutorial* Current = nullptr;
+
+    // Read by the pumps before they report a step.
+    bool isTutorialActive = false;
+
+    // Shows the next hint; does nothing once the tutorial is over (or was never needed).
+    virtual void NextFrame() = 0;
+
+    void OnDestroy() override {
+        if (Current == this) Current = nullptr;
+    }
+};
+
+}  // namespace forecourt
