@@ -177,7 +177,7 @@ std::string CommandLineHelp() {
            "  --fixed-dt S       fixed frame time in seconds instead of the real clock\n"
            "  --seed N           seed of the random generator\n"
            "  --scene NAME       start scene\n"
-           "  --script FILE      play an input script (see docs/input-scripts.md)\n"
+           "  --script FILE      play an input script (see docs/input-scripts.md); a shift's figures print at the end\n"
            "  --log-level LEVEL  debug, info, warning, error or off (default info)\n"
            "  --size WxH         window size (default 1280x720)\n"
            "  --fullscreen       start in fullscreen (F11 toggles)\n"

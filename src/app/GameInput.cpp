@@ -114,7 +114,6 @@ void GameInput::PublishMoveKeys() {
     axes.Set(InputAxes::kToggleView, held(KeyAction::SpectatorCamera, nullptr) ? 1.0f : 0.0f, this);
 }
 
-// The context buttons show only where they apply; the one in view is the first shown.
 void GameInput::PressContextButton() {
     const Game3d* game = Game3d::Instance;
     if (!game) return;
@@ -212,6 +211,7 @@ void GameInput::BeginFrame(float frameSeconds) {
     axes.Set(InputAxes::kLookY, std::clamp(sensitivity * upward / full, -1.0f, 1.0f), this);
     lookMovement_ = Vector2(0.0f);
     PublishWheel(axes);
+    pad_.BeginFrame();
 }
 
 void GameInput::Wheel(float notches) {
@@ -234,6 +234,7 @@ void GameInput::ReleaseAll() {
     lookMovement_ = Vector2(0.0f);
     wheelNotches_ = 0.0f;
     if (auto* axes = engine_.FindSystem<InputAxes>()) axes->Release(this);
+    pad_.ReleaseAll();
 }
 
 }  // namespace forecourt

@@ -19,10 +19,12 @@
 // - Tab puts a focus ring on a button (Shift+Tab walks back); while it shows, the arrows move it
 //   and Return presses its button (see shell/FocusRing). Using the mouse takes it away.
 // - Return and Backspace go to the focused text field.
+// - A game controller goes through pad() (see PadInput), which acts through the same seams.
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "app/PadInput.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 
@@ -63,6 +65,12 @@ public:
     void ReleaseAll();
 
     bool isKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) > 0; }
+    PadInput& pad() { return pad_; }
+
+    // The context buttons show only where they apply; this presses the first shown.
+    void PressContextButton();
+    // Taps the top dialog's close button; false when no dialog was open to close.
+    bool CloseTopDialog();
 
 private:
     enum class LeftMode { None, Tap, ScrollDrag, Joystick };
@@ -71,11 +79,8 @@ private:
     bool IsHeldKey(std::string_view key) const;
     void PublishMoveKeys();
     void PublishWheel(InputAxes& axes);
-    void PressContextButton();
     // Tab and, while the focus ring shows, the arrows; true when the key moved the ring.
     bool MovesFocus(std::string_view key);
-    // False when no dialog was open to close.
-    bool CloseTopDialog();
     OnScreenJoystick* JoystickFor(const Vector2& windowPoint) const;
     bool TypingInField() const;
 
@@ -88,6 +93,7 @@ private:
     bool looking_ = false;
     Vector2 lookMovement_{0.0f};
     Ref<OnScreenJoystick> joystick_;
+    PadInput pad_{engine_, *this};
 };
 
 }  // namespace forecourt

@@ -16,6 +16,7 @@
 #include "app/GameInput.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/InputScript.h"
+#include "app/PadNames.h"
 #include "app/ScreenshotNames.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignals.h"
@@ -120,14 +121,22 @@ public:
     void Wheel(float notches) override { input_.Wheel(notches); }
     void ReleaseAll() override { input_.ReleaseAll(); }
     void BeginFrame(float frameSeconds) override { input_.BeginFrame(frameSeconds); }
+    void PadConnected(std::string_view name, bool connected) override { input_.pad().Connected(name, connected); }
+    void PadButton(std::string_view button, bool down) override {
+        if (const auto known = PadButtonNamed(button)) input_.pad().Button(*known, down);
+    }
+    void PadAxis(std::string_view axis, float value) override {
+        if (const auto known = PadAxisNamed(axis)) input_.pad().Axis(*known, value);
+    }
 
 private:
     GameInput& input_;
 };
 
 // A script in the window: keys go through the window's own key handling (so F11 and F12 act
-// as on the keyboard), pointer moves through the same input as the mouse, and screenshots are
-// read back from the drawn picture.
+// as on the keyboard), pointer moves through the same input as the mouse, the script's game
+// controller is a virtual one the window sees as plugged in, and screenshots are read back from
+// the drawn picture.
 class WindowScriptHost final : public ScriptHost {
 public:
     explicit WindowScriptHost(InputSink& sink) : sink_(sink) {}
@@ -144,6 +153,15 @@ public:
         return true;
     }
     std::optional<std::string> TakeScreenshotFailure() override { return control_->TakeScreenshotFailure(); }
+    bool PadAttach(bool attach, std::string& error) override {
+        return attach ? control_->virtualPad().Attach(error) : control_->virtualPad().Detach(error);
+    }
+    bool PadButton(std::string_view button, bool down, std::string& error) override {
+        return control_->virtualPad().SetButton(button, down, error);
+    }
+    bool PadAxis(std::string_view axis, float value, std::string& error) override {
+        return control_->virtualPad().SetAxis(axis, value, error);
+    }
 
 private:
     InputSink& sink_;
@@ -253,7 +271,8 @@ int RunGame(const AppOptions& options) {
         code = ScriptRunner::kFailedExitCode;
     }
     if (options.frameStats) std::printf("%s\n", stats.Report().c_str());
-    if (options.autoplay)
+    // A played script is checked by the same figures as a simulated shift.
+    if (options.autoplay || runner)
         for (const std::string& line : ShiftReportLines()) std::printf("%s\n", line.c_str());
     if (const int signal = StopSignalNumber()) Log::Info("Stopped by signal " + std::to_string(signal) + "; saving");
     engine.DispatchApplicationQuit();

@@ -1,7 +1,8 @@
 #pragma once
 // Scripts without a window: keys, pointer and typing go straight to the game input, and a
 // screenshot is the blank picture a headless camera gives (black, the window's size), so the
-// same script runs with and without a display.
+// same script runs with and without a display. The script's game controller goes straight to
+// the game's pad input.
 #include <filesystem>
 
 #include "app/GameInput.h"
@@ -21,11 +22,17 @@ public:
     void TypeText(std::string_view utf8) override { input_.TypeText(utf8); }
     Vector2 windowSize() const override { return windowSize_; }
     bool Screenshot(const std::filesystem::path& file, std::string& error) override;
+    bool PadAttach(bool attach, std::string& error) override;
+    bool PadButton(std::string_view button, bool down, std::string& error) override;
+    bool PadAxis(std::string_view axis, float value, std::string& error) override;
 
 private:
+    bool HavePad(std::string& error) const;
+
     GameInput& input_;
     Vector2 windowSize_;
     std::filesystem::path screenshotFolder_;
+    bool padAttached_ = false;
 };
 
 }  // namespace forecourt

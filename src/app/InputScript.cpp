@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/KeyNames.h"
+#include "app/PadNames.h"
 #include "platform/services/FileReader.h"
 
 namespace forecourt {
@@ -67,6 +68,7 @@ public:
         if (command_ == "expect") return Expect();
         if (command_ == "screenshot") return Screenshot();
         if (command_ == "quit") return NoArguments(ScriptAction::Quit);
+        if (command_ == "pad") return Pad();
         return "unknown command '" + std::string(command_) + "'";
     }
 
@@ -164,6 +166,37 @@ private:
         return {};
     }
 
+    // pad attach | pad detach | pad button NAME down|up | pad tap NAME | pad axis NAME VALUE
+    std::string Pad() {
+        const std::string_view what = words_.empty() ? std::string_view() : words_[0];
+        if ((what == "attach" || what == "detach") && words_.size() == 1) {
+            step_.action = ScriptAction::PadAttach;
+            step_.count = what == "attach" ? 1 : 0;
+            return {};
+        }
+        if (what == "button" && words_.size() == 3 && (words_[2] == "down" || words_[2] == "up")) {
+            if (!PadButtonNamed(words_[1])) return "no pad button '" + std::string(words_[1]) + "'" + kPadButtonsHint;
+            step_.action = ScriptAction::PadButton;
+            step_.text = PadButtonName(*PadButtonNamed(words_[1]));
+            step_.count = words_[2] == "down" ? 1 : 0;
+            return {};
+        }
+        if (what == "axis" && words_.size() == 3) {
+            if (!PadAxisNamed(words_[1])) return "no pad axis '" + std::string(words_[1]) + "' (leftx, lefty, rightx, righty)";
+            const auto value = Number(words_[2]);
+            if (!value || *value < -1.0 || *value > 1.0)
+                return "a pad axis goes from -1 to 1, not '" + std::string(words_[2]) + "'";
+            step_.action = ScriptAction::PadAxis;
+            step_.text = PadAxisName(*PadAxisNamed(words_[1]));
+            step_.value = static_cast<float>(*value);
+            return {};
+        }
+        return "pad needs attach, detach, button NAME down|up, tap NAME or axis NAME VALUE";
+    }
+
+    static constexpr const char* kPadButtonsHint =
+        " (a, b, x, y, back, guide, start, leftstick, rightstick, leftshoulder, rightshoulder, dpup, dpdown, dpleft, dpright)";
+
     std::string NoArguments(ScriptAction action) {
         if (!words_.empty()) return std::string(command_) + " takes nothing after it";
         step_.action = action;
@@ -204,11 +237,18 @@ ScriptParseResult InputScriptParser::Parse(std::string_view text, std::string_vi
         if (commandEnd == std::string_view::npos) commandEnd = line.size();
         std::string_view command = line.substr(commandStart, commandEnd - commandStart);
         // A tap is a press held for one frame, so the game sees the key down at least once.
-        const bool tap = command == "tap";
-        if (tap) command = "press";
+        std::string_view rest = line.substr(commandEnd);
+        const bool padTap = command == "pad" && Words(rest).size() == 2 && Words(rest)[0] == "tap";
+        std::string padRest;
+        if (padTap) {
+            padRest = " button " + std::string(Words(rest)[1]) + " down";
+            rest = padRest;
+        }
+        const bool tap = command == "tap" || padTap;
+        if (command == "tap") command = "press";
         ScriptStep step;
         step.line = lineNumber;
-        LineParser parser(command, line.substr(commandEnd), step);
+        LineParser parser(command, rest, step);
         if (std::string problem = parser.Parse(); !problem.empty()) {
             if (tap && problem.rfind("press ", 0) == 0) problem.replace(0, 5, "tap");
             result.error = std::string(sourceName) + ":" + std::to_string(lineNumber) + ": " + problem;
@@ -222,7 +262,11 @@ ScriptParseResult InputScriptParser::Parse(std::string_view text, std::string_vi
             hold.line = lineNumber;
             hold.count = 1;
             ScriptStep release = step;
-            release.action = ScriptAction::Release;
+            if (padTap) {
+                release.count = 0;
+            } else {
+                release.action = ScriptAction::Release;
+            }
             result.script.steps.push_back(hold);
             result.script.steps.push_back(release);
         }

@@ -26,6 +26,9 @@ enum class ScriptAction {
     Type,         // text
     Expect,       // text: object path, expected: what its label or input shows
     Screenshot,   // text: file
+    PadAttach,    // count: 1 plugs the script's game controller in, 0 pulls it out
+    PadButton,    // text: button name, count: 1 down, 0 up
+    PadAxis,      // text: axis name, value: -1..1
     Quit,
 };
 
@@ -37,6 +40,7 @@ struct ScriptStep {
     std::string expected;
     long count = 0;
     double seconds = 0.0;
+    float value = 0.0f;
     Vector2 from{0.0f};
     Vector2 to{0.0f};
 };

@@ -24,6 +24,21 @@ public:
     virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
     // A screenshot asked for earlier that could not be written, once.
     virtual std::optional<std::string> TakeScreenshotFailure() { return std::nullopt; }
+    // The script's own game controller, plugged in and driven as a player would a real one; false
+    // and the reason when it cannot be done (nothing plugged in, or plugged in twice).
+    virtual bool PadAttach(bool attach, std::string& error) {
+        (void)attach;
+        error = "no game controllers here";
+        return false;
+    }
+    virtual bool PadButton(std::string_view button, bool down, std::string& error) {
+        (void)button, (void)down;
+        return PadAttach(true, error);
+    }
+    virtual bool PadAxis(std::string_view axis, float value, std::string& error) {
+        (void)axis, (void)value;
+        return PadAttach(true, error);
+    }
 };
 
 }  // namespace forecourt

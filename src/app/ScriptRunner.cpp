@@ -82,6 +82,10 @@ bool ScriptRunner::Run(const ScriptStep& step) {
             return Expect(step);
         case ScriptAction::Screenshot:
             return Screenshot(step);
+        case ScriptAction::PadAttach:
+        case ScriptAction::PadButton:
+        case ScriptAction::PadAxis:
+            return Pad(step);
         case ScriptAction::Quit:
             quitAsked_ = true;
             engine_.RequestQuit();
@@ -137,6 +141,20 @@ void ScriptRunner::ContinueMove() {
         host_.PointerUp(point, moveButton_);
         moving_ = false;
     }
+}
+
+bool ScriptRunner::Pad(const ScriptStep& step) {
+    std::string error;
+    bool done = false;
+    if (step.action == ScriptAction::PadAttach) {
+        done = host_.PadAttach(step.count == 1, error);
+    } else if (step.action == ScriptAction::PadButton) {
+        done = host_.PadButton(step.text, step.count == 1, error);
+    } else {
+        done = host_.PadAxis(step.text, step.value, error);
+    }
+    if (!done) Fail(step, error);
+    return done;
 }
 
 bool ScriptRunner::Expect(const ScriptStep& step) {

@@ -37,6 +37,7 @@ private:
     void ContinueMove();
     bool Click(const ScriptStep& step);
     bool Expect(const ScriptStep& step);
+    bool Pad(const ScriptStep& step);
     bool Screenshot(const ScriptStep& step);
     void Fail(const ScriptStep& step, const std::string& problem);
     Vector2 ToWindow(const Vector2& referencePoint) const;

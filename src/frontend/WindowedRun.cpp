@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "frontend/GameWindow.h"
+#include "frontend/GamepadInput.h"
 #include "frontend/GlSceneRenderer.h"
 #include "frontend/GlUiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
@@ -56,6 +57,7 @@ public:
         screenshotFailure_.reset();
         return failure;
     }
+    VirtualPad& virtualPad() override { return pads_; }
 
 private:
     struct OpenedAudio {
@@ -77,6 +79,7 @@ private:
     const std::atomic<bool>& stop_;
     WindowedHooks hooks_;
     GameWindow window_;
+    GamepadInput pads_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<GlSceneRenderer> scene_;
@@ -127,6 +130,7 @@ bool WindowSession::Open(std::string& error) {
     engine_.SetRenderCallback([this] { Render(); });
     ResizeUi();
     SDL_StartTextInput();
+    if (std::string padError; !pads_.Start(padError)) Log::Info("No game controllers (" + padError + ")");
     return true;
 }
 
@@ -263,6 +267,7 @@ void WindowSession::HandleEvents() {
                 }
                 break;
             default:
+                pads_.HandleEvent(event, input);
                 break;
         }
     }

@@ -43,6 +43,23 @@ public:
     virtual void ReleaseAll() = 0;
     // Before each engine frame, with its length.
     virtual void BeginFrame(float frameSeconds) = 0;
+    // Game controllers, by SDL's names for their buttons and axes ("a", "start", "leftx"); axis
+    // values from -1 to 1. A controller that goes away first says so, then sends nothing more.
+    virtual void PadConnected(std::string_view name, bool connected) = 0;
+    virtual void PadButton(std::string_view button, bool down) = 0;
+    virtual void PadAxis(std::string_view axis, float value) = 0;
+};
+
+// A game controller that exists only in software, plugged in and driven by an input script; the
+// game sees it exactly as a real one (SDL's virtual joystick). Each call gives false and the
+// reason when it cannot be done.
+class VirtualPad {
+public:
+    virtual ~VirtualPad() = default;
+    virtual bool Attach(std::string& error) = 0;
+    virtual bool Detach(std::string& error) = 0;
+    virtual bool SetButton(std::string_view button, bool down, std::string& error) = 0;
+    virtual bool SetAxis(std::string_view axis, float value, std::string& error) = 0;
 };
 
 // What a per-frame hook may do to the running window.
@@ -57,6 +74,7 @@ public:
     virtual void RequestScreenshot(const std::filesystem::path& file) = 0;
     // A requested screenshot that could not be written, once.
     virtual std::optional<std::string> TakeScreenshotFailure() = 0;
+    virtual VirtualPad& virtualPad() = 0;
 };
 
 struct WindowConfig {

@@ -18,6 +18,8 @@ namespace {
 
 // Rows closer than this (window pixels) count as one row of the reading order.
 constexpr float kSameRow = 12.0f;
+// Added to the distance of a button outside the move's cone: more than any screen is wide.
+constexpr float kOutsideCone = 1.0e6f;
 
 bool ReadsBefore(const Vector2& a, const Vector2& b) {
     if (std::abs(a.y - b.y) > kSameRow) return a.y < b.y;
@@ -25,7 +27,9 @@ bool ReadsBefore(const Vector2& a, const Vector2& b) {
 }
 
 // How far `to` lies in the direction of the move from `from`; infinity when it lies elsewhere.
-// Sideways distance counts double, so the ring keeps to its row or column.
+// Sideways distance counts double, so the ring keeps to its row or column, and a button more to
+// the side than ahead (outside a 45 degree cone) comes only after every button inside it: a
+// near button down and to the right is not "right" of one at the top of the screen.
 float DistanceInDirection(FocusMove move, const Vector2& from, const Vector2& to) {
     const Vector2 d = to - from;
     float along = 0.0f, across = 0.0f;
@@ -37,7 +41,8 @@ float DistanceInDirection(FocusMove move, const Vector2& from, const Vector2& to
         default: return std::numeric_limits<float>::infinity();
     }
     if (along <= 1.0f) return std::numeric_limits<float>::infinity();
-    return along + 2.0f * std::abs(across);
+    const float distance = along + 2.0f * std::abs(across);
+    return std::abs(across) <= along ? distance : distance + kOutsideCone;
 }
 
 }  // namespace
@@ -80,7 +85,7 @@ void FocusRing::Move(FocusMove move) {
     const auto current = std::find_if(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
     if (current == candidates.end()) {
-        focused_ = *candidates.front().button;
+        focused_ = *FirstStop(candidates).button;
     } else if (move == FocusMove::Next || move == FocusMove::Previous) {
         const auto index = static_cast<std::size_t>(current - candidates.begin());
         const std::size_t count = candidates.size();
@@ -98,6 +103,41 @@ void FocusRing::Move(FocusMove move) {
         if (best) focused_ = *best->button;
     }
     Place();
+}
+
+// A dialog that does not cover the screen leaves the HUD's buttons reachable round it, and the
+// HUD reads first (End shift sits at the top): the ring starts in the dialog instead. Under what
+// all the candidates share, a dialog is a drawn panel (not a button itself) holding some of them;
+// the one drawn last is on top. With no such panel the screen is one dialog, read from the top.
+const FocusRing::Candidate& FocusRing::FirstStop(const std::vector<Candidate>& candidates) const {
+    const auto holdsAll = [&](const Transform& branch) {
+        return std::all_of(candidates.begin(), candidates.end(),
+                           [&](const Candidate& c) { return c.button->transform().IsChildOf(branch); });
+    };
+    const Transform* shared = candidates.front().button->transform().parent();
+    while (shared && !holdsAll(*shared)) shared = shared->parent();
+    const std::vector<UIDrawItem> drawn = UISystem::Of(gameObject().engine()).BuildDrawList();
+    const auto drawIndex = [&](const Transform& branch) -> std::ptrdiff_t {
+        for (std::size_t i = drawn.size(); i-- > 0;)
+            if (&drawn[i].widget->gameObject() == &branch.gameObject()) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    const Transform* top = nullptr;
+    std::ptrdiff_t topIndex = -1;
+    for (const Candidate& candidate : candidates) {
+        const Transform* branch = &candidate.button->transform();
+        while (branch->parent() && branch->parent() != shared) branch = branch->parent();
+        if (branch->gameObject().GetComponent<UIButton>()) continue;
+        const std::ptrdiff_t index = drawIndex(*branch);
+        if (index > topIndex) {
+            top = branch;
+            topIndex = index;
+        }
+    }
+    if (top)
+        for (const Candidate& candidate : candidates)
+            if (candidate.button->transform().IsChildOf(*top)) return candidate;  // in reading order
+    return candidates.front();
 }
 
 bool FocusRing::Press() {

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard and gamepad focus on the buttons of the screen: Tab (or the D-pad) puts a ring round
-// one button, Tab and Shift+Tab walk through them in reading order, the arrows (or the D-pad)
+// one button (the first of the top dialog, see FirstStop), Tab and Shift+Tab walk through them in
+// reading order, the arrows (or the D-pad)
 // move to the nearest button in their direction, and Return (or A) presses it through the same
 // path as a tap. Only buttons a tap at their middle would reach are candidates, so the ring
 // stays on the top dialog and never lands on a control hidden behind it. The ring goes when the
@@ -44,6 +45,7 @@ private:
         Vector2 centre;  // window pixels
     };
     std::vector<Candidate> Candidates() const;
+    const Candidate& FirstStop(const std::vector<Candidate>& candidates) const;
     bool Reachable(UIButton& button, Vector2& centre) const;
     void Place();
 

@@ -1,8 +1,9 @@
 #pragma once
 // The screen switcher of the shift scene. Before the first frame it opens the shift at once with
-// the game screen and the joystick shown (the selection screen is passed over); the shift's end
-// shows the result screen with the shift's score and what it earned. The other screens (control
-// choice, selection carousel) are reached by their buttons.
+// the game screen and the joystick shown, on touch steering whatever was chosen before (the
+// selection screen is passed over); the shift's end shows the result screen with the shift's
+// score and what it earned. The other screens (control choice, selection carousel) are reached by
+// their buttons.
 //
 // The carousel keeps its index inside the list whatever its length: the start sets the index to
 // 6, which only a carousel of seven or more items holds.

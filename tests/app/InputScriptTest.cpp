@@ -67,6 +67,30 @@ TEST(InputScriptTest, TapHoldsTheKeyForOneFrame) {
     EXPECT_EQ(steps[2].key, "F12");
 }
 
+TEST(InputScriptTest, PadLinesPlugInPressAndPushTheScriptsController) {
+    const ScriptParseResult parsed = Parse("pad attach\npad button Start down\npad axis lefty -0.8\npad tap a\npad detach\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const std::vector<ScriptStep>& steps = parsed.script.steps;
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].action, ScriptAction::PadAttach);
+    EXPECT_EQ(steps[0].count, 1);
+    EXPECT_EQ(steps[1].action, ScriptAction::PadButton);
+    EXPECT_EQ(steps[1].text, "start") << "names are SDL's, whatever the case written";
+    EXPECT_EQ(steps[1].count, 1);
+    EXPECT_EQ(steps[2].action, ScriptAction::PadAxis);
+    EXPECT_EQ(steps[2].text, "lefty");
+    EXPECT_FLOAT_EQ(steps[2].value, -0.8f);
+    // A tap holds the button for one frame, like a key's.
+    EXPECT_EQ(steps[3].action, ScriptAction::PadButton);
+    EXPECT_EQ(steps[3].count, 1);
+    EXPECT_EQ(steps[4].action, ScriptAction::WaitFrames);
+    EXPECT_EQ(steps[5].action, ScriptAction::PadButton);
+    EXPECT_EQ(steps[5].text, "a");
+    EXPECT_EQ(steps[5].count, 0);
+    EXPECT_EQ(steps[6].action, ScriptAction::PadAttach);
+    EXPECT_EQ(steps[6].count, 0);
+}
+
 TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
     const struct {
         const char* script;
@@ -96,6 +120,15 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
         {"expect \"Clicked\"", "expect needs the path of an object"},
         {"screenshot", "screenshot needs a file"},
         {"quit now", "quit takes nothing after it"},
+        {"pad", "pad needs attach, detach"},
+        {"pad attach now", "pad needs attach, detach"},
+        {"pad button a", "pad needs attach, detach"},
+        {"pad button a held", "pad needs attach, detach"},
+        {"pad button z down", "no pad button 'z'"},
+        {"pad tap trigger", "no pad button 'trigger'"},
+        {"pad axis leftz 0.5", "no pad axis 'leftz'"},
+        {"pad axis leftx 1.5", "from -1 to 1, not '1.5'"},
+        {"pad axis leftx nan", "from -1 to 1, not 'nan'"},
     };
     for (const auto& c : cases) {
         const ScriptParseResult parsed = Parse(c.script);

@@ -8,6 +8,7 @@
 #include "DemoFixture.h"
 #include "app/GameInput.h"
 #include "app/HeadlessScriptHost.h"
+#include "platform/movement/InputAxes.h"
 #include "app/ScriptRunner.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITouchArea.h"
@@ -135,6 +136,38 @@ TEST_F(ScriptRunnerTest, AStepThatCannotBeDoneStopsTheGameNamingTheLine) {
         EXPECT_TRUE(engine().quitRequested()) << c.script;
         for (const std::string& event : host.events) EXPECT_EQ(event.find("type never"), std::string::npos) << c.script;
         EXPECT_EQ(StatusText(), "Not clicked yet") << c.script;
+    }
+}
+
+TEST_F(ScriptRunnerTest, HeadlessThePadGoesStraightToTheGame) {
+    GameInput input(engine());
+    HeadlessScriptHost host(input, Vector2(1280.0f, 720.0f), dataDir() / "screenshots");
+    ScriptRunner runner(Script("pad attach\npad axis lefty -1\npad button leftstick down\nwait 1"), host, engine());
+    Play(runner, nullptr);
+    ASSERT_FALSE(runner.failed()) << runner.failure();
+    input.BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(engine().System<InputAxes>().Get(InputAxes::kVertical), 1.0f) << "pushed away from the player walks forward";
+    EXPECT_EQ(engine().System<InputAxes>().Get(InputAxes::kRun), 1.0f);
+}
+
+TEST_F(ScriptRunnerTest, APadStepWithoutItsPadStopsTheScript) {
+    const struct {
+        const char* script;
+        const char* failure;
+    } cases[] = {
+        {"pad tap a", "test.txt:1: no virtual pad is attached (pad attach first)"},
+        {"wait 1\npad axis leftx 1", "test.txt:2: no virtual pad is attached"},
+        {"pad attach\npad attach", "test.txt:2: a virtual pad is attached already"},
+        {"pad detach", "test.txt:1: no virtual pad is attached"},
+    };
+    for (const auto& c : cases) {
+        RestartEngine();
+        GameInput fresh(engine());
+        HeadlessScriptHost freshHost(fresh, Vector2(1280.0f, 720.0f), dataDir() / "screenshots");
+        ScriptRunner failing(Script(c.script), freshHost, engine());
+        Play(failing, nullptr);
+        EXPECT_TRUE(failing.failed()) << c.script;
+        EXPECT_NE(failing.failure().find(c.failure), std::string::npos) << failing.failure();
     }
 }
 

@@ -355,6 +355,50 @@ case "$scenario" in
     png differs arrived.png departed.png 300 170 70 55 8
     png colour result.png 165 210 300 15 "#1E2430" 25
     ;;
+  keyboard_shift)
+    # Headless: the keys reach the game exactly as the window's do, and the figures tell the story.
+    if grep -Eq '^(click|click-at|drag|look)( |$)' "$scripts/keyboard_shift.txt"; then
+      fail "the keyboard shift uses the mouse"
+    else
+      pass "the keyboard shift uses no mouse"
+    fi
+    timeout 120 "$bin" --headless --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --seed 1 \
+      --script "$scripts/keyboard_shift.txt" >"$work/out" 2>&1
+    expect_exit "keyboard-only shift script" 0 $?
+    expect_output "the car was served" "cars served: 1"
+    settled=$(grep -c "settled at the cash desk" "$work/out")
+    [[ "$settled" -eq 1 ]] && pass "its order settled at the cash desk" || fail "$settled orders settled"
+    paid=$(sed -n 's/.*settled at the cash desk: .*, paid \([0-9]*\).*/\1/p' "$work/out" | head -n1)
+    expect_output "the shift ended from the menu with what was paid" "Shift over. You earned $paid"
+    ;;
+  gamepad)
+    # The script's virtual controller, seen by the game as a real one plugged in while it runs.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --size 640x360 --seed 1 \
+      --script "$scripts/gamepad_shift.txt" >"$work/out" 2>&1
+    expect_exit "gamepad shift script" 0 $?
+    expect_output "plugged in" "Gamepad connected: Forecourt virtual pad"
+    expect_output "pulled out" "Gamepad removed: Forecourt virtual pad"
+    # Regions at 640x360. The stick walked and turned the view; A took the order and put the hose
+    # in (pump 1's slot shows the coin of an order to pay).
+    png differs pad_start.png pad_walked.png 120 60 400 200 10
+    png differs pad_walked.png pad_turned.png 120 60 400 200 10
+    png colour pad_order_ring.png 256 232 2 16 "#FFB400" 20
+    png differs pad_walked.png pad_resumed.png 185 315 55 35 8
+    # Start paused with the ring on Resume; the D-pad moved it to Options; B resumed.
+    png colour pad_paused.png 231 135 2 16 "#FFB400" 20
+    png colour pad_paused_ring.png 231 175 2 16 "#FFB400" 20
+    png differs pad_paused.png pad_paused_ring.png 231 175 2 16 40
+    png differs pad_paused.png pad_resumed.png 215 80 210 200 10
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 \
+      --script "$scripts/gamepad_map.txt" >"$work/out" 2>&1
+    expect_exit "gamepad map script" 0 $?
+    # The ring on the top bar's first button, then right along the bar (not down to a marker).
+    png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
+    png colour pad_map_ring_moved.png 772 10 4 40 "#FFB400" 20
+    png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
+    png differs pad_map_menu.png pad_map_closed.png 420 190 440 340 10
+    ;;
   tutorial)
     # A first start runs the tutorial through the first served car, seven hints in order; the
     # next start on the same data folder shows none. Small and at ten frames a game second.
@@ -433,9 +477,10 @@ case "$scenario" in
     if grep -q "\[error\]" "$work/out"; then fail "errors logged:"; grep "\[error\]" "$work/out"; else pass "no errors"; fi
     if grep -q "no shift to push back" "$work/out"; then fail "a border found no shift"; else pass "the borders found the shift"; fi
     png size hazy.png 640 360
-    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air.
-    png differs entered.png hazy.png 330 108 300 25 6
-    png differs entered.png hazy.png 255 75 50 30 4
+    # Standing still on the far verge: the canopy's fascia and the tower behind fade into its air
+    # (both above the cars and below the first shift's hint panel).
+    png differs entered.png hazy.png 330 100 300 20 6
+    png differs entered.png hazy.png 255 82 45 25 4
     # The roadworks' left lamp, dark from the road and lit from their own side of it.
     png colour dark.png 281 186 6 6 "#302D26" 30
     png colour lit.png 352 186 8 7 "#887535" 30

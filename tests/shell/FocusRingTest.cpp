@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITouchArea.h"
+#include "platform/ui/UIWidget.h"
 #include "shell/FocusRing.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
@@ -35,6 +39,45 @@ TEST_F(FocusRingTest, TheRingStaysOnTheTopDialogAndWalksItInReadingOrder) {
     EXPECT_EQ(Focused(), "BtnResume") << "nothing above: the ring stays";
     ring().Move(FocusMove::Previous);
     EXPECT_EQ(Focused(), "BtnQuitToMap");
+}
+
+TEST_F(FocusRingTest, ADialogBesideTheHudTakesTheFirstStopAndTheHudStaysReachable) {
+    LoadShift();
+    game().windowTakeOrder->SetActive(true);
+    Frames(1);
+    ring().Move(FocusMove::Next);
+    EXPECT_EQ(Focused(), "BtnTakeOrderCar") << "not End shift, which reads first at the top of the HUD";
+    ring().Move(FocusMove::Up);
+    EXPECT_NE(Focused(), "BtnTakeOrderCar") << "the HUD around the window is still reachable";
+}
+
+TEST_F(FocusRingTest, AnArrowGoesToTheButtonAheadBeforeANearerOneOffToTheSide) {
+    LoadShift();
+    // A screen of its own over the shift: a top bar's first and last button, and a marker just
+    // below and right of the first (as the map lays them out).
+    GameObject& screen = GameObject::Create("Screen");
+    screen.AddComponent<UIRoot>().depth = 50;
+    GameObject& cover = GameObject::Create("Cover", screen);
+    cover.AddComponent<UIWidget>().SetSize(4000, 4000);
+    cover.AddComponent<UITouchArea>().size = Vector2(4000.0f, 4000.0f);
+    const auto button = [&](const char* name, float x, float y) {
+        GameObject& object = GameObject::Create(name, screen);
+        object.transform().SetLocalPosition(Vector3(x, y, 0.0f));
+        auto& look = object.AddComponent<UISprite>();
+        look.spriteName = UISprite::kPlainPicture;
+        look.SetSize(120, 50);
+        object.AddComponent<UIButton>().onClick.Add([] {});
+    };
+    button("TopLeft", -470.0f, 330.0f);
+    button("TopRight", 560.0f, 330.0f);
+    button("Marker", -380.0f, 210.0f);
+    Frames(1);
+    ring().Move(FocusMove::Next);
+    ASSERT_EQ(Focused(), "TopLeft");
+    ring().Move(FocusMove::Right);
+    EXPECT_EQ(Focused(), "TopRight");
+    ring().Move(FocusMove::Down);
+    EXPECT_EQ(Focused(), "Marker") << "off to the side, but the only button below";
 }
 
 TEST_F(FocusRingTest, PressingTheFocusedButtonTapsItAndTheRingLeavesAHiddenOne) {

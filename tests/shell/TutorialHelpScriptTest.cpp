@@ -2,6 +2,7 @@
 // player's pump, one car at a time on the main road while it runs, and attendants' pumps left out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +93,21 @@ TEST_F(TutorialTest, OneServedCarWalksThroughTheSevenHints) {
     EXPECT_NE(GameObject::Find("ShiftScreen/Tutorial"), nullptr);
     Frames(64 * 1 + 2);
     EXPECT_EQ(GameObject::Find("ShiftScreen/Tutorial"), nullptr);
+}
+
+TEST_F(TutorialTest, WhileItRunsTheMainRoadBringsOneCarAtATimeAndThePassingRoadsTheirOwn) {
+    LoadShift(true, true);
+    std::size_t mostOnMain = 0, mostPassing = 0;
+    for (int second = 0; second < 40; ++second) {
+        Frames(64);
+        for (WaypointRoute* route : engine().FindObjectsOfType<WaypointRoute>()) {
+            std::size_t& most = route->isNeedDestroyCar ? mostPassing : mostOnMain;
+            most = std::max(most, route->CarsOnRoute());
+        }
+    }
+    EXPECT_TRUE(tutorial().enabled()) << "nobody served the car, so the tutorial still runs";
+    EXPECT_EQ(mostOnMain, 1u);
+    EXPECT_EQ(mostPassing, 2u);
 }
 
 TEST_F(TutorialTest, ThreeHintsEndAtTheSecondStep) {

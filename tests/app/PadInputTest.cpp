@@ -1,0 +1,155 @@
+// A game controller on the real shift: the sticks walk and look past their dead zone with the
+// look options applied, A presses the focused or the context button, Start and B open and back
+// out of the pause menu with the focus ring ready, and a pad pulled out lets go of everything.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/GameInput.h"
+#include "platform/core/Time.h"
+#include "platform/movement/InputAxes.h"
+#include "platform/ui/UIButton.h"
+#include "shell/FocusRing.h"
+#include "shell/GameOptions.h"
+#include "shell/OptionsScreen.h"
+#include "shell/PauseMenu.h"
+#include "shift/ShiftFixture.h"
+
+namespace forecourt {
+namespace {
+
+TEST(PadDeadZoneTest, RestingSticksDoNothingAndTheTravelPastTheZoneFillsTheRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        Vector2 stick;
+        Vector2 expected;
+    } cases[] = {
+        {{0.0f, 0.0f}, {0.0f, 0.0f}},
+        {{0.15f, -0.1f}, {0.0f, 0.0f}},  // a worn stick at rest
+        {{PadInput::kDeadZone, 0.0f}, {0.0f, 0.0f}},
+        {{0.6f, 0.0f}, {0.5f, 0.0f}},    // half way past the zone
+        {{0.0f, -1.0f}, {0.0f, -1.0f}},
+        {{0.6f, 0.8f}, {0.6f, 0.8f}},    // full travel on a slant keeps its direction
+        {{0.1f, -1.0f}, {0.0f, -1.0f}},  // pushed straight, a thumb is a little off: straight
+        {{1.0f, 1.0f}, {std::sqrt(0.5f), std::sqrt(0.5f)}},  // a square gate's corner is no faster
+        {{nan, 0.5f}, {0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        const Vector2 out = PadInput::OutsideDeadZone(c.stick);
+        EXPECT_NEAR(out.x, c.expected.x, 1e-5f) << c.stick.x << "," << c.stick.y;
+        EXPECT_NEAR(out.y, c.expected.y, 1e-5f) << c.stick.x << "," << c.stick.y;
+    }
+}
+
+class PadInputTest : public testing::ShiftFixture {
+protected:
+    float Axis(std::string_view name) { return engine().System<InputAxes>().Get(name); }
+    std::string Focused() {
+        FocusRing* ring = FocusRing::Instance;
+        return ring && ring->focused() ? ring->focused()->gameObject().name : std::string("<none>");
+    }
+    void Tap(GameInput& input, PadButton button) {
+        input.pad().Button(button, true);
+        input.pad().Button(button, false);
+        Frames(1);
+    }
+};
+
+TEST_F(PadInputTest, SticksWalkAndLookWithTheLookOptionsAndAPadPulledOutLetsGo) {
+    LoadShift();
+    GameInput input(engine());
+    PadInput& pad = input.pad();
+    pad.Connected("test pad", true);
+    pad.Axis(PadAxis::LeftX, 0.1f);
+    pad.Axis(PadAxis::LeftY, -1.0f);
+    pad.Axis(PadAxis::RightX, 0.6f);
+    pad.Axis(PadAxis::RightY, -0.6f);
+    input.BeginFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Axis(InputAxes::kVertical), 1.0f) << "pushed away walks forward";
+    EXPECT_NEAR(Axis(InputAxes::kHorizontal), 0.0f, 0.03f) << "a stick pushed straight walks straight";
+    const float lookX = Axis(InputAxes::kLookX);
+    EXPECT_GT(lookX, 0.0f);
+    EXPECT_LT(lookX, 0.5f) << "part of the travel turns finely";
+    EXPECT_FLOAT_EQ(Axis(InputAxes::kLookY), lookX) << "pushed up looks up";
+
+    game_options::Set(engine().settings(), OptionId::MouseSensitivity, 200);
+    game_options::Set(engine().settings(), OptionId::InvertLook, 1);
+    input.BeginFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(Axis(InputAxes::kLookX), 2.0f * lookX);
+    EXPECT_FLOAT_EQ(Axis(InputAxes::kLookY), -2.0f * lookX);
+
+    // The keyboard's share and the pad's add up, and either lets go on its own.
+    input.KeyDown("D");
+    input.BeginFrame(1.0f / 60.0f);
+    EXPECT_GT(Axis(InputAxes::kHorizontal), 0.9f);
+    input.KeyUp("D");
+    pad.Button(PadButton::LeftStick, true);
+    input.BeginFrame(1.0f / 60.0f);
+    EXPECT_EQ(Axis(InputAxes::kRun), 1.0f);
+
+    pad.Connected("test pad", false);
+    input.BeginFrame(1.0f / 60.0f);
+    for (std::string_view axis : {InputAxes::kVertical, InputAxes::kHorizontal, InputAxes::kLookX, InputAxes::kLookY, InputAxes::kRun})
+        EXPECT_EQ(Axis(axis), 0.0f) << axis;
+}
+
+TEST_F(PadInputTest, APressesTheContextButtonInView) {
+    LoadShift();
+    GameInput input(engine());
+    int presses = 0;
+    game().BtnHoseInUI->SetActive(true);
+    game().BtnHoseInUI->GetComponent<UIButton>()->onClick.Add([&presses] { ++presses; });
+    Frames(1);
+    input.pad().Button(PadButton::A, true);
+    input.pad().Button(PadButton::A, true);  // a repeated report of the same press
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PadInputTest, StartPausesWithTheRingReadyTheDpadAndAWorkTheMenuAndBBacksOut) {
+    LoadShift();
+    GameInput input(engine());
+    Tap(input, PadButton::B);
+    EXPECT_FALSE(PauseMenu::Instance->isOpen()) << "B only backs out; it opens nothing";
+    Tap(input, PadButton::DpadDown);
+    ASSERT_TRUE(FocusRing::Instance->isShown()) << "on the HUD, soon under the menu";
+    Tap(input, PadButton::Start);
+    ASSERT_TRUE(PauseMenu::Instance->isOpen());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_EQ(Focused(), "BtnResume");
+    Tap(input, PadButton::DpadDown);
+    EXPECT_EQ(Focused(), "BtnOptions");
+    Tap(input, PadButton::A);
+    ASSERT_TRUE(PauseMenu::Instance->options->isShown());
+    Tap(input, PadButton::B);
+    EXPECT_FALSE(PauseMenu::Instance->options->isShown());
+    EXPECT_TRUE(PauseMenu::Instance->isOpen()) << "one layer at a time";
+    Tap(input, PadButton::B);
+    EXPECT_FALSE(PauseMenu::Instance->isOpen());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    Tap(input, PadButton::Start);
+    Tap(input, PadButton::Start);
+    EXPECT_FALSE(PauseMenu::Instance->isOpen()) << "Start closes what it opened";
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(PadInputTest, WhileAKeyIsBeingBoundOnlyBDoesSomethingAndItGivesUp) {
+    LoadShift();
+    GameInput input(engine());
+    Tap(input, PadButton::Start);
+    OptionsScreen& options = *PauseMenu::Instance->options;
+    options.Show();
+    options.StartBinding(KeyAction::Run);
+    Frames(1);
+    Tap(input, PadButton::Start);
+    Tap(input, PadButton::A);
+    EXPECT_TRUE(PauseMenu::Instance->isOpen());
+    EXPECT_TRUE(options.isListening());
+    Tap(input, PadButton::B);
+    EXPECT_FALSE(options.isListening());
+    EXPECT_TRUE(options.isShown());
+    EXPECT_EQ(game_options::BoundKey(engine().settings(), KeyAction::Run), "Shift");
+}
+
+}  // namespace
+}  // namespace forecourt
