@@ -109,15 +109,29 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
+    // Sweep along x: entries sorted by the left side of their bounds, each met only by those that
+    // start before it ends. Bounds with a NaN side overlap nothing and would upset the sort.
+    sweepOrder_.clear();
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const Bounds& bounds = entries_[i].shape.bounds;
+        if (!std::isnan(bounds.min.x) && !std::isnan(bounds.max.x)) sweepOrder_.push_back(i);
+    }
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return entries_[a].shape.bounds.min.x < entries_[b].shape.bounds.min.x;
+    });
     std::vector<Contact> found;
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Entry& mover = entries_[i];
-        if (!mover.bodyKey) continue;
-        for (size_t j = 0; j < count; ++j) {
-            const Entry& other = entries_[j];
-            if (j == i || (other.bodyKey && j < i)) continue;  // two bodies: the pair is seen from both
+    for (size_t first = 0; first < sweepOrder_.size(); ++first) {
+        const Entry& left = entries_[sweepOrder_[first]];
+        for (size_t second = first + 1; second < sweepOrder_.size(); ++second) {
+            const Entry& right = entries_[sweepOrder_[second]];
+            if (right.shape.bounds.min.x > left.shape.bounds.max.x) break;
+            // The side that moves is tested first (of two bodies, the one registered in the
+            // lower slot), so the exact test sees its shapes in one fixed order.
+            const bool leftMoves = left.bodyKey && (!right.bodyKey || sweepOrder_[first] < sweepOrder_[second]);
+            const Entry& mover = leftMoves ? left : right;
+            const Entry& other = leftMoves ? right : left;
+            if (!mover.bodyKey) continue;
             if (!mover.isTrigger && !other.isTrigger) continue;
             if (other.bodyKey == mover.bodyKey) continue;
             if (!mover.shape.bounds.Overlaps(other.shape.bounds)) continue;
