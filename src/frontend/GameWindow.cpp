@@ -7,6 +7,19 @@
 
 namespace forecourt {
 
+namespace {
+
+// Mesa's software rasteriser starts a thread per core. For this game's frames the extra threads
+// cost more than they save: at 1280x720 the whole process spent about 17 ms of CPU a frame with
+// one rasteriser thread against 25-27 ms with two to fifteen, for the same picture. One thread
+// still draws while the game works out the next frame. A player's own LP_NUM_THREADS wins, and
+// a GPU driver never reads it. Set before the video subsystem loads the GL driver.
+constexpr const char* kSoftwareRasteriserThreads = "1";
+
+void LimitSoftwareRasteriserThreads() { setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0); }
+
+}  // namespace
+
 GameWindow::~GameWindow() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -14,6 +27,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open(const std::string& title, int width, int height, bool fullscreen, std::string& error, bool vsync) {
+    LimitSoftwareRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return false;

@@ -15,7 +15,6 @@
 #include "frontend/GlUiRenderer.h"
 #include "frontend/MixerAudioBackend.h"
 #include "frontend/MultisampleTarget.h"
-#include "frontend/Multisampling.h"
 #include "frontend/PauseTracker.h"
 #include "frontend/SdlKeyNames.h"
 #include "frontend/TextCache.h"
@@ -23,6 +22,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Image.h"
+#include "platform/render/Multisampling.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<GlSceneRenderer> scene_;
     std::unique_ptr<GlUiRenderer> ui_;
     MultisampleTarget multisample_;
-    int shownSamples_ = -1;
+    int samples_ = 0;
     bool imageStarted_ = false;
     bool closeRequested_ = false;
     PauseTracker pause_;
@@ -126,7 +126,11 @@ bool WindowSession::Open(std::string& error) {
         error = "the renderer could not start: " + error;
         return false;
     }
-    engine_.System<RenderWorld>().SetRenderer(scene_.get());
+    RenderWorld& world = engine_.System<RenderWorld>();
+    world.SetRenderer(scene_.get());
+    world.defaultMultisampling = Multisampling::DefaultFor(window_.glRenderer());
+    samples_ = Multisampling::Chosen(engine_.settings(), world.defaultMultisampling);
+    Log::Info("Multisampling " + (samples_ > 0 ? std::to_string(samples_) + "x" : std::string("off")));
     engine_.SetRenderCallback([this] { Render(); });
     ResizeUi();
     SDL_StartTextInput();
@@ -331,13 +335,7 @@ void WindowSession::Render() {
     if (pause_.minimised()) return;
     const auto start = Clock::now();
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
-    // Read every frame, so a change on an options screen shows at once.
-    const int samples = Multisampling::Chosen(engine_.settings(), window_.glRenderer());
-    if (samples != shownSamples_) {
-        shownSamples_ = samples;
-        Log::Info("Multisampling " + (samples > 0 ? std::to_string(samples) + "x" : std::string("off")));
-    }
-    multisample_.Begin(width, height, samples);
+    multisample_.Begin(width, height, samples_);
     scene_->RenderWindowCameras(engine_.System<RenderWorld>(), width, height);
     multisample_.End();
     ui_->Render(engine_, width, height, engine_.realtime());

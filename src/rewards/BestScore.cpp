@@ -34,6 +34,8 @@ void BestScore::SaveRecords(int currentScore) {
             // A lifetime of earnings can pass the int range; the total then stays at the top.
             bestScore = SaturatingAdd(bestScore, currentScore);
             Settings::SetInt(kRecordKey, bestScore);
+            // A running total on show (the map's top bar) follows every report.
+            UpdateBestScoreLabel();
             return;
     }
 }

@@ -108,6 +108,16 @@ UIButton& SmallButton(const char* name, Transform& row, const char* caption, flo
     return Button(name, row, caption, Vector2(x, 0.0f), width, 38, kStepButton);
 }
 
+// - value +: each button steps the row's value one way.
+template <class StepBy>
+UILabel& Stepper(OptionsScreen& screen, Transform& row, StepBy step) {
+    SmallButton("Minus", row, "-", 175.0f, 44).onClick.Add(screen, [step] { step(-1); });
+    UILabel& value = Label("Value", row, "", 22, Vector2(230.0f, 0.0f), 62, 40, kMoney);
+    value.bold = true;
+    SmallButton("Plus", row, "+", 285.0f, 44).onClick.Add(screen, [step] { step(+1); });
+    return value;
+}
+
 void NumberRowOf(OptionsScreen& screen, Transform& column, OptionId id, float y) {
     const NumberOption& option = game_options::Number(id);
     const std::string name = std::string(option.key).substr(std::string("Options.").size());
@@ -123,11 +133,17 @@ void NumberRowOf(OptionsScreen& screen, Transform& column, OptionId id, float y)
         screen.numberRows.push_back({id, value});
         return;
     }
-    SmallButton("Minus", row.transform(), "-", 175.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, -1); });
-    UILabel& value = Label("Value", row.transform(), "", 22, Vector2(230.0f, 0.0f), 62, 40, kMoney);
-    value.bold = true;
-    SmallButton("Plus", row.transform(), "+", 285.0f, 44).onClick.Add(screen, [target, id] { target->Step(id, +1); });
+    UILabel& value = Stepper(screen, row.transform(), [target, id](int direction) { target->Step(id, direction); });
     screen.numberRows.push_back({id, value});
+}
+
+// The renderer's setting is kept under a key of its own, outside the numbered options.
+void MultisamplingRowOf(OptionsScreen& screen, Transform& column, float y) {
+    GameObject& row = GameObject::Create("Multisampling", &column);
+    row.transform().SetLocalPosition(Vector3(0.0f, y, 0.0f));
+    Label("Caption", row.transform(), "Multisampling", 20, Vector2(-35.0f, 0.0f), 370, 40, kText, UITextAlignment::Left);
+    OptionsScreen* target = &screen;
+    screen.multisamplingValue = Stepper(screen, row.transform(), [target](int direction) { target->StepMultisampling(direction); });
 }
 
 void BindingRowOf(OptionsScreen& screen, Transform& column, KeyAction action, float y) {
@@ -173,6 +189,7 @@ OptionsScreen& BuildOptions() {
     float y = 230.0f;
     for (std::size_t i = 0; i < game_options::kNumbers.size(); ++i, y -= kRowHeight)
         NumberRowOf(screen, numbers.transform(), static_cast<OptionId>(i), y);
+    MultisamplingRowOf(screen, numbers.transform(), y);
 
     GameObject& keys = GameObject::Create("Keys", &panel.transform());
     keys.transform().SetLocalPosition(Vector3(270.0f, 0.0f, 0.0f));

@@ -63,6 +63,7 @@ void MapSceneBuilder::Build() {
     BuildMarkers();
     BuildTopBar();
     BuildZoomButtons();
+    BuildMoreGamesLink();
     BuildInfoPanel();
     BuildTransactionDialog();
     BuildResultPanels();

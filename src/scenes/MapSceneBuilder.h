@@ -68,7 +68,9 @@ private:
 
     // MapSceneDialogs.cpp
     void BuildTopBar();
+    void BuildTotalEarned(Transform& bar);
     void BuildZoomButtons();
+    void BuildMoreGamesLink();
     void BuildTransactionDialog();
     void BuildResultPanels();
     void BuildNotices();

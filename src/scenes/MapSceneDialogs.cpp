@@ -2,15 +2,19 @@
 #include "network/MapGasStationTransactions.h"
 #include "network/MapPanZoom.h"
 #include "platform/audio/AudioClipLoader.h"
+#include "platform/core/Application.h"
 #include "platform/services/Log.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
+#include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
+#include "shell/OpenUrl.h"
 #include "shell/PauseMenu.h"
 #include "shell/RecalculateWidget.h"
+#include "shell/WebLinks.h"
 #include "scenes/ComfortScreens.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
@@ -33,6 +37,11 @@ using shift_scene::Panel;
 namespace {
 
 constexpr int kSlotHeight = 52;
+constexpr int kBrandSlotWidth = 320;
+// The total fits the gap between the brand slot and the centred wallet (from x 520 of 1280).
+constexpr int kTotalWidth = 170;
+constexpr float kTotalGap = 10.0f;
+const Color kTotalBack{0.17f, 0.20f, 0.26f};
 
 AudioClipPtr Sound(const char* name) { return ShiftSceneLook::LoadSound(name, "Map"); }
 
@@ -76,7 +85,7 @@ void MapSceneBuilder::BuildTopBar() {
     bar.rightAnchor = UIAnchor::At(1.0f);
     bar.topAnchor = UIAnchor::At(1.0f);
     Transform& b = bar.transform();
-    Slot("BrandSlot", b, 320, UIAnchor::At(0.0f, kEdge), UIAnchor());
+    Slot("BrandSlot", b, kBrandSlotWidth, UIAnchor::At(0.0f, kEdge), UIAnchor());
 
     UISprite& wallet = Panel("Wallet", b, 240, kSlotHeight, Vector2(0.0f), Color{0.20f, 0.24f, 0.31f});
     Picture("Coin", wallet.transform(), pictures_.coin, 40, Vector2(-90.0f, 0.0f));
@@ -88,6 +97,7 @@ void MapSceneBuilder::BuildTopBar() {
     wallet_->currencyLabel = amount;
     wallet_->successSound = Sound("coin");
     wallet_->denySound = Sound("deny");
+    BuildTotalEarned(b);
 
     UIButton& options = Button("BtnOptions", b, "Options", Vector2(0.0f), 130, kSlotHeight, shift_layout::kAction);
     options.gameObject().GetComponent<UIWidget>()->rightAnchor = UIAnchor::At(1.0f, -kEdge);
@@ -111,6 +121,19 @@ void MapSceneBuilder::BuildTopBar() {
     BuildMapRewards(rewards);
 }
 
+// Everything the player has earned, every shift and money box together, between the brand and
+// the wallet; its keeper reports nothing itself, the shift and the money boxes report to it.
+void MapSceneBuilder::BuildTotalEarned(Transform& bar) {
+    UISprite& total = Panel("TotalEarned", bar, kTotalWidth, kSlotHeight, Vector2(0.0f), kTotalBack);
+    total.leftAnchor = UIAnchor::At(0.0f, kEdge + kBrandSlotWidth + kTotalGap);
+    Label("Caption", total.transform(), "Earned in all", 16, Vector2(0.0f, 12.0f), kTotalWidth - 12, 22, shift_layout::kText);
+    UILabel& amount = Bold(Label("TotalLabel", total.transform(), "0", 22, Vector2(0.0f, -10.0f), kTotalWidth - 12, 28,
+                                 shift_layout::kMoney));
+    BestScore& keeper = total.gameObject().AddComponent<BestScore>();
+    keeper.scoreType = ScoreType::TotalScore;
+    keeper.bestScoreLabel = amount;
+}
+
 void MapSceneBuilder::BuildZoomButtons() {
     auto* panZoom = view_->GetComponent<MapPanZoom>();
     UIWidget& column = Empty("Zoom", hud_, Vector3(0.0f)).AddComponent<UIWidget>();
@@ -125,6 +148,22 @@ void MapSceneBuilder::BuildZoomButtons() {
         .fontSize = 34;
     column.transform().Find("BtnZoomIn")->gameObject().GetComponent<UIButton>()->onClick.Add(panZoom, &MapPanZoom::BtnZoomIn);
     column.transform().Find("BtnZoomOut")->gameObject().GetComponent<UIButton>()->onClick.Add(panZoom, &MapPanZoom::BtnZoomOut);
+}
+
+// A link to the publisher's other games in the free bottom-right corner; its address is data.
+void MapSceneBuilder::BuildMoreGamesLink() {
+    UIButton& button = Button("BtnMoreGames", *hud_, "More games", Vector2(0.0f), 150, 44, shift_layout::kPanel);
+    UIWidget& place = *button.gameObject().GetComponent<UIWidget>();
+    place.rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    place.bottomAnchor = UIAnchor::At(0.0f, kEdge);
+    OpenUrl& link = button.gameObject().AddComponent<OpenUrl>();
+    std::string errors;
+    if (const auto links = WebLinks::Load(std::filesystem::path(Application::dataPath()) / WebLinks::kFileName, errors)) {
+        link.andoidURL = links->moreGamesURL;
+    } else {
+        Log::Warning("The \"More games\" link is left out: " + errors);
+        link.android = false;
+    }
 }
 
 void MapSceneBuilder::BuildTransactionDialog() {

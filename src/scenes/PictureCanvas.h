@@ -18,23 +18,29 @@ public:
     TexturePtr texture() const { return texture_; }
 
     void Rect(float x0, float y0, float x1, float y1, const Color& color) {
-        Fill(color, [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; });
+        Fill(color, {x0, y0, x1, y1}, [=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; });
     }
     void Disc(float cx, float cy, float radius, const Color& color) {
-        Fill(color, [=](float x, float y) { return Distance(x, y, cx, cy) <= radius; });
+        const float reach = radius * radius;
+        Fill(color, Around(cx, cy, radius), [=](float x, float y) { return DistanceSquared(x, y, cx, cy) <= reach; });
     }
     void Ring(float cx, float cy, float outer, float inner, const Color& color) {
-        Fill(color, [=](float x, float y) {
-            const float d = Distance(x, y, cx, cy);
-            return d <= outer && d >= inner;
+        const float outerSquared = outer * outer, innerSquared = inner > 0 ? inner * inner : 0.0f;
+        Fill(color, Around(cx, cy, outer), [=](float x, float y) {
+            const float d = DistanceSquared(x, y, cx, cy);
+            return d <= outerSquared && d >= innerSquared;
         });
     }
     // A thick straight stroke between two points.
     void Stroke(float ax, float ay, float bx, float by, float width, const Color& color) {
-        Fill(color, [=](float x, float y) { return SegmentDistance(x, y, ax, ay, bx, by) <= width / 2; });
+        const float half = width / 2;
+        if (!(half >= 0)) return;
+        const Box box{std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half, std::max(ay, by) + half};
+        Fill(color, box, [=](float x, float y) { return SegmentDistanceSquared(x, y, ax, ay, bx, by) <= half * half; });
     }
     void Triangle(float ax, float ay, float bx, float by, float cx, float cy, const Color& color) {
-        Fill(color, [=](float x, float y) {
+        const Box box{std::min({ax, bx, cx}), std::min({ay, by, cy}), std::max({ax, bx, cx}), std::max({ay, by, cy})};
+        Fill(color, box, [=](float x, float y) {
             const float d1 = Side(x, y, ax, ay, bx, by);
             const float d2 = Side(x, y, bx, by, cx, cy);
             const float d3 = Side(x, y, cx, cy, ax, ay);
@@ -45,21 +51,41 @@ public:
     }
 
 private:
+    // Where a shape can reach, in pixel coordinates: only the pixels under it are asked whether
+    // they are inside, as the pictures are painted at every start.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    static Box Around(float cx, float cy, float radius) { return {cx - radius, cy - radius, cx + radius, cy + radius}; }
+
+    // A pixel is inside when its centre is; the box is widened by a pixel so rounding never
+    // leaves out one whose centre lies on its edge.
     template <class Inside>
-    void Fill(const Color& color, Inside inside) {
-        for (int y = 0; y < size_; ++y)
-            for (int x = 0; x < size_; ++x)
-                if (inside(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f)) texture_->SetPixel(x, y, color);
+    void Fill(const Color& color, const Box& box, Inside inside) {
+        const auto first = [](float from) { return std::max(0, static_cast<int>(std::floor(from)) - 1); };
+        const auto last = [this](float to) { return std::min(size_ - 1, static_cast<int>(std::ceil(to)) + 1); };
+        if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) return;
+        const int x0 = first(std::max(box.x0, -1.0f)), x1 = last(std::min(box.x1, static_cast<float>(size_)));
+        const int y0 = first(std::max(box.y0, -1.0f)), y1 = last(std::min(box.y1, static_cast<float>(size_)));
+        for (int y = y0; y <= y1; ++y) {
+            const float centreY = static_cast<float>(y) + 0.5f;
+            for (int x = x0; x <= x1; ++x) {
+                if (!inside(static_cast<float>(x) + 0.5f, centreY)) continue;
+                const int runStart = x;
+                while (x < x1 && inside(static_cast<float>(x + 1) + 0.5f, centreY)) ++x;
+                texture_->SetRow(y, runStart, x, color);
+            }
+        }
     }
-    static float Distance(float x, float y, float cx, float cy) { return std::hypot(x - cx, y - cy); }
+    static float DistanceSquared(float x, float y, float cx, float cy) { return (x - cx) * (x - cx) + (y - cy) * (y - cy); }
     static float Side(float x, float y, float ax, float ay, float bx, float by) {
         return (x - bx) * (ay - by) - (ax - bx) * (y - by);
     }
-    static float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+    static float SegmentDistanceSquared(float x, float y, float ax, float ay, float bx, float by) {
         const float dx = bx - ax, dy = by - ay;
         const float length2 = dx * dx + dy * dy;
         const float t = length2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length2, 0.0f, 1.0f) : 0.0f;
-        return Distance(x, y, ax + t * dx, ay + t * dy);
+        return DistanceSquared(x, y, ax + t * dx, ay + t * dy);
     }
 
     TexturePtr texture_;

@@ -8,6 +8,8 @@
 #include "shell/NewGame.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Multisampling.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/services/SettingsStore.h"
 
 namespace forecourt {
@@ -53,6 +55,25 @@ void OptionsScreen::Step(OptionId id, int direction) {
     Changed();
 }
 
+namespace {
+
+int ShownMultisampling(Engine& engine) {
+    return Multisampling::Chosen(engine.settings(), engine.System<RenderWorld>().defaultMultisampling);
+}
+
+}  // namespace
+
+void OptionsScreen::StepMultisampling(int direction) {
+    Engine& engine = gameObject().engine();
+    engine.settings().SetInt(Multisampling::kSettingKey, Multisampling::Stepped(ShownMultisampling(engine), direction));
+    SetStatus("Multisampling: from the next start");
+    Refresh();
+}
+
+std::string OptionsScreen::MultisamplingText(int samples) {
+    return samples > 0 ? std::to_string(samples) + "\xC3\x97" : "Off";
+}
+
 void OptionsScreen::StartBinding(KeyAction action) {
     listening_ = action;
     listeningScreen = this;
@@ -87,6 +108,7 @@ void OptionsScreen::Refresh() {
     for (const NumberRow& row : numberRows) {
         if (row.value) row.value->text = ValueText(game_options::Number(row.id), game_options::Get(store, row.id));
     }
+    if (multisamplingValue) multisamplingValue->text = MultisamplingText(ShownMultisampling(gameObject().engine()));
     for (const BindingRow& row : bindingRows) {
         if (!row.key) continue;
         row.key->text = listening_ == row.action ? kWaitingForKey : game_options::BoundKey(store, row.action);

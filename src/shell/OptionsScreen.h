@@ -2,8 +2,8 @@
 // The options screen: every option of GameOptions with its value, - and + (or one On/Off button
 // for a switch), the key bindings, and a status line saying what just happened. A change goes to
 // the settings store at once and takes effect at once where it can (the volumes, the field of
-// view, the UI scale, the mouse, the frame time); the window's fullscreen and vsync follow on the
-// next start.
+// view, the UI scale, the mouse, the frame time); the window's fullscreen, vsync and
+// multisampling follow on the next start.
 //
 // New game moves the saved game and the settings aside (NewGame) and loads the map afresh.
 //
@@ -38,6 +38,7 @@ public:
     Ref<GameObject> content;  // everything shown
     std::vector<NumberRow> numberRows;
     std::vector<BindingRow> bindingRows;
+    Ref<UILabel> multisamplingValue;
     Ref<UILabel> status;
     Ref<GameObject> newGameDialog;
     Ref<LoadLevelOnClickAsync> mapLoader;  // the first start's scene after a new game
@@ -56,6 +57,9 @@ public:
 
     // One press of - (direction -1) or + (+1); a switch flips either way.
     void Step(OptionId id, int direction);
+    // Off, 2x, 4x; until the player picks one, the window's renderer's own choice shows.
+    void StepMultisampling(int direction);
+    static std::string MultisamplingText(int samples);
     void StartBinding(KeyAction action);
     bool isListening() const { return listening_.has_value(); }
     // The key pressed while waiting for one.

@@ -270,11 +270,13 @@ case "$scenario" in
   rewards)
     start_xvfb
     rewards() {  # rewards SCRIPT: the map at 10 frames a second, same data folder each run
-      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" >"$work/out" 2>&1
+      timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.1 --seed 5 --script "$1" --log-level debug \
+        >"$work/out" 2>&1
     }
     stored() { sed -n "s/^[is] $1=//p" "$work/data/settings"; }
     rewards "$scripts/rewards_claim.txt"
     expect_exit "claim the free reward, a video closed early and one watched, a spin" 0 $?
+    expect_output "the wheel's pointer ticks through the sound player" "Sound played: wheel_tick"
     # 500 to start, 500 free, 2000 for the watched video, 100 to 2000 from the wheel.
     balance=$(stored shopcurrency)
     [[ "$balance" -ge 3100 && "$balance" -le 5000 ]] && pass "the wheel paid into the wallet ($balance)" || fail "balance '$balance'"
@@ -508,6 +510,25 @@ case "$scenario" in
       mv early.png "early-$scene.png"
       mv late.png "late-$scene.png"
     done
+    ;;
+  multisampling_option)
+    # On the software renderer: off until the player picks 2x, which the next start takes; a
+    # value the row does not offer falls back to the renderer's choice.
+    start_xvfb
+    shift_play() {
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 "$@" >"$work/out" 2>&1
+    }
+    shift_play --script "$scripts/multisampling_pick.txt"
+    expect_exit "multisampling picked" 0 $?
+    expect_output "a software renderer starts without" "Multisampling off"
+    grep -qx "i Multisampling=2" "$work/data/settings" && pass "2x stored" || { fail "2x stored"; cat "$work/data/settings"; }
+    shift_play --script "$scripts/multisampling_next_start.txt"
+    expect_exit "multisampling on the next start" 0 $?
+    expect_output "the next start draws with 2x" "Multisampling 2x"
+    png varied multisampling_shift.png 200 250 880 300 10
+    sed -i 's/^i Multisampling=.*/i Multisampling=3/' "$work/data/settings"
+    shift_play --frames 3
+    expect_output "a value not offered falls back" "Multisampling off"
     ;;
   *)
     echo "unknown scenario '$scenario'"; exit 2 ;;

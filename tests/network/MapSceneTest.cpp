@@ -6,6 +6,8 @@
 
 #include "MapFixture.h"
 #include "platform/core/Settings.h"
+#include "platform/services/UrlOpener.h"
+#include "rewards/BestScore.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "scenes/MapShiftStart.h"
@@ -203,6 +205,44 @@ TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
     ASSERT_NE(NetworkOfGasStation::Instance, nullptr);
     EXPECT_EQ(NetworkOfGasStation::Instance->gasStations->size(), 8u);
     EXPECT_NE(GameObject::Find("MapOverlay/MapUI"), nullptr);
+}
+
+TEST_F(MapSceneTest, TheTopBarShowsTheTotalEarnedOnTheMapAndInTheShifts) {
+    Settings::SetInt(BestScore::kRecordKey, 1234);
+    LoadMap();
+    const auto total = [] { return GameObject::Find("MapOverlay/MapUI/MapHud/TopBar/TotalEarned/TotalLabel")->GetComponent<UILabel>()->text; };
+    EXPECT_EQ(total(), "1234");
+
+    MapMoneyBox& box = *marker(0).moneyBoxComponent();
+    box.currentMoney = 66.7f;
+    box.CollectMoney();
+    EXPECT_EQ(total(), "1300") << "a collected box shows at once";
+
+    // A shift in between reports to its own keeper; the map that comes back shows the sum.
+    Select(0);
+    marker(0).OpenGasStationInfo();
+    Step();
+    Tap("MapHud/InfoPanel/StationInfo/BtnStartShift");
+    Step(3);
+    ASSERT_NE(Game3d::Instance, nullptr);
+    Game3d::Instance->AddScore(42);
+    auto& back = GameObject::Create("Back").AddComponent<LoadLevelOnClickAsync>();
+    back.levelName = LoadLevelOnClickAsync::kMapSceneName;
+    back.OnClick();
+    Step(4);
+    EXPECT_EQ(total(), "1342");
+    EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey), 1342);
+}
+
+TEST_F(MapSceneTest, MoreGamesOpensTheAddressOfTheLinksFile) {
+    std::vector<std::string> opened;
+    SetUrlLauncherForTests([&opened](const std::string& url) { opened.push_back(url); });
+    LoadMap();
+    Step();
+    Tap("MapHud/BtnMoreGames");
+    SetUrlLauncherForTests({});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(IsOpenableUrl(opened.front())) << opened.front();
 }
 
 TEST_F(MapSceneTest, TheStartButtonShowsForOwnedStationsOnly) {

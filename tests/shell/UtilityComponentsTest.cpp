@@ -10,7 +10,11 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/UIButton.h"
+#include "Version.h"
+#include "platform/services/DataFile.h"
+#include "platform/services/UrlOpener.h"
 #include "shell/OpenUrl.h"
+#include "shell/WebLinks.h"
 #include "shell/ParticleNoTimeScale.h"
 #include "support/EngineFixture.h"
 
@@ -67,6 +71,38 @@ TEST_F(OpenUrlTest, AClickOpensOnlyWebAddresses) {
 TEST_F(OpenUrlTest, SwitchedOffTheButtonIsHidden) {
     UIButton& button = MakeLink("https://example.org", false);
     EXPECT_FALSE(button.gameObject().activeSelf());
+}
+
+TEST(WebLinksTest, OnlyAWebAddressIsReadAndAnyOtherIsNamedWithItsField) {
+    const struct {
+        const char* file;
+        const char* error;  // "" when it reads
+    } cases[] = {
+        {R"x(<links><moreGames url="https://example.org/more"/></links>)x", ""},
+        {R"x(<links><moreGames url="http://example.org/"/></links>)x", ""},
+        {R"x(<links><moreGames url="file:///etc/passwd"/></links>)x", "links/moreGames/@url: must be an http"},
+        {R"x(<links><moreGames url="javascript:alert(1)"/></links>)x", "links/moreGames/@url: must be an http"},
+        {R"x(<links><moreGames url="https://example.org/a b"/></links>)x", "links/moreGames/@url: must be an http"},
+        {R"x(<links><moreGames/></links>)x", "links/moreGames/@url"},
+        {R"x(<links/>)x", "links/moreGames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DataFile data = DataFile::FromText(c.file, "links.xml");
+        std::string errors;
+        const std::optional<WebLinks> links = WebLinks::Read(data, errors);
+        if (*c.error == '\0') {
+            ASSERT_TRUE(links.has_value()) << errors;
+            EXPECT_TRUE(links->moreGamesURL.starts_with("http"));
+        } else {
+            EXPECT_FALSE(links.has_value());
+            EXPECT_NE(errors.find(std::string("links.xml: ") + c.error), std::string::npos) << errors;
+        }
+    }
+    std::string errors;
+    const auto shipped = WebLinks::Load(std::filesystem::path(build::kSourceDataDir) / WebLinks::kFileName, errors);
+    ASSERT_TRUE(shipped.has_value()) << errors;
+    EXPECT_TRUE(IsOpenableUrl(shipped->moreGamesURL));
 }
 
 class ParticleNoTimeScaleTest : public testing::EngineFixture {

@@ -46,6 +46,9 @@ public:
     const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
 
     FogSettings fog;
+    // The open window's renderer's own choice of samples a pixel (see Multisampling.h); headless
+    // nothing is drawn and it stays 0.
+    int defaultMultisampling = 0;
 
     void SetRenderer(SceneRenderer* renderer) { renderer_ = renderer; }
     SceneRenderer* renderer() const { return renderer_; }

@@ -82,6 +82,16 @@ void Texture::SetPixel(int x, int y, const Color& color) {
     ++revision_;
 }
 
+void Texture::SetRow(int y, int x0, int x1, const Color& color) {
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, width_ - 1);
+    if (y < 0 || y >= height_ || x0 > x1 || pixels_.empty()) return;
+    const std::uint8_t rgba[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    std::uint8_t* at = pixels_.data() + (static_cast<size_t>(y) * width_ + x0) * 4;
+    for (int x = x0; x <= x1; ++x, at += 4) std::copy_n(rgba, 4, at);
+    ++revision_;
+}
+
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color::Clear();
     const size_t at = (static_cast<size_t>(y) * width_ + x) * 4;

@@ -29,6 +29,8 @@ public:
     // RGBA, 8 bits each, rows from the top; empty for loaded pictures until a renderer reads them.
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     void SetPixel(int x, int y, const Color& color);
+    // Pixels x0 to x1 (both included) of row y in one colour, clipped to the picture.
+    void SetRow(int y, int x0, int x1, const Color& color);
     Color GetPixel(int x, int y) const;
     // Bumped on every pixel change, so a renderer knows when to upload again.
     std::uint32_t revision() const { return revision_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
@@ -95,6 +96,23 @@ TEST_F(RenderDataTest, FogDensityStaysAtZeroOrAbove) {
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.0f);
     RenderSettings::SetFogDensity(std::nanf(""));
     EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.0f);
+}
+
+TEST(TextureTest, RowsArePaintedClippedToThePictureAndCountAsAChange) {
+    const TexturePtr texture = Texture::Create("rows", 5, 3, Color::Clear());
+    const Color paint(1.0f, 0.5f, 0.0f, 1.0f);
+    const std::uint32_t before = texture->revision();
+    texture->SetRow(1, -4, 2, paint);  // hangs over the left edge
+    texture->SetRow(2, 3, 99, paint);  // and over the right
+    EXPECT_NE(texture->revision(), before) << "a renderer must upload it again";
+    const std::uint32_t painted = texture->revision();
+    for (const auto& [y, x0, x1] : {std::tuple{-1, 0, 4}, std::tuple{3, 0, 4}, std::tuple{0, 3, 1}}) texture->SetRow(y, x0, x1, paint);
+    EXPECT_EQ(texture->revision(), painted) << "rows outside the picture or given backwards paint nothing";
+    const char* expected[] = {".....", "###..", "...##"};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(texture->GetPixel(x, y).a > 0.5f, expected[y][x] == '#') << x << "," << y;
+    EXPECT_EQ(texture->GetPixel(1, 1), Color(1.0f, 128 / 255.0f, 0.0f, 1.0f)) << "rounded to bytes as SetPixel does";
 }
 
 class ParticleSystemTest : public RenderDataTest {

@@ -1,8 +1,8 @@
 // Which sample count the 3D view gets: the setting when it is one of the offered ones, else the
-// renderer's default.
+// renderer's default; and the options screen's steps through the offered ones.
 #include <gtest/gtest.h>
 
-#include "frontend/Multisampling.h"
+#include "platform/render/Multisampling.h"
 #include "platform/services/SettingsStore.h"
 
 namespace forecourt {
@@ -33,14 +33,25 @@ TEST(MultisamplingTest, SettingWinsOnlyWithAnOfferedValue) {
     for (const Case& c : cases) {
         SettingsStore settings;
         settings.SetInt(Multisampling::kSettingKey, c.stored);
-        EXPECT_EQ(Multisampling::Chosen(settings, "llvmpipe"), c.expected) << c.stored;
+        EXPECT_EQ(Multisampling::Chosen(settings, Multisampling::DefaultFor("llvmpipe")), c.expected) << c.stored;
     }
     SettingsStore gpu;
-    EXPECT_EQ(Multisampling::Chosen(gpu, "Radeon"), 4) << "unset";
+    EXPECT_EQ(Multisampling::Chosen(gpu, 4), 4) << "unset";
     gpu.SetString(Multisampling::kSettingKey, "4x");
-    EXPECT_EQ(Multisampling::Chosen(gpu, "Radeon"), 4) << "a text value reads as unset";
+    EXPECT_EQ(Multisampling::Chosen(gpu, 4), 4) << "a text value reads as unset";
     gpu.SetInt(Multisampling::kSettingKey, 0);
-    EXPECT_EQ(Multisampling::Chosen(gpu, "Radeon"), 0);
+    EXPECT_EQ(Multisampling::Chosen(gpu, 4), 0);
+}
+
+TEST(MultisamplingTest, StepsGoThroughTheOfferedValuesAndStopAtTheEnds) {
+    struct Case {
+        int from;
+        int direction;
+        int expected;
+    };
+    const Case cases[] = {{0, +1, 2}, {2, +1, 4}, {4, +1, 4}, {4, -1, 2}, {2, -1, 0}, {0, -1, 0}, {3, +1, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Multisampling::Stepped(c.from, c.direction), c.expected) << c.from << " by " << c.direction;
 }
 
 }  // namespace
