@@ -2,6 +2,7 @@
 // panel, the look stick (touch steering) with the tilt alternative on the player's eyes, the
 // "Controls" button and the control-choice screen.
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -48,6 +49,7 @@ constexpr float kHintTop = 92.0f;
 // How far above its place the panel waits off screen, and how long it takes to slide.
 constexpr float kHintSlide = 200.0f;
 constexpr float kHintSlideSeconds = 0.45f;
+constexpr int kHintDepth = -1;
 // The last hint is shown as the panel leaves: it waits this long first, so it can be read.
 constexpr float kLastHintSeconds = 4.0f;
 
@@ -81,8 +83,12 @@ void ShiftSceneBuilder::BuildTutorial() {
     // The panel slides inside its anchored place: anchors would pin its position.
     const Vector3 shown(0.0f), hidden(0.0f, kHintSlide, 0.0f);
     UISprite& panel = Panel("TutorialPanel", place.transform(), kHintWidth, kHintHeight, Vector2(hidden), kPanel);
-    Label("TipCaption", panel.transform(), "TIP", 20, Vector2(-kHintWidth / 2.0f + 40.0f, 0.0f), 60, 40, kMoney).bold = true;
+    UILabel& tip = Label("TipCaption", panel.transform(), "TIP", 20, Vector2(-kHintWidth / 2.0f + 40.0f, 0.0f), 60, 40, kMoney);
+    tip.bold = true;
     UILabel& hint = Label("Hint", panel.transform(), "", 24, Vector2(30.0f, 0.0f), kHintWidth - 90, kHintHeight - 8, kText);
+    // Under the order window and the cash desk, which reach up to it: an open dialog is the thing
+    // to read then.
+    for (UIWidget* widget : std::initializer_list<UIWidget*>{&place, &panel, &tip, &hint}) widget->depth = kHintDepth;
 
     GameObject& owner = GameObject::Create("TutorialHelpScript");
     TutorialHelpScript& tutorial = owner.AddComponent<TutorialHelpScript>();
