@@ -21,6 +21,7 @@ using namespace shift_layout;
 using shift_scene::Button;
 using shift_scene::Empty;
 using shift_scene::Label;
+using shift_scene::ModalBackdrop;
 using shift_scene::Panel;
 
 constexpr int kPanelWidth = 820;
@@ -110,8 +111,7 @@ MakeBrand& BuildBrandPanel(Transform& uiParent) {
     // The panel sits over a dimmed map; the dimmer also keeps taps off the map below. They are
     // siblings, since a widget's alpha carries down to its children.
     GameObject& container = Empty("BrandContainer", &root.transform(), Vector3(0.0f));
-    UISprite& dimmer = Panel("Dimmer", container.transform(), 4000, 4000, Vector2(0.0f), Color{0.0f, 0.0f, 0.0f, 0.55f});
-    dimmer.gameObject().AddComponent<UIButton>();
+    ModalBackdrop("Dimmer", container.transform());
     UISprite& panel = Panel("BrandPanel", container.transform(), kPanelWidth, kPanelHeight, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Your brand", 36, Vector2(0.0f, 235.0f), 700, 50, kMoney).bold = true;
     BuildNameField(brand, panel.transform());

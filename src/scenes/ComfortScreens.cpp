@@ -22,11 +22,11 @@ namespace forecourt::comfort_screens {
 using namespace shift_layout;
 using shift_scene::Button;
 using shift_scene::Label;
+using shift_scene::ModalBackdrop;
 using shift_scene::Panel;
 
 namespace {
 
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kStepButton{0.28f, 0.32f, 0.40f};
 constexpr int kMenuButtonWidth = 340;
 constexpr int kMenuButtonHeight = 64;
@@ -45,12 +45,6 @@ LoadLevelOnClickAsync& MapLoader(GameObject& screenRoot) {
     return loader;
 }
 
-// A backdrop over the whole window: the screens below take no taps while it shows.
-void Backdrop(Transform& parent) {
-    UISprite& dim = Panel("Dim", parent, 6000, 6000, Vector2(0.0f), kDim);
-    dim.gameObject().AddComponent<UIButton>();
-}
-
 UIButton& MenuButton(const char* name, Transform& panel, const char* caption, float y, const Color& color) {
     UIButton& button = Button(name, panel, caption, Vector2(0.0f, y), kMenuButtonWidth, kMenuButtonHeight, color);
     button.gameObject().GetComponentInChildren<UILabel>()->bold = true;
@@ -59,7 +53,7 @@ UIButton& MenuButton(const char* name, Transform& panel, const char* caption, fl
 
 void BuildEndShiftDialog(PauseMenu& pause, Transform& parent) {
     GameObject& dialog = GameObject::Create("EndShiftDialog", &parent);
-    Backdrop(dialog.transform());
+    ModalBackdrop("Dim", dialog.transform());
     UISprite& panel = Panel("ConfirmPanel", dialog.transform(), 620, 280, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "End the shift now?", 34, Vector2(0.0f, 90.0f), 580, 50, kText).bold = true;
     Label("Lost", panel.transform(), "Cars still waiting leave unserved.", 24, Vector2(0.0f, 30.0f), 580, 40, kText);
@@ -73,7 +67,7 @@ void BuildEndShiftDialog(PauseMenu& pause, Transform& parent) {
 
 void BuildPauseMenu(PauseMenu& pause, Transform& root) {
     GameObject& menu = GameObject::Create("Pause", &root);
-    Backdrop(menu.transform());
+    ModalBackdrop("Dim", menu.transform());
     const bool inShift = pause.inShift;
     const int buttons = inShift ? 4 : 3;
     const float gap = 16.0f;
@@ -160,7 +154,7 @@ void BindingRowOf(OptionsScreen& screen, Transform& column, KeyAction action, fl
 
 void BuildNewGameDialog(OptionsScreen& screen, Transform& parent) {
     GameObject& dialog = GameObject::Create("NewGameDialog", &parent);
-    Backdrop(dialog.transform());
+    ModalBackdrop("Dim", dialog.transform());
     UISprite& panel = Panel("ConfirmPanel", dialog.transform(), 760, 320, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Start a new game?", 34, Vector2(0.0f, 110.0f), 700, 50, kText).bold = true;
     Label("Lost", panel.transform(), "Your stations, workers, brand, money and options are lost:", 22,
@@ -180,7 +174,7 @@ OptionsScreen& BuildOptions() {
     GameObject& root = Screen("OptionsScreen", kOptionsDepth);
     OptionsScreen& screen = root.AddComponent<OptionsScreen>();
     GameObject& content = GameObject::Create("Options", root);
-    Backdrop(content.transform());
+    ModalBackdrop("Dim", content.transform());
     UISprite& panel = Panel("OptionsPanel", content.transform(), 1060, 660, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Options", 36, Vector2(0.0f, 290.0f), 600, 50, kText).bold = true;
 

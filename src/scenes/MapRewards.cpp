@@ -11,11 +11,11 @@
 #include "platform/services/Log.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/UITouchArea.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/TimeBasedItem.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
+#include "scenes/ShiftSceneKit.h"
 #include "scenes/ShiftSceneLayout.h"
 
 namespace forecourt {
@@ -52,12 +52,7 @@ UILabel& Text(std::string name, Transform& parent, std::string text, int fontSiz
 GameObject& Overlay(std::string name, Transform& parent) {
     GameObject& root = GameObject::Create(std::move(name), &parent);
     // The dim layer is a sibling of what it lies under, not its parent: alpha passes down the tree.
-    UISprite& dim = SpriteOf("Dim", root.transform(), UISprite::kPlainPicture, 100, 100, Vector2(0.0f), kDim);
-    dim.leftAnchor = UIAnchor::At(0.0f);
-    dim.rightAnchor = UIAnchor::At(1.0f);
-    dim.bottomAnchor = UIAnchor::At(0.0f);
-    dim.topAnchor = UIAnchor::At(1.0f);
-    dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
+    shift_scene::ModalBackdrop("Dim", root.transform(), kDim);
     return root;
 }
 

@@ -8,12 +8,10 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/UITouchArea.h"
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/OpenUrl.h"
 #include "shell/PauseMenu.h"
-#include "shell/RecalculateWidget.h"
 #include "shell/WebLinks.h"
 #include "scenes/ComfortScreens.h"
 #include "scenes/MapRewards.h"
@@ -32,6 +30,7 @@ using map_scene::Picture;
 using shift_scene::Button;
 using shift_scene::Empty;
 using shift_scene::Label;
+using shift_scene::ModalBackdrop;
 using shift_scene::Panel;
 
 namespace {
@@ -54,15 +53,7 @@ void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor r
 }
 
 // Dims the screen and keeps taps off whatever lies below: a dialog on it is modal.
-UISprite& Backdrop(std::string name, Transform& parent) {
-    UISprite& dim = Panel(std::move(name), parent, 100, 100, Vector2(0.0f), kDim);
-    Fill(dim);
-    dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
-    // The window may have changed size while the dialog was hidden: it covers the whole of it
-    // from the frame it opens in.
-    dim.gameObject().AddComponent<RecalculateWidget>();
-    return dim;
-}
+UISprite& Backdrop(std::string name, Transform& parent) { return ModalBackdrop(std::move(name), parent, kDim); }
 
 UILabel& Bold(UILabel& label) {
     label.bold = true;

@@ -4,7 +4,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UITouchArea.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "shell/RecalculateWidget.h"
 
 namespace forecourt::shift_scene {
 
@@ -42,6 +44,19 @@ UISprite& Panel(std::string name, Transform& parent, int width, int height, cons
     sprite.SetSize(width, height);
     sprite.color = color;
     return sprite;
+}
+
+UISprite& ModalBackdrop(std::string name, Transform& parent, const Color& color) {
+    UISprite& dim = Panel(std::move(name), parent, 100, 100, Vector2(0.0f), color);
+    dim.leftAnchor = UIAnchor::At(0.0f);
+    dim.rightAnchor = UIAnchor::At(1.0f);
+    dim.bottomAnchor = UIAnchor::At(0.0f);
+    dim.topAnchor = UIAnchor::At(1.0f);
+    // Wider than any window, so a tap lands on it even before the first layout.
+    dim.gameObject().AddComponent<UITouchArea>().size = Vector2(100000.0f, 100000.0f);
+    // The window may have changed size while the dialog was hidden.
+    dim.gameObject().AddComponent<RecalculateWidget>();
+    return dim;
 }
 
 UILabel& Label(std::string name, Transform& parent, std::string text, int fontSize, const Vector2& position, int width,

@@ -26,6 +26,11 @@ WorldText& Text3d(std::string name, Transform* parent, std::string text, const V
 UISprite& Panel(std::string name, Transform& parent, int width, int height, const Vector2& position, const Color& color);
 UILabel& Label(std::string name, Transform& parent, std::string text, int fontSize, const Vector2& position, int width,
                int height, const Color& color, UITextAlignment alignment = UITextAlignment::Center);
+// The dimmed layer under a modal dialog: it covers the whole window whatever its size (from the
+// frame it shows in) and takes every tap, so nothing below reacts. It is no button, so the focus
+// ring never stops on it.
+inline constexpr Color kModalDim{0.0f, 0.0f, 0.0f, 0.55f};
+UISprite& ModalBackdrop(std::string name, Transform& parent, const Color& color = kModalDim);
 // A coloured panel with a caption that takes taps.
 UIButton& Button(std::string name, Transform& parent, std::string caption, const Vector2& position, int width, int height,
                  const Color& color);
