@@ -1,6 +1,6 @@
 #include "platform/physics/Collider.h"
 
-#include <cstring>
+#include <bit>
 
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,12 +15,23 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+namespace {
+// Bit for bit: the same bits always build the same shape, NaN included.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+}  // namespace
+
+bool Collider::ShapeValues::SameAs(const ShapeValues& other) const {
+    return SameBits(center, other.center) && SameBits(size, other.size) && SameBits(radius, other.radius) &&
+           SameBits(height, other.height) && axis == other.axis;
+}
+
 const WorldShape& Collider::worldShape() const {
     const std::uint64_t stamp = transform().worldStamp();
     const ShapeValues values = shapeValues();
-    // Compared bit for bit: the same bits always build the same shape, NaN included.
-    static_assert(sizeof(ShapeValues) == 9 * sizeof(float), "no padding between the compared values");
-    if (keptWorldStamp_ != stamp || std::memcmp(&keptValues_, &values, sizeof values) != 0) {
+    if (keptWorldStamp_ != stamp || !keptValues_.SameAs(values)) {
         keptShape_ = ComputeWorldShape();
         keptValues_ = values;
         keptWorldStamp_ = stamp;

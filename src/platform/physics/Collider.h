@@ -47,6 +47,7 @@ protected:
         float radius = 0.0f;
         float height = 0.0f;
         int axis = 0;
+        bool SameAs(const ShapeValues& other) const;
     };
     virtual ShapeValues shapeValues() const = 0;
 

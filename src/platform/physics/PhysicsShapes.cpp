@@ -153,7 +153,13 @@ bool RoundShapesOverlap(const WorldShape& x, const WorldShape& y) {
 bool BoxRoundOverlap(const WorldShape& box, const WorldShape& round) {
     Vector3 a, b, onSegment;
     AsSegment(round, a, b);
-    return SegmentBoxDistanceSq(box, a, b, onSegment) <= round.radius * round.radius;
+    const float reachSq = round.radius * round.radius;
+    // A walker standing in a zone has an end of its segment in reach: the search below would
+    // settle on a point at least as near, so it can be skipped. The ends are the search's own.
+    const Vector3 d = b - a;
+    if (PointBoxDistanceSq(box, a + d * 0.0f) <= reachSq || PointBoxDistanceSq(box, a + d * 1.0f) <= reachSq)
+        return true;
+    return SegmentBoxDistanceSq(box, a, b, onSegment) <= reachSq;
 }
 
 bool RaySphere(const Vector3& center, float radius, const Vector3& origin, const Vector3& direction, float& t) {
