@@ -323,19 +323,14 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point) {
 }
 
 bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance) {
+    // The box around the stretch of ray against the bounds: no division, and the rays asked for
+    // (a car's probe a few metres ahead) are short next to the distances between colliders.
+    if (!std::isfinite(maxDistance)) return false;
     constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
-    float enter = 0.0f, exit = maxDistance + kMargin;
+    const Vector3 end = origin + direction * maxDistance;
     for (int i = 0; i < 3; ++i) {
-        const float low = bounds.min[i] - kMargin, high = bounds.max[i] + kMargin;
-        if (direction[i] == 0.0f) {
-            if (origin[i] < low || origin[i] > high) return true;
-            continue;
-        }
-        float t1 = (low - origin[i]) / direction[i], t2 = (high - origin[i]) / direction[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        exit = std::min(exit, t2);
-        if (enter > exit) return true;
+        if (std::min(origin[i], end[i]) > bounds.max[i] + kMargin) return true;
+        if (std::max(origin[i], end[i]) < bounds.min[i] - kMargin) return true;
     }
     return false;
 }

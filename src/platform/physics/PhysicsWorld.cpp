@@ -97,8 +97,12 @@ void PhysicsWorld::RefreshEntries() {
 
 void PhysicsWorld::RefreshBody(Entry& entry) {
     // Finding the body walks the ancestors' components; do it only when the chain or the set of
-    // bodies changed since last time.
-    const std::uint64_t signature = ChainSignature(entry.collider->transform());
+    // bodies changed since last time. An unchanged world stamp means no new parent anywhere up
+    // the chain, which spares even the walk that checks.
+    const Transform& transform = entry.collider->transform();
+    if (entry.bodiesVersion == bodiesVersion_ && entry.chainCheckedStamp == transform.worldStamp()) return;
+    entry.chainCheckedStamp = transform.worldStamp();
+    const std::uint64_t signature = ChainSignature(transform);
     if (entry.bodiesVersion == bodiesVersion_ && entry.chainSignature == signature) return;
     entry.chainSignature = signature;
     entry.bodiesVersion = bodiesVersion_;
