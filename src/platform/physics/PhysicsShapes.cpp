@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace forecourt {
 
@@ -322,17 +323,12 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point) {
     return LengthSq(point - ClosestPointOnSegment(point, a, b)) <= shape.radius * shape.radius;
 }
 
-bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance) {
-    // The box around the stretch of ray against the bounds: no division, and the rays asked for
-    // (a car's probe a few metres ahead) are short next to the distances between colliders.
-    if (!std::isfinite(maxDistance)) return false;
+Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (!std::isfinite(maxDistance)) return {Vector3(-kInfinity), Vector3(kInfinity)};
     constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
     const Vector3 end = origin + direction * maxDistance;
-    for (int i = 0; i < 3; ++i) {
-        if (std::min(origin[i], end[i]) > bounds.max[i] + kMargin) return true;
-        if (std::max(origin[i], end[i]) < bounds.min[i] - kMargin) return true;
-    }
-    return false;
+    return {glm::min(origin, end) - Vector3(kMargin), glm::max(origin, end) + Vector3(kMargin)};
 }
 
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -285,13 +285,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const float length = glm::length(direction);
     if (!(length > 1e-9f) || !(maxDistance > 0.0f)) return false;
     const Vector3 unit = direction / length;
+    const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
     bool found = false;
     float nearest = maxDistance;
     for (const Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         const WorldShape& shape = collider.worldShape();
-        if (RayMissesBounds(shape.bounds, origin, unit, nearest)) continue;
+        if (!stretch.Overlaps(shape.bounds)) continue;
         float distance;
         Vector3 normal;
         if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;

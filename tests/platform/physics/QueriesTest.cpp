@@ -225,7 +225,7 @@ TEST(ShapesTest, BoundsTestNeverTurnsAwayARayThatHits) {
         Vector3 normal;
         if (!RayHitsShape(shape, origin, direction, reach, distance, normal)) continue;
         ++hits;
-        ASSERT_FALSE(RayMissesBounds(shape.bounds, origin, direction, reach)) << "round " << round;
+        ASSERT_TRUE(RayStretchBounds(origin, direction, reach).Overlaps(shape.bounds)) << "round " << round;
     }
     EXPECT_GT(hits, 1000) << "the rounds must include many hits to say anything";
 }
