@@ -179,8 +179,9 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
             const WorldShape expected = collider.ComputeWorldShape();
             ASSERT_FALSE(sameShape(expected, before)) << "the change must move the shape";
             EXPECT_TRUE(sameShape(collider.worldShape(), expected));
+            const bool parentLeftTheTree = parent.transform().parent() == nullptr;
             engine().DestroyImmediate(grandparent);
-            if (parent.transform().parent() == nullptr) engine().DestroyImmediate(parent);
+            if (parentLeftTheTree) engine().DestroyImmediate(parent);
         }
     }
 }
