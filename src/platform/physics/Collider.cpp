@@ -1,7 +1,5 @@
 #include "platform/physics/Collider.h"
 
-#include <bit>
-
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,19 +11,6 @@ Rigidbody* Collider::attachedRigidbody() const {
         for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>())
             if (body->isActiveAndEnabled()) return body;
     return nullptr;
-}
-
-namespace {
-// Bit for bit: the same bits always build the same shape, NaN included.
-bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
-bool SameBits(const Vector3& a, const Vector3& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-}  // namespace
-
-bool Collider::ShapeValues::SameAs(const ShapeValues& other) const {
-    return SameBits(center, other.center) && SameBits(size, other.size) && SameBits(radius, other.radius) &&
-           SameBits(height, other.height) && axis == other.axis;
 }
 
 const WorldShape& Collider::worldShape() const {
