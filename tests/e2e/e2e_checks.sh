@@ -405,13 +405,15 @@ case "$scenario" in
     ;;
   tutorial)
     # A first start runs the tutorial through the first served car, seven hints in order; the
-    # next start on the same data folder shows none. Small and at ten frames a game second.
+    # next start on the same data folder shows none, and there the control choice and the look
+    # stick are tried by hand. Small and at ten frames a game second.
     start_xvfb
     tutorial_play() {
-      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 960x540 --seed 1 --autoplay \
-        --script "$scripts/$1" >"$work/out" 2>&1
+      local script="$1"; shift
+      timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 960x540 --seed 1 \
+        --script "$scripts/$script" "$@" >"$work/out" 2>&1
     }
-    tutorial_play tutorial_first_start.txt
+    tutorial_play tutorial_first_start.txt --autoplay
     expect_exit "first start: the seven hints, one per step" 0 $?
     hints=$(grep -o 'Tutorial hint [0-9] of 7' "$work/out" | tr -d '\n')
     expected=$(for i in 1 2 3 4 5 6 7; do printf 'Tutorial hint %s of 7' "$i"; done)
@@ -435,6 +437,9 @@ case "$scenario" in
     png colour controls.png 300 132 360 4 "#1E2430" 25
     png differs controls.png back_in_shift.png 300 170 360 200 10
     png varied back_in_shift.png 840 190 100 100 3
+    # A drag on the look stick turns the view; the HUD stays where it was.
+    png differs back_in_shift.png turned.png 200 160 560 200 10
+    png same back_in_shift.png turned.png 820 72 120 32 2
     ;;
   attendants_serve)
     # A saved game with two staffed workplaces (levels 1 and 5): in an autoplayed five-minute shift

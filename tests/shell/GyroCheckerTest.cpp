@@ -2,10 +2,13 @@
 // on a desktop, which has no gyroscope, and on a device that has one.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/movement/DeviceGyroscope.h"
 #include "platform/movement/GyroscopeRotation.h"
+#include "platform/movement/OnScreenJoystick.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIInputRouter.h"
 #include "shell/GyroChecker.h"
@@ -51,6 +54,20 @@ TEST_F(GyroCheckerShiftTest, WithoutAGyroscopeTheChoiceStaysTouch) {
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(Select3d::Instance->gameContainer->activeSelf());
     EXPECT_TRUE(controls().joystick2->activeInHierarchy());
+}
+
+TEST_F(GyroCheckerShiftTest, TheLookStickTurnsTheViewAsTheMouseDoes) {
+    LoadShift();
+    OnScreenJoystick* look = controls().joystick2->GetComponent<OnScreenJoystick>();
+    ASSERT_NE(look, nullptr);
+    Transform& body = game().player->transform();
+    const float yawBefore = body.eulerAngles().y;
+    const Vector3 standing = body.position();
+    look->SetAxes(Vector2(1.0f, 0.0f));
+    Frames(16);
+    look->SetAxes(Vector2(0.0f));
+    EXPECT_GT(std::abs(body.eulerAngles().y - yawBefore), 10.0f) << "a quarter second at full right";
+    EXPECT_LT(glm::length(body.position() - standing), 1e-4f) << "it turns, it does not walk";
 }
 
 // A phone-like device: the chooser on its own objects, applied the way the shift opening applies it.
