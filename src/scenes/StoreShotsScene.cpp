@@ -22,9 +22,10 @@ using shift_scene::Shape;
 
 const Color kSky{0.75f, 0.83f, 0.88f};
 const Color kFloor{0.79f, 0.80f, 0.82f};  // kerb grey
-const Vector3 kCameraAt{4.6f, 2.3f, 6.2f};
+// On the sun's side of the car, so the faces it sees are lit.
+const Vector3 kCameraAt{-4.6f, 2.3f, -6.2f};
 const Vector3 kLookAt{0.0f, 0.7f, 0.0f};
-constexpr float kCarTurn = -20.0f;  // degrees about y, so the side shows as well as the front
+constexpr float kCarTurn = 245.0f;  // degrees about y: the front to the camera, the side showing too
 
 void BuildStoreShotsScene() {
     RenderSettings::SetFog(false);
