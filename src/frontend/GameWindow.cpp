@@ -9,12 +9,13 @@ namespace forecourt {
 
 namespace {
 
-// Mesa's software rasteriser starts a thread per core. For this game's frames the extra threads
-// cost more than they save: at 1280x720 the whole process spent about 17 ms of CPU a frame with
-// one rasteriser thread against 25-27 ms with two to fifteen, for the same picture. One thread
-// still draws while the game works out the next frame. A player's own LP_NUM_THREADS wins, and
-// a GPU driver never reads it. Set before the video subsystem loads the GL driver.
-constexpr const char* kSoftwareRasteriserThreads = "1";
+// Mesa's software rasteriser starts a thread per core. For this game's frames most of them cost
+// more than they save: at 1280x720 the whole process spent about 28 ms of CPU a frame with fifteen
+// rasteriser threads, 22 ms with two and 17 ms with one. One thread, though, takes about 18 ms to
+// draw a frame, past a 60 Hz display's 16.7 ms, so with vsync the game would fall to half rate;
+// two draw it in about 13 ms. A player's own LP_NUM_THREADS wins, and a GPU driver never reads it.
+// Set before the video subsystem loads the GL driver.
+constexpr const char* kSoftwareRasteriserThreads = "2";
 
 void LimitSoftwareRasteriserThreads() { setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0); }
 
