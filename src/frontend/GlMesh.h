@@ -9,6 +9,12 @@
 
 namespace forecourt {
 
+// One copy of a mesh in an instanced draw.
+struct InstanceData {
+    glm::mat4 model;
+    glm::mat3 normalMatrix;
+};
+
 class GlMesh {
 public:
     GlMesh() = default;
@@ -20,6 +26,13 @@ public:
     // Replaces the vertices (triangles, three a face) and draws them.
     void StreamTriangles(const std::vector<MeshVertex>& vertices);
     void Draw() const;
+    // Draws `instances` copies, each placed by its own model and normal matrix: consecutive
+    // InstanceData from `offset` bytes into `buffer`.
+    void DrawInstances(GLuint buffer, GLintptr offset, GLsizei instances) const;
+
+    // Where the per-copy matrices enter the vertex shader (a mat4, then a mat3).
+    static constexpr GLuint kModelLocation = 3;
+    static constexpr GLuint kNormalMatrixLocation = 7;
 
 private:
     void Create();

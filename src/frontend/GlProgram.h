@@ -20,6 +20,7 @@ public:
     // False with `error` filled when a stage does not compile or the program does not link.
     bool Build(const char* vertexSource, const char* fragmentSource, std::string& error);
     void Use() const { glUseProgram(program_); }
+    bool built() const { return program_ != 0; }
 
     GLint Uniform(const char* name);
     void Set(const char* name, int value) { glUniform1i(Uniform(name), value); }

@@ -17,7 +17,8 @@ namespace forecourt {
 
 namespace {
 
-// Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
+// Each copy of a shape brings its own placement (instanced draws of the meshes; for texts and
+// particles the matrices are set once before the draw). Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
 // or gently curved, and a software rasteriser pays for every instruction per pixel); texts and
 // particles are unlit. Planes are seen from both sides, so a normal facing away from the eye is
 // turned round.
@@ -25,9 +26,9 @@ const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform int uLit;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
@@ -38,11 +39,11 @@ out vec3 vWorld;
 out vec3 vLight;
 out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vLight = vec3(1.0);
     if (uLit == 1) {
-        vec3 n = normalize(uNormalMatrix * aNormal);
+        vec3 n = normalize(aNormalMatrix * aNormal);
         if (dot(n, uEye - world.xyz) < 0.0) n = -n;
         float sun = max(dot(n, -uSunDirection), 0.0);
         vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
@@ -137,6 +138,7 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (targetFramebuffer_) glDeleteFramebuffers(1, &targetFramebuffer_);
     if (targetColor_) glDeleteRenderbuffers(1, &targetColor_);
     if (targetDepth_) glDeleteRenderbuffers(1, &targetDepth_);
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
@@ -241,11 +243,11 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glDisable(GL_BLEND);
     PrepareProgram(opaquePlainProgram_, view, world);
     PrepareProgram(opaqueTexturedProgram_, view, world);
-    DrawMeshes(opaque_);
+    DrawMeshes(opaque_, true);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PrepareProgram(blendedProgram_, view, world);
-    DrawMeshes(blended_);
+    DrawMeshes(blended_, false);
     glDisable(GL_CULL_FACE);
     culling_ = false;
     glDepthMask(GL_FALSE);
@@ -312,7 +314,7 @@ float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, co
 
 // Closed shapes never show their inside, so their far side is culled rather than shaded and then
 // hidden; planes are seen from both sides. A mirroring scale turns the winding round.
-void GlSceneRenderer::SetCulling(MeshShape shape, const Matrix4& model) {
+void GlSceneRenderer::SetCulling(MeshShape shape, bool mirrored) {
     const bool closed = shape != MeshShape::Plane;
     if (closed != culling_) {
         culling_ = closed;
@@ -322,30 +324,71 @@ void GlSceneRenderer::SetCulling(MeshShape shape, const Matrix4& model) {
             glDisable(GL_CULL_FACE);
         }
     }
-    const bool mirrored = glm::determinant(glm::mat3(model)) < 0.0f;
     glFrontFace(mirrored ? GL_CW : GL_CCW);
 }
 
-void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes) {
+// The software rasteriser pays for every draw call on the game's thread, so copies of one shape
+// in one material (the road's dashes, the pumps' parts) go in one instanced draw. Opaque batches
+// keep the order of their nearest member; see-through meshes stay one draw each, farthest first,
+// as each must blend over what lies behind it.
+void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge) {
+    batches_.clear();
+    batchOf_.clear();
     for (const SortedMesh& entry : meshes) {
-        if (entry.program != program_) {
-            program_ = entry.program;
+        const MeshRenderer* renderer = entry.renderer;
+        const Batch key{entry.program, renderer->shape, renderer->sharedMaterial.get(),
+                        glm::determinant(glm::mat3(entry.model)) < 0.0f, 0, 0};
+        std::size_t index = batches_.size();
+        if (merge) {
+            for (std::size_t i = 0; i < batches_.size(); ++i)
+                if (batches_[i].SameDrawAs(key)) index = i;
+        }
+        if (index == batches_.size()) batches_.push_back(key);
+        ++batches_[index].count;
+        batchOf_.push_back(index);
+    }
+    // Each batch's copies side by side in one buffer, in the order they were sorted.
+    std::size_t first = 0;
+    for (Batch& batch : batches_) {
+        batch.first = first;
+        first += batch.count;
+        batch.count = 0;
+    }
+    instances_.resize(meshes.size());
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        Batch& batch = batches_[batchOf_[i]];
+        const Matrix4& model = meshes[i].model;
+        instances_[batch.first + batch.count++] = {model, glm::transpose(glm::inverse(glm::mat3(model)))};
+    }
+    if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)), instances_.data(),
+                 GL_STREAM_DRAW);
+    for (const Batch& batch : batches_) {
+        if (batch.program != program_) {
+            program_ = batch.program;
             program_->Use();
         }
-        const MeshRenderer* renderer = entry.renderer;
-        SetCulling(renderer->shape, entry.model);
-        program_->Set("uModel", entry.model);
-        program_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(entry.model))));
-        const Material* material = renderer->sharedMaterial.get();
-        program_->Set("uColor", material ? material->color : Color::White());
-        if (entry.program != &opaquePlainProgram_) textures_.Get(material ? material->mainTexture : nullptr).Bind(0);
-        shapes_[ShapeIndex(renderer->shape)]->Draw();
+        SetCulling(batch.shape, batch.mirrored);
+        program_->Set("uColor", batch.material ? batch.material->color : Color::White());
+        if (batch.program != &opaquePlainProgram_) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
+        shapes_[ShapeIndex(batch.shape)]->DrawInstances(instanceBuffer_, static_cast<GLintptr>(batch.first * sizeof(InstanceData)),
+                                                        static_cast<GLsizei>(batch.count));
+    }
+}
+
+// Texts and particles are drawn one quad at a time from a stream without per-copy matrices: the
+// matrices are the vertex attributes' values for the whole draw.
+void GlSceneRenderer::PlaceStream(const Matrix4& model) {
+    for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(GlMesh::kModelLocation + column, &model[static_cast<int>(column)][0]);
+    for (GLuint column = 0; column < 3; ++column) {
+        const GLfloat axis[3] = {column == 0 ? 1.0f : 0.0f, column == 1 ? 1.0f : 0.0f, column == 2 ? 1.0f : 0.0f};
+        glVertexAttrib3fv(GlMesh::kNormalMatrixLocation + column, axis);
     }
 }
 
 void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
     program_->Set("uLit", 0);
-    program_->Set("uNormalMatrix", glm::mat3(1.0f));
     for (const WorldText* text : world.texts()) {
         if (!text->isActiveAndEnabled() || text->text.empty()) continue;
         const TextImage* image = texts_.Get(text->text, text->fontSize, text->bold);
@@ -357,7 +400,7 @@ void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
         const Vector2 offset = AnchorOffset(text->anchor);
         std::vector<MeshVertex> quad;
         AddQuad(quad, {-offset.x * width, -offset.y * height, 0.0f}, {width, 0, 0}, {0, height, 0});
-        program_->Set("uModel", text->transform().localToWorldMatrix());
+        PlaceStream(text->transform().localToWorldMatrix());
         program_->Set("uColor", text->color);
         image->texture.Bind(0);
         stream_.StreamTriangles(quad);
@@ -367,8 +410,7 @@ void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
 void GlSceneRenderer::DrawParticles(const RenderWorld& world, const View& view) {
     program_->Set("uLit", 0);
     program_->Set("uDisc", 1);
-    program_->Set("uModel", Matrix4(1.0f));
-    program_->Set("uNormalMatrix", glm::mat3(1.0f));
+    PlaceStream(Matrix4(1.0f));
     textures_.white().Bind(0);
     std::vector<MeshVertex> quad;
     for (const ParticleSystem* system : world.particleSystems()) {

@@ -5,6 +5,7 @@
 // ambient light: the opaque ones without blending, nearest first, then the see-through ones
 // blended, farthest first; then the 3D texts and particles blended over them, all in the
 // scene's fog.
+// Copies of one shape in one opaque material are drawn in one instanced call.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
 #include <memory>
@@ -52,9 +53,22 @@ private:
     void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
-    void DrawMeshes(const std::vector<SortedMesh>& meshes);
+    // Meshes of one shape, program and material (and winding) drawn in one call.
+    struct Batch {
+        GlProgram* program;
+        MeshShape shape;
+        const Material* material;
+        bool mirrored;
+        std::size_t first, count;  // of its copies in instances_
+        bool SameDrawAs(const Batch& other) const {
+            return program == other.program && shape == other.shape && material == other.material && mirrored == other.mirrored;
+        }
+    };
+    // With `merge`, copies of one draw anywhere in the list join its first one's batch.
+    void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
+    void PlaceStream(const Matrix4& model);
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
-    void SetCulling(MeshShape shape, const Matrix4& model);
+    void SetCulling(MeshShape shape, bool mirrored);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
     bool EnsureTarget(int width, int height);
@@ -66,6 +80,10 @@ private:
     GlProgram blendedProgram_;
     GlProgram* program_ = &blendedProgram_;  // the one in use
     std::vector<SortedMesh> opaque_, blended_;
+    std::vector<Batch> batches_;
+    std::vector<std::size_t> batchOf_;
+    std::vector<InstanceData> instances_;
+    GLuint instanceBuffer_ = 0;
     std::unique_ptr<GlMesh> shapes_[5];
     Bounds shapeBounds_[5];
     bool culling_ = false;

@@ -33,14 +33,16 @@ void main() {
 }
 )";
 
-// uRounded: an exact rounded box of uSize pixels with corners of uRadius, edges smoothed over a
-// pixel. uFill: 0 all, 1 horizontal, 2 vertical, 3 radial from the top, clockwise.
-const char* kFragmentShader = R"(#version 330 core
+// Built per kind of item, so the software rasteriser runs per pixel only what an item needs:
+// FILL cuts a part-filled sprite (0 all, 1 horizontal, 2 vertical, 3 radial from the top,
+// clockwise), TEXTURED reads a picture (labels, icons, registered pictures), ROUNDED cuts an
+// exact rounded box of uSize pixels with corners of uRadius, its edges smoothed over a pixel.
+// A plain panel is its colour alone.
+const char* kFragmentShader = R"(
 in vec2 vLocal;
 in vec2 vTexcoord;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uRounded;
 uniform vec2 uSize;
 uniform float uRadius;
 uniform int uFill;
@@ -48,6 +50,7 @@ uniform float uAmount;
 uniform int uInvert;
 out vec4 oColor;
 void main() {
+#ifdef FILL
     if (uFill == 1) {
         float x = uInvert == 1 ? 1.0 - vLocal.x : vLocal.x;
         if (x > uAmount) discard;
@@ -61,14 +64,21 @@ void main() {
         if (uInvert == 1) turn = 1.0 - turn;
         if (turn > uAmount) discard;
     }
+#endif
+#ifdef TEXTURED
     vec4 color = uColor * texture(uTexture, vTexcoord);
-    if (uRounded == 1) {
-        vec2 p = vLocal * uSize - uSize * 0.5;
-        vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
-        float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
-        color.a *= clamp(0.5 - distance, 0.0, 1.0);
-    }
+#else
+    vec4 color = uColor;
+#endif
+#ifdef ROUNDED
+    vec2 p = vLocal * uSize - uSize * 0.5;
+    vec2 q = abs(p) - (uSize * 0.5 - vec2(uRadius));
+    float distance = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uRadius;
+    color.a *= clamp(0.5 - distance, 0.0, 1.0);
+#endif
+#if defined(TEXTURED) || defined(ROUNDED)
     if (color.a < 0.002) discard;
+#endif
     oColor = color;
 }
 )";
@@ -90,7 +100,8 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(std::string& error) {
-    if (!program_.Build(kVertexShader, kFragmentShader, error)) return false;
+    // The plain and the textured kinds draw almost every item: a fault in the shader shows here.
+    if (!Program(0, error) || !Program(kTextured, error)) return false;
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -116,9 +127,8 @@ void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    program_.Set("uScreen", Vector2(static_cast<float>(width), static_cast<float>(height)));
-    program_.Set("uTexture", 0);
+    screen_ = Vector2(static_cast<float>(width), static_cast<float>(height));
+    inUse_ = nullptr;
     glBindVertexArray(vao_);
     for (const UIDrawItem& item : items) {
         if (item.color.a <= 0.0f || !item.widget) continue;
@@ -130,6 +140,34 @@ void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime
         }
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+GlProgram* GlUiRenderer::Program(unsigned kind, std::string& error) {
+    GlProgram& program = programs_[kind];
+    if (program.built()) return &program;
+    if (failed_[kind]) return nullptr;
+    std::string defines = "#version 330 core\n";
+    if (kind & kTextured) defines += "#define TEXTURED\n";
+    if (kind & kRounded) defines += "#define ROUNDED\n";
+    if (kind & kFill) defines += "#define FILL\n";
+    if (program.Build(kVertexShader, (defines + kFragmentShader).c_str(), error)) return &program;
+    failed_[kind] = true;
+    return nullptr;
+}
+
+GlProgram* GlUiRenderer::Use(unsigned kind) {
+    if (inUse_ == &programs_[kind]) return inUse_;
+    std::string error;
+    GlProgram* program = Program(kind, error);
+    if (!program) {
+        if (!error.empty()) Log::Error("A UI shader does not build; its items are not drawn: " + error);
+        return nullptr;
+    }
+    inUse_ = program;
+    program->Use();
+    program->Set("uScreen", screen_);
+    program->Set("uTexture", 0);
+    return program;
 }
 
 void GlUiRenderer::SetClip(const UIDrawItem& item, int height) {
@@ -181,19 +219,23 @@ void GlUiRenderer::DrawSprite(Engine& engine, const UIDrawItem& item, const UISp
         const float half = 0.5f * std::min(sizePixels.x, sizePixels.y);
         radius = builtIn->cornerRadius < 0.0f ? half : std::min(half, builtIn->cornerRadius * item.scale);
     }
-    program_.Set("uRounded", rounded ? 1 : 0);
-    program_.Set("uSize", sizePixels);
-    program_.Set("uRadius", radius);
     const bool partial = sprite.fillAmount() < 1.0f;
-    const int fill = !partial ? 0
-                     : sprite.fillDirection == UIFillDirection::Horizontal ? 1
-                     : sprite.fillDirection == UIFillDirection::Vertical   ? 2
-                                                                             : 3;
-    program_.Set("uFill", fill);
-    program_.Set("uAmount", sprite.fillAmount());
-    program_.Set("uInvert", sprite.invertFill ? 1 : 0);
-    program_.Set("uColor", item.color);
-    texture->Bind(0);
+    const unsigned kind = (texture != &textures_.white() ? kTextured : 0u) | (rounded ? kRounded : 0u) | (partial ? kFill : 0u);
+    GlProgram* program = Use(kind);
+    if (!program) return;
+    if (rounded) {
+        program->Set("uSize", sizePixels);
+        program->Set("uRadius", radius);
+    }
+    if (partial) {
+        program->Set("uFill", sprite.fillDirection == UIFillDirection::Horizontal ? 1
+                              : sprite.fillDirection == UIFillDirection::Vertical ? 2
+                                                                                  : 3);
+        program->Set("uAmount", sprite.fillAmount());
+        program->Set("uInvert", sprite.invertFill ? 1 : 0);
+    }
+    program->Set("uColor", item.color);
+    if (kind & kTextured) texture->Bind(0);
     // Texture rows run from the top; the quad's local y from the bottom.
     const Vertex corners[4] = {
         {item.corners[0], {0, 0}, {texMin.x, texMax.y}},
@@ -226,10 +268,10 @@ void GlUiRenderer::DrawLabel(Engine& engine, const UIDrawItem& item, const UILab
     const float bottom = (boxHeight - textHeight) * 0.5f;
     const Vector2 localMin(left / boxWidth, bottom / boxHeight);
     const Vector2 localMax((left + textWidth) / boxWidth, (bottom + textHeight) / boxHeight);
-    program_.Set("uRounded", 0);
-    program_.Set("uFill", 0);
-    program_.Set("uColor", item.color);
     if (image) {
+        GlProgram* program = Use(kTextured);
+        if (!program) return;
+        program->Set("uColor", item.color);
         image->texture.Bind(0);
         const Vertex corners[4] = {
             {Along(item, localMin), localMin, {0, 1}},
@@ -244,7 +286,9 @@ void GlUiRenderer::DrawLabel(Engine& engine, const UIDrawItem& item, const UILab
         const float w = style.caretWidthPixels / boxWidth;
         const float inset = textHeight * 0.15f / boxHeight;
         const Vector2 a(x, localMin.y + inset), b(x + w, localMax.y - inset);
-        textures_.white().Bind(0);
+        GlProgram* program = Use(0);
+        if (!program) return;
+        program->Set("uColor", item.color);
         const Vertex corners[4] = {
             {Along(item, a), a, {0, 0}},
             {Along(item, {a.x, b.y}), {a.x, b.y}, {0, 0}},

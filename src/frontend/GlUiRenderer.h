@@ -45,10 +45,18 @@ private:
     // Bottom-left, top-left, top-right, bottom-right.
     void DrawCorners(const Vertex (&corners)[4]);
     void SetClip(const UIDrawItem& item, int height);
+    // The shader for a kind of item (a mix of the bits below), built when first asked for.
+    enum Kind : unsigned { kTextured = 1, kRounded = 2, kFill = 4, kKinds = 8 };
+    GlProgram* Program(unsigned kind, std::string& error);
+    // Null when that kind's shader does not build (logged).
+    GlProgram* Use(unsigned kind);
 
     TextureCache& textures_;
     TextCache& texts_;
-    GlProgram program_;
+    GlProgram programs_[kKinds];
+    bool failed_[kKinds] = {};
+    GlProgram* inUse_ = nullptr;
+    Vector2 screen_{0.0f};
     GLuint vao_ = 0, vbo_ = 0;
     std::unordered_map<std::string, GlTexture> icons_;
     std::set<std::string> reportedMissing_;

@@ -1,6 +1,6 @@
 // The game's input on the real shift: the bound keys walk and run, a rebound key stops doing its
-// old job, the context key presses the context button in view, Escape opens and closes the pause
-// menu, and the mouse look follows the sensitivity and invert options.
+// old job, the context key (and a pad's A) presses the context button in view, Escape opens and
+// closes the pause menu, and the mouse look follows the sensitivity and invert options.
 #include <gtest/gtest.h>
 
 #include "app/GameInput.h"
@@ -35,15 +35,22 @@ TEST_F(GameInputBindingsTest, BoundKeysWalkAndAReboundKeyLetsGoOfItsOldJob) {
     EXPECT_EQ(Axis(InputAxes::kVertical), 1.0f) << "the arrows walk whatever is bound";
 }
 
-TEST_F(GameInputBindingsTest, TheContextKeyPressesTheButtonInView) {
+TEST_F(GameInputBindingsTest, TheContextKeyAndThePadsAPressTheButtonInView) {
     LoadShift();
     GameInput input(engine());
     int presses = 0;
-    game().BtnHoseInUI->SetActive(true);
     game().BtnHoseInUI->GetComponent<UIButton>()->onClick.Add([&presses] { ++presses; });
-    Frames(1);
+    const auto inView = [&] {
+        game().BtnHoseInUI->SetActive(true);
+        Frames(1);
+    };
+    inView();
     input.KeyDown("Space");
     EXPECT_EQ(presses, 1);
+    inView();
+    input.pad().Button(PadButton::A, true);
+    input.pad().Button(PadButton::A, true);  // a repeated report of the same press
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(GameInputBindingsTest, EscapeOpensThePauseMenuAndEscapeAgainResumes) {

@@ -1,6 +1,7 @@
 // A game controller on the real shift: the sticks walk and look past their dead zone with the
-// look options applied, A presses the focused or the context button, Start and B open and back
-// out of the pause menu with the focus ring ready, and a pad pulled out lets go of everything.
+// look options applied, A presses the focused button, Start and B open and back out of the pause
+// menu with the focus ring ready, and a pad pulled out lets go of everything. (A on the context
+// button: GameInputBindingsTest, beside the context key.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "app/GameInput.h"
 #include "platform/core/Time.h"
 #include "platform/movement/InputAxes.h"
-#include "platform/ui/UIButton.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
@@ -92,18 +92,6 @@ TEST_F(PadInputTest, SticksWalkAndLookWithTheLookOptionsAndAPadPulledOutLetsGo) 
     input.BeginFrame(1.0f / 60.0f);
     for (std::string_view axis : {InputAxes::kVertical, InputAxes::kHorizontal, InputAxes::kLookX, InputAxes::kLookY, InputAxes::kRun})
         EXPECT_EQ(Axis(axis), 0.0f) << axis;
-}
-
-TEST_F(PadInputTest, APressesTheContextButtonInView) {
-    LoadShift();
-    GameInput input(engine());
-    int presses = 0;
-    game().BtnHoseInUI->SetActive(true);
-    game().BtnHoseInUI->GetComponent<UIButton>()->onClick.Add([&presses] { ++presses; });
-    Frames(1);
-    input.pad().Button(PadButton::A, true);
-    input.pad().Button(PadButton::A, true);  // a repeated report of the same press
-    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(PadInputTest, StartPausesWithTheRingReadyTheDpadAndAWorkTheMenuAndBBacksOut) {

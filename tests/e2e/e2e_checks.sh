@@ -395,6 +395,8 @@ case "$scenario" in
     timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 \
       --script "$scripts/gamepad_map.txt" >"$work/out" 2>&1
     expect_exit "gamepad map script" 0 $?
+    plugged=$(grep -c "Gamepad connected" "$work/out")
+    [[ "$plugged" -eq 2 ]] && pass "plugged in twice" || fail "plugged in $plugged times"
     # The ring on the top bar's first button, then right along the bar (not down to a marker).
     png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
     png colour pad_map_ring_moved.png 772 10 4 40 "#FFB400" 20

@@ -56,9 +56,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The engine stops calling a per-frame hook on a component once its empty base version ran:
+    // an override never calls these.
+    virtual void Update() { emptyFrameHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { emptyFrameHooks_ |= kLateUpdateHook; }
+    virtual void FixedUpdate() { emptyFrameHooks_ |= kFixedUpdateHook; }
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -71,6 +73,8 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    enum FrameHook : unsigned char { kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4 };
+
     void ForgetCoroutine(const CoroutineRecord* record);
 
     GameObject* gameObject_ = nullptr;
@@ -81,6 +85,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     size_t engineSlot_ = 0;
+    unsigned char emptyFrameHooks_ = 0;  // FrameHook bits of the hooks this class leaves empty
     std::vector<std::shared_ptr<CoroutineRecord>> coroutines_;
     std::vector<std::shared_ptr<InvokeRecord>> invokes_;
 };

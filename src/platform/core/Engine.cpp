@@ -17,11 +17,6 @@ namespace forecourt {
 namespace {
 Engine* currentEngine = nullptr;
 
-template <class T>
-void DropDead(std::vector<Ref<T>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<T>& r) { return !r; }), list.end());
-}
-
 // When a wait of `seconds` started at `now` is over. Waits and frame times are floats, so the
 // clock can fall just short of the exact due time: five frames of 0.02f add up to 0.0999999978 s
 // while 0.1f is 0.1000000015 s, and the wait would end a frame late. Both roundings stay within a
@@ -108,22 +103,28 @@ void Engine::AdvanceTime(double realDelta) {
 }
 
 void Engine::RunStarts() {
-    std::vector<Ref<Component>> pending;
-    pending.swap(pendingStart_);
-    std::vector<Ref<Component>> notYet;
-    for (const Ref<Component>& ref : pending) {
-        Component* component = ref.get();
+    if (pendingStart_.empty()) return;
+    // Components of inactive objects wait here frame after frame: they keep their places in the
+    // list rather than being copied into a new one each frame.
+    std::vector<Ref<Component>> waiting;
+    waiting.swap(pendingStart_);  // Starts may queue new components meanwhile
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        Component* component = waiting[i].get();
         if (!component || component->destroyed_ || component->started_) continue;
         if (component->awoken_ && component->enabled_ && component->gameObject_->activeInHierarchy()) {
             component->started_ = true;
             component->Start();
         } else {
-            notYet.push_back(ref);
+            if (kept != i) waiting[kept] = std::move(waiting[i]);
+            ++kept;
         }
     }
+    waiting.resize(kept);
     // Keep creation order: the ones still waiting go before any queued during these Starts.
-    notYet.insert(notYet.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(notYet);
+    waiting.insert(waiting.end(), std::make_move_iterator(pendingStart_.begin()),
+                   std::make_move_iterator(pendingStart_.end()));
+    pendingStart_.swap(waiting);
 }
 
 template <class F>
@@ -134,15 +135,49 @@ void Engine::ForEachSystem(F&& visit) {
     for (size_t i = 0; i < count; ++i) visit(*systems_[i].second);
 }
 
+bool Engine::IsLive(const Component* component) {
+    return component && component->started_ && component->enabled_ && !component->destroyed_ &&
+           component->gameObject_->activeInHierarchy();
+}
+
 template <class F>
 void Engine::ForEachLiveComponent(F&& visit) {
     const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (IsLive(components_[i])) visit(*components_[i]);
+}
+
+template <class F>
+void Engine::RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit) {
+    const size_t count = slots.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[i];
-        if (component && component->started_ && component->enabled_ && !component->destroyed_ &&
-            component->gameObject_->activeInHierarchy())
-            visit(*component);
+        Component* component = components_[slots[i]];
+        if (!IsLive(component)) continue;
+        visit(*component);
+        // Looked up again: the hook may have destroyed its own component.
+        if (components_[slots[i]] == component && (component->emptyFrameHooks_ & hook)) {
+            emptyFrameHooksByClass_[std::type_index(typeid(*component))] |= hook;
+            frameHookSlotsStale_ = true;
+        }
     }
+}
+
+void Engine::AddToFrameHookSlots(Component& component) {
+    const auto known = emptyFrameHooksByClass_.find(std::type_index(typeid(component)));
+    if (known != emptyFrameHooksByClass_.end()) component.emptyFrameHooks_ |= known->second;
+    const unsigned char empty = component.emptyFrameHooks_;
+    if (!(empty & Component::kUpdateHook)) updateSlots_.push_back(component.engineSlot_);
+    if (!(empty & Component::kLateUpdateHook)) lateUpdateSlots_.push_back(component.engineSlot_);
+    if (!(empty & Component::kFixedUpdateHook)) fixedUpdateSlots_.push_back(component.engineSlot_);
+}
+
+void Engine::RebuildFrameHookSlots() {
+    updateSlots_.clear();
+    lateUpdateSlots_.clear();
+    fixedUpdateSlots_.clear();
+    for (Component* component : components_)
+        if (component) AddToFrameHookSlots(*component);
+    frameHookSlotsStale_ = false;
 }
 
 void Engine::RunFixedSteps() {
@@ -151,7 +186,7 @@ void Engine::RunFixedSteps() {
     // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
     while (fixedAccumulator_ + 1e-9 >= fixedDeltaTime_ && steps < kMaxFixedStepsPerFrame) {
         inFixedStep_ = true;
-        ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+        RunFrameHook(fixedUpdateSlots_, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         ForEachSystem([this](EngineSystem& system) { system.FixedStepBodies(fixedDeltaTime_); });
         ForEachSystem([this](EngineSystem& system) { system.FixedStepEvents(fixedDeltaTime_); });
         inFixedStep_ = false;
@@ -164,11 +199,11 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    RunFrameHook(updateSlots_, Component::kUpdateHook, [](Component& c) { c.Update(); });
 }
 
 void Engine::RunLateUpdates() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    RunFrameHook(lateUpdateSlots_, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
 }
 
 // ---------------------------------------------------------------- timed work
@@ -342,6 +377,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 void Engine::RegisterComponent(Component& component) {
     component.engineSlot_ = components_.size();
     components_.push_back(&component);
+    AddToFrameHookSlots(component);
     if (buildDepth_ > 0) {
         component.waitingToWake_ = true;
         pendingWake_.emplace_back(component);
@@ -473,6 +509,7 @@ void Engine::DestroyTree(GameObject& root) {
             c.destroyed_ = true;
             object->ForgetLookups();
             components_[c.engineSlot_] = nullptr;
+            ++deadComponentSlots_;
         }
     }
     if (root.transform_.parent_) {
@@ -492,6 +529,7 @@ void Engine::DestroyComponentNow(Component& component) {
     component.destroyed_ = true;
     component.gameObject_->ForgetLookups();
     components_[component.engineSlot_] = nullptr;
+    ++deadComponentSlots_;
     auto& owned = component.gameObject_->components_;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; }),
                 owned.end());
@@ -505,16 +543,38 @@ void Engine::EraseObject(GameObject& object) {
     objects_[index].reset();
 }
 
-void Engine::CompactComponents() {
-    if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->engineSlot_ = i;
+void Engine::CompactComponentSlots() {
+    // The living keep their order; the hook lists follow them to their new slots.
+    constexpr size_t kGone = ~size_t{0};
+    movedSlots_.resize(components_.size());
+    size_t next = 0;
+    for (size_t slot = 0; slot < components_.size(); ++slot) {
+        Component* component = components_[slot];
+        if (!component) {
+            movedSlots_[slot] = kGone;
+            continue;
+        }
+        movedSlots_[slot] = next;
+        component->engineSlot_ = next;
+        components_[next++] = component;
     }
+    components_.resize(next);
+    for (std::vector<size_t>* slots : {&updateSlots_, &lateUpdateSlots_, &fixedUpdateSlots_}) {
+        size_t kept = 0;
+        for (size_t slot : *slots)
+            if (movedSlots_[slot] != kGone) (*slots)[kept++] = movedSlots_[slot];
+        slots->resize(kept);
+    }
+    deadComponentSlots_ = 0;
+}
+
+void Engine::CompactComponents() {
+    if (deadComponentSlots_ > 0) CompactComponentSlots();
+    if (frameHookSlotsStale_) RebuildFrameHookSlots();
     if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         for (size_t i = 0; i < objects_.size(); ++i) objectSlots_[objects_[i].get()] = i;
     }
-    DropDead(pendingStart_);
 }
 
 void Engine::MarkDontDestroyOnLoad(GameObject& object) {

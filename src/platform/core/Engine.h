@@ -202,6 +202,7 @@ private:
     void RunEndOfFrame();
     void RunPendingDestroys();
     void CompactComponents();
+    void CompactComponentSlots();
     void Wake(Component& component);
     void ResumeCoroutine(const std::shared_ptr<CoroutineRecord>& record);
     void RunInvoke(const std::shared_ptr<InvokeRecord>& record);
@@ -209,8 +210,13 @@ private:
     void DestroyComponentNow(Component& component);
     void EraseObject(GameObject& object);
     void DestroyEverything();
+    static bool IsLive(const Component* component);
     template <class F>
     void ForEachLiveComponent(F&& visit);
+    template <class F>
+    void RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit);
+    void RebuildFrameHookSlots();
+    void AddToFrameHookSlots(Component& component);
     template <class F>
     void ForEachSystem(F&& visit);
 
@@ -239,6 +245,16 @@ private:
     std::unordered_map<const GameObject*, size_t> objectSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
+    size_t deadComponentSlots_ = 0;       // nulls in components_ until the end of the frame
+    // Slots in components_ of those a per-frame hook may still reach, in creation order. Most
+    // components leave most hooks empty; a pass over every component for each hook would cost
+    // more than the hooks that do run.
+    std::vector<size_t> updateSlots_, lateUpdateSlots_, fixedUpdateSlots_;
+    bool frameHookSlotsStale_ = false;
+    std::vector<size_t> movedSlots_;  // kept between compactions, to spare the allocation
+    // Which hooks a class leaves empty, learnt from its first live instance; later instances, and
+    // those that never run (inactive templates), are left out from the start.
+    std::unordered_map<std::type_index, unsigned char> emptyFrameHooksByClass_;
     std::vector<Ref<Component>> pendingStart_;
     // Refs: a builder may DestroyImmediate an object it made before the scope closes.
     std::vector<Ref<Component>> pendingWake_;

@@ -8,7 +8,11 @@
 namespace forecourt {
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (positionStamp_ != worldStamp_) {
+        position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        positionStamp_ = worldStamp_;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -17,7 +21,11 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (rotationStamp_ != worldStamp_) {
+        rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+        rotationStamp_ = worldStamp_;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
@@ -34,20 +42,17 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-std::uint64_t Transform::ChainStamp() const {
-    std::uint64_t greatest = 0;
-    for (const Transform* t = this; t; t = t->parent_) greatest = std::max(greatest, t->stamp_);
-    return greatest;
+void Transform::StampSubtree(std::uint64_t stamp) {
+    worldStamp_ = stamp;
+    for (Transform* child : children_) child->StampSubtree(stamp);
 }
 
-// Physics queries ask for the same matrices many times a step while most objects stand still.
 Matrix4 Transform::localToWorldMatrix() const {
-    const std::uint64_t chainStamp = ChainStamp();
-    if (worldMatrixStamp_ == chainStamp) return worldMatrix_;
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
+    if (worldMatrixStamp_ == worldStamp_) return worldMatrix_;
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(Matrix4(1.0f), localScale_);
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldMatrixStamp_ = chainStamp;
+    worldMatrixStamp_ = worldStamp_;
     return worldMatrix_;
 }
 

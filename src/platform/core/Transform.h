@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and its place in the
-// hierarchy. World values are computed from the chain of parents when asked.
+// hierarchy. World values are computed from the chain of parents when asked and kept until this
+// object or an ancestor changes.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     // Turns the object to face a world point, keeping +y up.
     void LookAt(const Vector3& worldPoint);
 
+    // Changes whenever the world placement may have changed: this object or an ancestor got new
+    // local values or a new parent. Caches of world values built from this object compare it.
+    std::uint64_t worldStamp() const { return worldStamp_; }
+
     Transform* parent() const { return parent_; }
     Transform& root();
     // keepWorld: the object stays where it is in the world; otherwise its local values are kept.
@@ -82,11 +87,11 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
-    // Every change of local values or parent takes a fresh stamp from one rising counter, so the
-    // greatest stamp up the chain changes whenever this object or any ancestor moved or was
-    // reparented: the cached world matrix is still right exactly while that greatest stamp holds.
-    void Touch() { stamp_ = ++lastStamp_; }
-    std::uint64_t ChainStamp() const;
+    // Every change of local values or parent takes a fresh stamp from one rising counter and hands
+    // it down the subtree, so a world stamp is never seen twice for different placements. Moves
+    // are far fewer than the asks for world values (physics queries ask many times a step).
+    void Touch() { StampSubtree(++lastStamp_); }
+    void StampSubtree(std::uint64_t stamp);
     static inline std::uint64_t lastStamp_ = 0;
 
     GameObject* owner_;
@@ -95,9 +100,14 @@ private:
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1.0f};
-    std::uint64_t stamp_ = 0;
-    mutable std::uint64_t worldMatrixStamp_ = 0;  // 0: nothing cached yet
+    std::uint64_t worldStamp_ = 0;
+    // Each kept world value with the world stamp it was computed under (0: none yet).
+    mutable std::uint64_t worldMatrixStamp_ = 0;
     mutable Matrix4 worldMatrix_{1.0f};
+    mutable std::uint64_t positionStamp_ = 0;
+    mutable Vector3 position_{0.0f};
+    mutable std::uint64_t rotationStamp_ = 0;
+    mutable Quaternion rotation_ = kIdentityRotation;
 };
 
 }  // namespace forecourt

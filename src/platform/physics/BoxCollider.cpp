@@ -17,4 +17,6 @@ WorldShape BoxCollider::ComputeWorldShape() const {
     return WorldShape::Box(Vector3(toWorld * Vector4(center, 1.0f)), axes, half);
 }
 
+Collider::ShapeValues BoxCollider::shapeValues() const { return {center, size}; }
+
 }  // namespace forecourt

@@ -26,4 +26,8 @@ WorldShape CapsuleCollider::ComputeWorldShape() const {
     return CapsuleShape(transform(), center, radius, height, direction);
 }
 
+Collider::ShapeValues CapsuleCollider::shapeValues() const {
+    return {center, Vector3(0.0f), radius, height, static_cast<int>(direction)};
+}
+
 }  // namespace forecourt

@@ -15,6 +15,9 @@ public:
     // The same capsule for any collider that is one (the character controller).
     static WorldShape CapsuleShape(const Transform& transform, const Vector3& center, float radius, float height,
                                    CapsuleAxis direction);
+
+protected:
+    ShapeValues shapeValues() const override;
 };
 
 }  // namespace forecourt

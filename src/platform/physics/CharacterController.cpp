@@ -46,20 +46,21 @@ void CharacterController::ResolveOverlaps() {
     PhysicsWorld& world = gameObject().engine().System<PhysicsWorld>();
     const Rigidbody* ownBody = attachedRigidbody();
     for (int round = 0; round < kResolveRounds; ++round) {
-        const WorldShape self = ComputeWorldShape();
         bool pushed = false;
-        for (Collider* obstacle : world.OverlapSolids(self, collisionMask)) {
+        for (Collider* obstacle : world.OverlapSolids(worldShape(), collisionMask)) {
             // Its own parts (colliders on this object or below it) move with it: pushing off them
             // would shove it sideways on every move without ever getting clear.
             if (obstacle->transform().IsChildOf(transform()) || (ownBody && obstacle->attachedRigidbody() == ownBody))
                 continue;
             Vector3 push;
-            if (!HorizontalPushOut(ComputeWorldShape(), obstacle->ComputeWorldShape(), push)) continue;
+            if (!HorizontalPushOut(worldShape(), obstacle->worldShape(), push)) continue;
             transform().SetPosition(transform().position() + push * 1.001f);
             pushed = true;
         }
         if (!pushed) return;
     }
 }
+
+Collider::ShapeValues CharacterController::shapeValues() const { return {center, Vector3(0.0f), radius, height}; }
 
 }  // namespace forecourt

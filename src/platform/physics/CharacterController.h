@@ -23,6 +23,9 @@ public:
     // True when the last Move was shortened by an obstacle.
     bool blocked() const { return blocked_; }
 
+protected:
+    ShapeValues shapeValues() const override;
+
 private:
     void ResolveOverlaps();
     bool blocked_ = false;

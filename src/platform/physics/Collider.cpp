@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include <cstring>
+
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -13,8 +15,21 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
+const WorldShape& Collider::worldShape() const {
+    const std::uint64_t stamp = transform().worldStamp();
+    const ShapeValues values = shapeValues();
+    // Compared bit for bit: the same bits always build the same shape, NaN included.
+    static_assert(sizeof(ShapeValues) == 9 * sizeof(float), "no padding between the compared values");
+    if (keptWorldStamp_ != stamp || std::memcmp(&keptValues_, &values, sizeof values) != 0) {
+        keptShape_ = ComputeWorldShape();
+        keptValues_ = values;
+        keptWorldStamp_ = stamp;
+    }
+    return keptShape_;
+}
+
 bool Collider::ContainsPoint(const Vector3& worldPoint) const {
-    return ShapeContainsPoint(ComputeWorldShape(), worldPoint);
+    return ShapeContainsPoint(worldShape(), worldPoint);
 }
 
 bool Collider::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }

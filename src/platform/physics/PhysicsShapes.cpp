@@ -316,6 +316,24 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point) {
     return LengthSq(point - ClosestPointOnSegment(point, a, b)) <= shape.radius * shape.radius;
 }
 
+bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance) {
+    constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
+    float enter = 0.0f, exit = maxDistance + kMargin;
+    for (int i = 0; i < 3; ++i) {
+        const float low = bounds.min[i] - kMargin, high = bounds.max[i] + kMargin;
+        if (direction[i] == 0.0f) {
+            if (origin[i] < low || origin[i] > high) return true;
+            continue;
+        }
+        float t1 = (low - origin[i]) / direction[i], t2 = (high - origin[i]) / direction[i];
+        if (t1 > t2) std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        exit = std::min(exit, t2);
+        if (enter > exit) return true;
+    }
+    return false;
+}
+
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   float& distance, Vector3& normal) {
     float t = 0.0f;

@@ -38,6 +38,10 @@ struct WorldShape {
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point);
 
+// True only when the ray's first `maxDistance` surely pass by the box: a cheap test before the
+// exact one, with a margin so that rounding never turns away a ray the exact test would let hit.
+bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance);
+
 // A ray from outside the shape; a ray that starts inside never hits it. `direction` is unit length.
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   float& distance, Vector3& normal);

@@ -37,7 +37,7 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
-    Entry entry{&collider, nextSerial_++, collider.ComputeWorldShape()};
+    Entry entry{&collider, nextSerial_++, collider.worldShape()};
     entry.isTrigger = collider.isTrigger;
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
@@ -89,7 +89,7 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
-        entry.shape = entry.collider->ComputeWorldShape();
+        entry.shape = entry.collider->worldShape();
         entry.isTrigger = entry.collider->isTrigger;
         RefreshBody(entry);
     }
@@ -109,15 +109,29 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
+std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
+    // Sweep along x: entries sorted by the left side of their bounds, each met only by those that
+    // start before it ends. Bounds with a NaN side overlap nothing and would upset the sort.
+    sweepOrder_.clear();
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+        const Bounds& bounds = entries_[i].shape.bounds;
+        if (!std::isnan(bounds.min.x) && !std::isnan(bounds.max.x)) sweepOrder_.push_back(i);
+    }
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return entries_[a].shape.bounds.min.x < entries_[b].shape.bounds.min.x;
+    });
     std::vector<Contact> found;
-    const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) {
-        const Entry& mover = entries_[i];
-        if (!mover.bodyKey) continue;
-        for (size_t j = 0; j < count; ++j) {
-            const Entry& other = entries_[j];
-            if (j == i || (other.bodyKey && j < i)) continue;  // two bodies: the pair is seen from both
+    for (size_t first = 0; first < sweepOrder_.size(); ++first) {
+        const Entry& left = entries_[sweepOrder_[first]];
+        for (size_t second = first + 1; second < sweepOrder_.size(); ++second) {
+            const Entry& right = entries_[sweepOrder_[second]];
+            if (right.shape.bounds.min.x > left.shape.bounds.max.x) break;
+            // The side that moves is tested first (of two bodies, the one registered in the
+            // lower slot), so the exact test sees its shapes in one fixed order.
+            const bool leftMoves = left.bodyKey && (!right.bodyKey || sweepOrder_[first] < sweepOrder_[second]);
+            const Entry& mover = leftMoves ? left : right;
+            const Entry& other = leftMoves ? right : left;
+            if (!mover.bodyKey) continue;
             if (!mover.isTrigger && !other.isTrigger) continue;
             if (other.bodyKey == mover.bodyKey) continue;
             if (!mover.shape.bounds.Overlaps(other.shape.bounds)) continue;
@@ -272,9 +286,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     for (const Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+        const WorldShape& shape = collider.worldShape();
+        if (RayMissesBounds(shape.bounds, origin, unit, nearest)) continue;
         float distance;
         Vector3 normal;
-        if (!RayHitsShape(collider.ComputeWorldShape(), origin, unit, nearest, distance, normal)) continue;
+        if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;
         if (found && distance >= nearest) continue;
         found = true;
         nearest = distance;
@@ -288,7 +304,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int 
     for (const Entry& entry : entries_) {
         Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
-        if (ShapesOverlap(shape, collider.ComputeWorldShape())) found.push_back(&collider);
+        if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
     return found;
 }

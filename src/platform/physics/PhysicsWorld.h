@@ -19,8 +19,9 @@
 // delivered any further, while an Exit being told still reaches the other side, at the moment the
 // collider leaves; nothing is told with a collider that no longer exists.
 //
-// Cost: only pairs with a body side are tested (bodies x colliders bounding-box checks, exact
-// shape tests after that); the bench puts 300 colliders with 40 bodies well under 0.2 ms a step.
+// Cost: a sweep along x meets only colliders whose bounds overlap there; of those, only pairs with
+// a body side get the bounding-box check and then the exact shape test. The bench puts 300
+// colliders with 40 bodies well under 0.2 ms a step.
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
@@ -90,7 +91,7 @@ private:
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
     void RefreshEntries();
     void RefreshBody(Entry& entry);
-    std::vector<Contact> FindContacts() const;
+    std::vector<Contact> FindContacts();
     void BuildEvents(const std::vector<Contact>& now);
     void Deliver(PendingEvent& event);
     void EndContactsOf(Collider& collider, std::uint32_t serial);
@@ -98,6 +99,7 @@ private:
                        const PendingEvent* event);
 
     std::vector<Entry> entries_;
+    std::vector<std::uint32_t> sweepOrder_;  // slots by left side of their bounds, kept to spare allocations
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Contact> contacts_;  // sorted by key

@@ -13,4 +13,6 @@ WorldShape SphereCollider::ComputeWorldShape() const {
     return WorldShape::Sphere(Vector3(toWorld * Vector4(center, 1.0f)), radius * scale);
 }
 
+Collider::ShapeValues SphereCollider::shapeValues() const { return {center, Vector3(0.0f), radius}; }
+
 }  // namespace forecourt

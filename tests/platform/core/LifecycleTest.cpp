@@ -114,6 +114,57 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"late.Start", "late.Update"}));
 }
 
+// The engine stops visiting components for hooks their class leaves empty; the hooks that do run
+// must keep their creation order across that, across destruction mid-frame and later additions.
+TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsSilentAndDestroyedComponentsDropOut) {
+    class EveryHook : public Component {
+    public:
+        std::string label;
+        void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+        void Update() override { journal.push_back(label + ".Update"); }
+        void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    };
+    class LateOnly : public Component {
+    public:
+        std::string label = "late";
+        void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    };
+    class Silent : public Component {};
+    class SelfDestroying : public Component {
+    public:
+        void Update() override {
+            journal.push_back("doomed.Update");
+            DestroyImmediate(gameObject());
+        }
+    };
+    auto addEveryHook = [](const std::string& label) {
+        GameObject::Create(label).AddComponent<EveryHook>().label = label;
+    };
+    addEveryHook("a");
+    GameObject::Create("silent").AddComponent<Silent>();
+    GameObject::Create("late").AddComponent<LateOnly>();
+    GameObject::Create("doomed").AddComponent<SelfDestroying>();
+    addEveryHook("b");
+
+    const double oneFixedStep = engine().fixedDeltaTime();
+    Step(1, oneFixedStep);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "a.Update", "doomed.Update",
+                                                 "b.Update", "a.LateUpdate", "late.LateUpdate", "b.LateUpdate"}));
+    journal.clear();
+    // Classes already seen to leave hooks empty: the new instances still get the hooks they fill in.
+    addEveryHook("c");
+    GameObject::Create("silent2").AddComponent<Silent>();
+    GameObject::Create("late2").AddComponent<LateOnly>().label = "late2";
+    Step(1, oneFixedStep);
+    Step(1, oneFixedStep);
+    const std::vector<std::string> frame{"a.FixedUpdate",   "b.FixedUpdate", "c.FixedUpdate", "a.Update",
+                                         "b.Update",        "c.Update",      "a.LateUpdate",  "late.LateUpdate",
+                                         "b.LateUpdate",    "c.LateUpdate",  "late2.LateUpdate"};
+    std::vector<std::string> twoFrames = frame;
+    twoFrames.insert(twoFrames.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, twoFrames);
+}
+
 TEST_F(LifecycleTest, SetActiveRunsEnableHooksOnTheWholeSubtree) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", parent);

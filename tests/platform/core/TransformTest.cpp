@@ -39,7 +39,7 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementWhenAsked) {
     ExpectNear(object.transform().position(), {-4, 1, 1});
 }
 
-// The world matrix is kept between asks; each change below must show in the next one.
+// World values are kept between asks; each change below must show in the next one.
 TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
     GameObject& grandparent = GameObject::Create("grandparent");
     GameObject& parent = GameObject::Create("parent", grandparent);
@@ -62,12 +62,22 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
     child.transform().SetLocalPosition({0, 0, 1});
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        const Vector3 before = child.transform().TransformPoint({1, 0, 0});
-        (void)child.transform().localToWorldMatrix();  // fill the cache with the old placement
-        change.apply(grandparent.transform(), parent.transform(), child.transform(), elsewhere.transform());
-        const Vector3 expected = child.transform().TransformPoint({1, 0, 0});
+        Transform& moved = child.transform();
+        const Vector3 before = moved.TransformPoint({1, 0, 0});
+        // Fill the caches with the old placement, the parent's too.
+        (void)moved.localToWorldMatrix();
+        (void)moved.position();
+        (void)moved.rotation();
+        (void)parent.transform().position();
+        (void)parent.transform().rotation();
+        change.apply(grandparent.transform(), parent.transform(), moved, elsewhere.transform());
+        const Vector3 expected = moved.TransformPoint({1, 0, 0});
         ASSERT_GT(glm::length(expected - before), 1e-3f);
-        ExpectNear(Vector3(child.transform().localToWorldMatrix() * Vector4(1, 0, 0, 1)), expected);
+        ExpectNear(Vector3(moved.localToWorldMatrix() * Vector4(1, 0, 0, 1)), expected);
+        const Vector3 origin = moved.TransformPoint({0, 0, 0});
+        ExpectNear(moved.position(), origin);
+        ExpectNear(moved.forward(), glm::normalize(moved.TransformPoint({0, 0, 1}) - origin));
+        ExpectNear(parent.transform().position(), parent.transform().TransformPoint({0, 0, 0}));
     }
 }
 

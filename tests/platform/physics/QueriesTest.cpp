@@ -1,8 +1,12 @@
 // Raycasts and shape overlaps against colliders where they stand.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
+
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
@@ -120,6 +124,110 @@ TEST_F(RaycastTest, ColliderShapesFollowScaleAndParents) {
     EXPECT_TRUE(capsule.ContainsPoint(Vector3(12, 0.45f, 0)));
     EXPECT_FALSE(capsule.ContainsPoint(Vector3(12, 0.55f, 0)));
     EXPECT_FALSE(capsule.ContainsPoint(Vector3(8.9f, 0, 0)));
+}
+
+// A collider keeps its world shape between asks; every change below must show in the next one.
+TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValues) {
+    using Change = std::function<void(Transform& grandparent, Transform& parent, Collider& collider)>;
+    const std::pair<const char*, Change> placementChanges[] = {
+        {"object moved", [](Transform&, Transform&, Collider& c) { c.transform().SetLocalPosition({0, 0, 3}); }},
+        {"object turned", [](Transform&, Transform&, Collider& c) { c.transform().SetLocalEulerAngles({0, 30, 90}); }},
+        {"parent moved", [](Transform&, Transform& p, Collider&) { p.SetPosition({4, 0, 0}); }},
+        {"grandparent scaled", [](Transform& g, Transform&, Collider&) { g.SetLocalScale({2, 3, 2}); }},
+        {"parent reparented", [](Transform& g, Transform& p, Collider&) { p.SetParent(nullptr, false); (void)g; }},
+        {"centre moved", [](Transform&, Transform&, Collider& c) { c.center = {0.5f, 0.25f, 0}; }},
+    };
+    struct Kind {
+        const char* name;
+        std::function<Collider&(GameObject&)> add;
+        std::vector<std::pair<const char*, Change>> ownChanges;
+    };
+    const Kind kinds[] = {
+        {"box", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
+         {{"size", [](Transform&, Transform&, Collider& c) { static_cast<BoxCollider&>(c).size = {1, 2, 3}; }}}},
+        {"sphere", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<SphereCollider&>(c).radius = 2; }}}},
+        {"capsule", [](GameObject& o) -> Collider& { return o.AddComponent<CapsuleCollider>(); },
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).radius = 0.2f; }},
+          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).height = 5; }},
+          {"direction",
+           [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).direction = CapsuleAxis::X; }}}},
+        {"character", [](GameObject& o) -> Collider& { return o.AddComponent<CharacterController>(); },
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).radius = 1; }},
+          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).height = 4; }}}},
+    };
+    auto sameShape = [](const WorldShape& a, const WorldShape& b) {
+        return a.kind == b.kind && a.center == b.center && a.bounds.min == b.bounds.min &&
+               a.bounds.max == b.bounds.max && a.radius == b.radius && a.halfExtents == b.halfExtents &&
+               a.segmentA == b.segmentA && a.segmentB == b.segmentB;
+    };
+    for (const Kind& kind : kinds) {
+        std::vector<std::pair<const char*, Change>> changes(std::begin(placementChanges), std::end(placementChanges));
+        changes.insert(changes.end(), kind.ownChanges.begin(), kind.ownChanges.end());
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + what);
+            GameObject& grandparent = GameObject::Create("grandparent");
+            grandparent.transform().SetPosition({1, 0, 0});
+            GameObject& parent = GameObject::Create("parent", grandparent);
+            parent.transform().SetLocalPosition({0, 0, 1});
+            GameObject& object = GameObject::Create("object", parent);
+            Collider& collider = kind.add(object);
+            collider.center = {0.3f, 0.1f, 0};  // off the pivot, so that turning moves even a sphere
+            const WorldShape before = collider.worldShape();
+            ASSERT_TRUE(sameShape(collider.worldShape(), before)) << "kept while nothing changes";
+            change(grandparent.transform(), parent.transform(), collider);
+            const WorldShape expected = collider.ComputeWorldShape();
+            ASSERT_FALSE(sameShape(expected, before)) << "the change must move the shape";
+            EXPECT_TRUE(sameShape(collider.worldShape(), expected));
+            engine().DestroyImmediate(grandparent);
+            if (parent.transform().parent() == nullptr) engine().DestroyImmediate(parent);
+        }
+    }
+}
+
+// The bounds test before the exact one may only turn away rays that miss: rays aimed at the
+// faces, edges and corners of turned boxes, capsules and spheres, and grazing along their sides.
+TEST(ShapesTest, BoundsTestNeverTurnsAwayARayThatHits) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    auto randomVector = [&](float scale) { return Vector3(unit(random), unit(random), unit(random)) * scale; };
+    int hits = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const Vector3 centre = randomVector(50.0f);
+        WorldShape shape;
+        switch (round % 3) {
+            case 0:
+                shape = WorldShape::Box(centre, glm::normalize(Quaternion(unit(random), unit(random), unit(random),
+                                                                          unit(random) + 1.5f)),
+                                        glm::abs(randomVector(3.0f)) + Vector3(0.01f));
+                break;
+            case 1:
+                shape = WorldShape::Sphere(centre, std::fabs(unit(random)) * 2.0f + 0.01f);
+                break;
+            default:
+                shape = WorldShape::Capsule(centre, centre + randomVector(3.0f), std::fabs(unit(random)) + 0.01f);
+        }
+        // Aim at a point on the bounds' surface, snapped to a face, edge or corner now and then.
+        Vector3 target = shape.center;
+        for (int i = 0; i < 3; ++i) {
+            const float pick = unit(random);
+            if (pick > 0.6f) target[i] = shape.bounds.max[i];
+            else if (pick < -0.6f) target[i] = shape.bounds.min[i];
+            else target[i] = shape.bounds.min[i] + (pick + 0.6f) / 1.2f * (shape.bounds.max[i] - shape.bounds.min[i]);
+        }
+        const Vector3 origin = target + randomVector(20.0f);
+        Vector3 direction = target - origin;
+        if (round % 7 == 0) direction[round % 3] = 0.0f;  // along an axis plane
+        if (glm::length(direction) < 1e-3f) continue;
+        direction = glm::normalize(direction);
+        const float reach = glm::length(target - origin) * (0.9f + 0.2f * std::fabs(unit(random)));
+        float distance;
+        Vector3 normal;
+        if (!RayHitsShape(shape, origin, direction, reach, distance, normal)) continue;
+        ++hits;
+        ASSERT_FALSE(RayMissesBounds(shape.bounds, origin, direction, reach)) << "round " << round;
+    }
+    EXPECT_GT(hits, 1000) << "the rounds must include many hits to say anything";
 }
 
 }  // namespace
