@@ -39,7 +39,6 @@ Vector2 PadInput::Stick(PadAxis x, PadAxis y) const {
 
 void PadInput::Connected(std::string_view name, bool connected) {
     Log::Info(std::string(connected ? "Gamepad connected: " : "Gamepad removed: ") + std::string(name));
-    connected_ = std::max(0, connected_ + (connected ? 1 : -1));
     // With two pads in, the one left sends its state again when it is next touched.
     if (!connected) ReleaseAll();
 }

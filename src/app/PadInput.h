@@ -58,7 +58,6 @@ private:
     GameInput& keys_;
     std::array<float, kPadAxisCount> axes_{};
     std::array<bool, kPadButtonCount> held_{};
-    int connected_ = 0;
 };
 
 }  // namespace forecourt

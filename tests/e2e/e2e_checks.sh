@@ -400,6 +400,9 @@ case "$scenario" in
     # The ring on the top bar's first button, then right along the bar (not down to a marker).
     png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
     png colour pad_map_ring_moved.png 772 10 4 40 "#FFB400" 20
+    # Down to Sunset Strip's marker; A selected it and its for-sale card came up beside it.
+    png colour pad_map_marker.png 728 95 4 50 "#FFB400" 20
+    png differs pad_map_marker.png pad_map_station.png 855 90 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
     png differs pad_map_menu.png pad_map_closed.png 420 190 440 340 10
     ;;

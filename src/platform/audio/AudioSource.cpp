@@ -50,6 +50,7 @@ float AudioSource::time() const {
 }
 
 void AudioSource::PushSettings(AudioSystem& audio) {
+    if (voice_ == 0 && oneShots_.empty()) return;  // nothing sounding to tell
     AudioBackend& backend = audio.backend();
     const VoiceSettings settings = audio.SettingsFor(*this);
     if (voice_ != 0) {

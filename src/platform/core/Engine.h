@@ -269,7 +269,15 @@ private:
     std::vector<std::shared_ptr<CoroutineRecord>> endOfFrame_;
     std::uint64_t nextSequence_ = 0;
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    // Systems are looked up on every raycast and many UI asks: by a number for each system class
+    // (handed out on first use), not by comparing type names.
+    template <class T>
+    static std::size_t SystemClassNumber() {
+        static const std::size_t number = nextSystemClassNumber_++;
+        return number;
+    }
+    static inline std::size_t nextSystemClassNumber_ = 0;
+    std::vector<std::pair<std::size_t, std::unique_ptr<EngineSystem>>> systems_;
     std::function<void()> render_;
     bool quitRequested_ = false;
     std::optional<StartFailure> startFailure_;
@@ -282,14 +290,15 @@ T& Engine::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto created = std::make_unique<T>(*this);
     T& ref = *created;
-    systems_.emplace_back(std::type_index(typeid(T)), std::move(created));
+    systems_.emplace_back(SystemClassNumber<T>(), std::move(created));
     return ref;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
-    for (const auto& [type, system] : systems_)
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(system.get());
+    const std::size_t wanted = SystemClassNumber<T>();
+    for (const auto& [number, system] : systems_)
+        if (number == wanted) return static_cast<T*>(system.get());
     return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/physics/Collider.h"
 
-#include <cstring>
-
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,9 +16,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 const WorldShape& Collider::worldShape() const {
     const std::uint64_t stamp = transform().worldStamp();
     const ShapeValues values = shapeValues();
-    // Compared bit for bit: the same bits always build the same shape, NaN included.
-    static_assert(sizeof(ShapeValues) == 9 * sizeof(float), "no padding between the compared values");
-    if (keptWorldStamp_ != stamp || std::memcmp(&keptValues_, &values, sizeof values) != 0) {
+    if (keptWorldStamp_ != stamp || !keptValues_.SameAs(values)) {
         keptShape_ = ComputeWorldShape();
         keptValues_ = values;
         keptWorldStamp_ = stamp;

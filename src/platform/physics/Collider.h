@@ -2,6 +2,7 @@
 // Base of the collider shapes. A collider belongs to the physics world while it is enabled on an
 // active object; leaving (disable, deactivation, destruction) ends its trigger contacts at once.
 // Its shape is given in the object's local space (centre and size), scaled and turned with it.
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -47,6 +48,17 @@ protected:
         float radius = 0.0f;
         float height = 0.0f;
         int axis = 0;
+        // Bit for bit: the same bits always build the same shape, NaN included.
+        bool SameAs(const ShapeValues& other) const {
+            return SameBits(center, other.center) && SameBits(size, other.size) && SameBits(radius, other.radius) &&
+                   SameBits(height, other.height) && axis == other.axis;
+        }
+        static bool SameBits(float a, float b) {
+            return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+        }
+        static bool SameBits(const Vector3& a, const Vector3& b) {
+            return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+        }
     };
     virtual ShapeValues shapeValues() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace forecourt {
 
@@ -153,7 +154,13 @@ bool RoundShapesOverlap(const WorldShape& x, const WorldShape& y) {
 bool BoxRoundOverlap(const WorldShape& box, const WorldShape& round) {
     Vector3 a, b, onSegment;
     AsSegment(round, a, b);
-    return SegmentBoxDistanceSq(box, a, b, onSegment) <= round.radius * round.radius;
+    const float reachSq = round.radius * round.radius;
+    // A walker standing in a zone has an end of its segment in reach: the search below would
+    // settle on a point at least as near, so it can be skipped. The ends are the search's own.
+    const Vector3 d = b - a;
+    if (PointBoxDistanceSq(box, a + d * 0.0f) <= reachSq || PointBoxDistanceSq(box, a + d * 1.0f) <= reachSq)
+        return true;
+    return SegmentBoxDistanceSq(box, a, b, onSegment) <= reachSq;
 }
 
 bool RaySphere(const Vector3& center, float radius, const Vector3& origin, const Vector3& direction, float& t) {
@@ -316,22 +323,12 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point) {
     return LengthSq(point - ClosestPointOnSegment(point, a, b)) <= shape.radius * shape.radius;
 }
 
-bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance) {
+Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (!std::isfinite(maxDistance)) return {Vector3(-kInfinity), Vector3(kInfinity)};
     constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
-    float enter = 0.0f, exit = maxDistance + kMargin;
-    for (int i = 0; i < 3; ++i) {
-        const float low = bounds.min[i] - kMargin, high = bounds.max[i] + kMargin;
-        if (direction[i] == 0.0f) {
-            if (origin[i] < low || origin[i] > high) return true;
-            continue;
-        }
-        float t1 = (low - origin[i]) / direction[i], t2 = (high - origin[i]) / direction[i];
-        if (t1 > t2) std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        exit = std::min(exit, t2);
-        if (enter > exit) return true;
-    }
-    return false;
+    const Vector3 end = origin + direction * maxDistance;
+    return {glm::min(origin, end) - Vector3(kMargin), glm::max(origin, end) + Vector3(kMargin)};
 }
 
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -38,9 +38,11 @@ struct WorldShape {
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b);
 bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point);
 
-// True only when the ray's first `maxDistance` surely pass by the box: a cheap test before the
-// exact one, with a margin so that rounding never turns away a ray the exact test would let hit.
-bool RayMissesBounds(const Bounds& bounds, const Vector3& origin, const Vector3& direction, float maxDistance);
+// The box around a ray's first `maxDistance`, a little larger: a collider whose bounds it does
+// not overlap cannot be hit, and the margin keeps rounding from turning away one that can. The
+// rays asked for (a car's probe a few metres ahead) are short next to the distances between
+// colliders, so this turns away nearly all of them before the exact test.
+Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance);
 
 // A ray from outside the shape; a ray that starts inside never hits it. `direction` is unit length.
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,

@@ -97,8 +97,12 @@ void PhysicsWorld::RefreshEntries() {
 
 void PhysicsWorld::RefreshBody(Entry& entry) {
     // Finding the body walks the ancestors' components; do it only when the chain or the set of
-    // bodies changed since last time.
-    const std::uint64_t signature = ChainSignature(entry.collider->transform());
+    // bodies changed since last time. An unchanged world stamp means no new parent anywhere up
+    // the chain, which spares even the walk that checks.
+    const Transform& transform = entry.collider->transform();
+    if (entry.bodiesVersion == bodiesVersion_ && entry.chainCheckedStamp == transform.worldStamp()) return;
+    entry.chainCheckedStamp = transform.worldStamp();
+    const std::uint64_t signature = ChainSignature(transform);
     if (entry.bodiesVersion == bodiesVersion_ && entry.chainSignature == signature) return;
     entry.chainSignature = signature;
     entry.bodiesVersion = bodiesVersion_;
@@ -281,13 +285,14 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const float length = glm::length(direction);
     if (!(length > 1e-9f) || !(maxDistance > 0.0f)) return false;
     const Vector3 unit = direction / length;
+    const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
     bool found = false;
     float nearest = maxDistance;
     for (const Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
         if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         const WorldShape& shape = collider.worldShape();
-        if (RayMissesBounds(shape.bounds, origin, unit, nearest)) continue;
+        if (!stretch.Overlaps(shape.bounds)) continue;
         float distance;
         Vector3 normal;
         if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;

@@ -70,6 +70,7 @@ private:
         WorldShape shape;
         const void* bodyKey = nullptr;  // what the collider moves with; null: static
         std::uint64_t chainSignature = 0;
+        std::uint64_t chainCheckedStamp = 0;  // world stamp at the last check of the chain
         std::uint32_t bodiesVersion = 0;
         bool isTrigger = false;
     };

@@ -69,7 +69,7 @@ void UISystem::RemoveWidget(UIWidget& widget) {
 
 bool UISystem::AnyLayoutInputChanged() const {
     for (const UIWidget* widget : widgets_)
-        if (widget->layoutInputsChanged() && widget->isActiveAndEnabled()) return true;
+        if (widget->anchored() && widget->isActiveAndEnabled() && widget->layoutInputsChanged()) return true;
     return false;
 }
 

@@ -179,8 +179,9 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
             const WorldShape expected = collider.ComputeWorldShape();
             ASSERT_FALSE(sameShape(expected, before)) << "the change must move the shape";
             EXPECT_TRUE(sameShape(collider.worldShape(), expected));
+            const bool parentLeftTheTree = parent.transform().parent() == nullptr;
             engine().DestroyImmediate(grandparent);
-            if (parent.transform().parent() == nullptr) engine().DestroyImmediate(parent);
+            if (parentLeftTheTree) engine().DestroyImmediate(parent);
         }
     }
 }
@@ -225,7 +226,7 @@ TEST(ShapesTest, BoundsTestNeverTurnsAwayARayThatHits) {
         Vector3 normal;
         if (!RayHitsShape(shape, origin, direction, reach, distance, normal)) continue;
         ++hits;
-        ASSERT_FALSE(RayMissesBounds(shape.bounds, origin, direction, reach)) << "round " << round;
+        ASSERT_TRUE(RayStretchBounds(origin, direction, reach).Overlaps(shape.bounds)) << "round " << round;
     }
     EXPECT_GT(hits, 1000) << "the rounds must include many hits to say anything";
 }
