@@ -24,8 +24,6 @@ Component::~Component() {
     }
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-
 const std::string& Component::objectName() const { return gameObject_->name; }
 
 void Component::SetEnabled(bool enabled) {

@@ -96,6 +96,9 @@ private:
 
 namespace forecourt {
 
+// Asked on every physics query: kept inline.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
