@@ -47,24 +47,27 @@ void GlMesh::StreamTriangles(const std::vector<MeshVertex>& vertices) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
+namespace {
+
+// A matrix attribute: one vertex attribute a column, advancing once a copy.
+void PointAtColumns(GLuint firstLocation, int columns, GLintptr matrixOffset) {
+    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
+    for (int column = 0; column < columns; ++column) {
+        const GLuint location = firstLocation + static_cast<GLuint>(column);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, columns, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(matrixOffset + column * columns * static_cast<GLintptr>(sizeof(float))));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
+}  // namespace
+
 void GlMesh::DrawInstances(GLuint buffer, GLintptr offset, GLsizei instances) const {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
-    for (GLuint column = 0; column < 4; ++column) {
-        const GLuint location = kModelLocation + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offset + offsetof(InstanceData, model) + column * sizeof(glm::vec4)));
-        glVertexAttribDivisor(location, 1);
-    }
-    for (GLuint column = 0; column < 3; ++column) {
-        const GLuint location = kNormalMatrixLocation + column;
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offset + offsetof(InstanceData, normalMatrix) + column * sizeof(glm::vec3)));
-        glVertexAttribDivisor(location, 1);
-    }
+    PointAtColumns(kModelLocation, 4, offset + static_cast<GLintptr>(offsetof(InstanceData, model)));
+    PointAtColumns(kNormalMatrixLocation, 3, offset + static_cast<GLintptr>(offsetof(InstanceData, normalMatrix)));
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
 }
 
