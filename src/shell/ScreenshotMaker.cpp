@@ -80,9 +80,15 @@ Coroutine ScreenshotMaker::CaptureAll() {
         }
         item->SetActive(true);
         co_await EndOfFrame{};
-        // The item or the camera may have gone while the frame ran.
-        if (!items[static_cast<size_t>(currentItemIndex)] || !Mcamera) continue;
-        Capture(*item);
+        // The item or the camera may have gone while the frame ran; an item still there is hidden
+        // again either way, so no run leaves one standing in the scene.
+        if (!items[static_cast<size_t>(currentItemIndex)]) continue;
+        if (Mcamera) {
+            Capture(*item);
+        } else {
+            Log::Warning("ScreenshotMaker on '" + objectName() + "': the main camera is gone; items[" +
+                         std::to_string(currentItemIndex) + "] '" + item->name + "' not taken");
+        }
         item->SetActive(false);
     }
     Finish();

@@ -8,17 +8,24 @@
 #include <string>
 
 #include "brand_save/MakeBrand.h"
+#include "network/Map_CityTransport.h"
 #include "network/MapFixture.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/WorldText.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/ui/UIInput.h"
 #include "shell/LoadingScreen.h"
 #include "shell/Map.h"
+#include "rewards/BestScore.h"
+#include "rewards/SoundPlayer.h"
 #include "shell/Select3d.h"
+#include "shell/TutorialHelpScript.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/Game3d.h"
+#include "world/FogTrigger.h"
+#include "world/TP.h"
 
 namespace forecourt {
 namespace {
@@ -147,6 +154,48 @@ TEST_F(SceneLoopTest, TheLoopTwiceCarriesTheBrandTheStaffAndTheNetworkAndSurvive
     EXPECT_EQ(MakeBrand::Instance->indexOfSelectedBrandIcon, 2);
     EXPECT_EQ(station(0).workplaces[0].slotType, TypeOfWorkPlace::Busy);
     ExpectBalance(400, "after a restart");
+}
+
+// Every piece a shift or the map finds at its start (the sound player, the record keeper, the
+// tutorial, the fog zones, the teleport and the border of the location, the map's traffic) must
+// be the one of the scene in play on the second round too, never one left from the first.
+TEST_F(SceneLoopTest, TheSecondRoundFindsItsOwnSoundsRecordFogTeleportBorderAndTraffic) {
+    LoadMap();
+    const int trafficAtFirst = static_cast<int>(engine().FindObjectsOfType<Map_CityTransport>().size());
+    ASSERT_GT(trafficAtFirst, 0);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        StartShift(0);
+        ASSERT_NE(SoundPlayer::Instance, nullptr);
+        EXPECT_EQ(engine().FindObjectsOfType<SoundPlayer>().size(), 1u);
+        ASSERT_NE(TutorialHelpScript::Instance, nullptr);
+        EXPECT_EQ(TutorialHelpScript::Instance->enabled(), round == 1) << "the tutorial runs on the first shift only";
+
+        GameObject& player = *Game3d::Instance->player;
+        ASSERT_TRUE(FogTrigger::activeTrigger) << "the player starts in the station's own air";
+        EXPECT_EQ(FogTrigger::activeTrigger->objectName(), "StationSide");
+        const TP* teleport = player.GetComponent<TP>();
+        ASSERT_NE(teleport, nullptr);
+        EXPECT_TRUE(teleport->player == &player && teleport->respawn) << "linked to this round's player";
+
+        // The border finds this round's shift when the player walks into it.
+        GameObject* border = GameObject::Find("World/Zones/BorderLeft");
+        ASSERT_NE(border, nullptr);
+        const Vector3 inStrip = border->transform().position();
+        player.transform().SetPosition(Vector3(inStrip.x, 0.0f, 0.0f));
+        Step(3);
+        EXPECT_GT(player.transform().position().x, inStrip.x + 1.0f) << "pushed back onto the grounds";
+
+        const int total = Settings::GetInt(BestScore::kRecordKey, 0);
+        Game3d::Instance->AddScore(25);
+        EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey, 0), total + 25);
+        EndShiftAndGoBack();
+        EXPECT_EQ(static_cast<int>(engine().FindObjectsOfType<Map_CityTransport>().size()), trafficAtFirst);
+        EXPECT_EQ(engine().FindObjectsOfType<SoundPlayer>().size(), 1u);
+    }
+    EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey, 0), 50);
+    EXPECT_EQ(log().Count(LogLevel::Error), 0);
+    EXPECT_FALSE(log().Contains(LogLevel::Warning, "no shift to push back"));
 }
 
 }  // namespace

@@ -92,6 +92,23 @@ TEST_F(ScreenshotMakerTest, EachItemIsShownAloneForItsPicture) {
     EXPECT_EQ(Files().size(), 2u);
 }
 
+TEST_F(ScreenshotMakerTest, ACameraGoneMidRunLeavesNoItemShown) {
+    // The first picture is taken and the second item is out waiting for its frame when the camera goes.
+    GameObject& first = Item("First");
+    GameObject& second = Item("Second");
+    GameObject& third = Item("Third");
+    ScreenshotMaker& maker = Maker({first, second, third}, 64, 32);
+    Step(1);
+    ASSERT_TRUE(second.activeSelf());
+    DestroyImmediate(*GameObject::Find("Main Camera"));
+    Step(4);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"screen_First_64x32.png"}));
+    for (GameObject* item : {&first, &second, &third}) EXPECT_FALSE(item->activeSelf()) << item->name;
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "the main camera is gone; items[1] 'Second' not taken"));
+    EXPECT_EQ(maker.written(), 1);
+    EXPECT_EQ(finished_, 1);
+}
+
 TEST_F(ScreenshotMakerTest, PrefixPostfixAndSizeGoIntoTheName) {
     ScreenshotMaker& maker = Maker({Item("Van")}, 640, 400);
     maker.prefix = "store";
