@@ -24,6 +24,7 @@ namespace forecourt {
 using namespace shift_layout;
 using shift_scene::Button;
 using shift_scene::Label;
+using shift_scene::ModalBackdrop;
 using shift_scene::Panel;
 
 namespace {
@@ -31,7 +32,6 @@ namespace {
 constexpr int kScreenDepth = 10;
 constexpr int kCarouselItems = 7;
 constexpr int kJoystickSize = 200;
-const Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
 const Color kStick{1.0f, 1.0f, 1.0f, 0.35f};
 
 // The result screen's confetti: one emitter per colour along the top of the view, 1.5 m before
@@ -113,8 +113,7 @@ void ShiftSceneBuilder::BuildJoystick(Select3d& screens) {
 
 void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     GameObject& screen = Screen("ResultScreen");
-    UISprite& dim = Panel("Dim", screen.transform(), 6000, 6000, Vector2(0.0f), kDim);
-    dim.gameObject().AddComponent<UIButton>();  // the shift below takes no taps any more
+    ModalBackdrop("Dim", screen.transform());  // the shift below takes no taps any more
     UISprite& panel = Panel("ResultPanel", screen.transform(), 620, 430, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Shift over", 44, Vector2(0.0f, 160.0f), 560, 60, kText).bold = true;
     screens.resultScoreLabel = ResultRow(panel.transform(), "ResultScore", "Score", 100.0f);

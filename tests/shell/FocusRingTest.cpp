@@ -51,6 +51,19 @@ TEST_F(FocusRingTest, ADialogBesideTheHudTakesTheFirstStopAndTheHudStaysReachabl
     EXPECT_NE(Focused(), "BtnTakeOrderCar") << "the HUD around the window is still reachable";
 }
 
+TEST_F(FocusRingTest, TheResultScreenOffersItsWayBackAndNothingElse) {
+    LoadShift();
+    PauseMenu::Instance->Open();
+    PauseMenu::Instance->AskEndShift();
+    PauseMenu::Instance->EndShift();
+    Frames(1);
+    // The dim layer over the shift takes every tap but is no stop of its own.
+    for (FocusMove move : {FocusMove::Next, FocusMove::Next, FocusMove::Previous, FocusMove::Down}) {
+        ring().Move(move);
+        EXPECT_EQ(Focused(), "BtnBackToMap");
+    }
+}
+
 TEST_F(FocusRingTest, AnArrowGoesToTheButtonAheadBeforeANearerOneOffToTheSide) {
     LoadShift();
     // A screen of its own over the shift: a top bar's first and last button, and a marker just
