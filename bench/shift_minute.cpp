@@ -4,6 +4,9 @@
 // at 60 fps. Reported per frame.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "ShiftBenchEngine.h"
 #include "Version.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -68,13 +71,8 @@ private:
 };
 
 void BM_ShiftMinuteAllPumpsCycling(benchmark::State& state) {
-    Log::SetStderrEnabled(false);
-    RegisterGameScenes();
-    EngineOptions options;  // no data folder: settings stay in memory
-    options.assetsDir = build::kSourceDataDir;
-    options.seed = 7;
-    Engine engine(options);
-    engine.scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+    const std::unique_ptr<Engine> running = ShiftBenchEngine(7);
+    Engine& engine = *running;
     engine.Frame(1.0 / 60.0);
     PumpDriver& driver = GameObject::Create("PumpDriver").AddComponent<PumpDriver>();
 

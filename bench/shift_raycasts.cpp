@@ -4,8 +4,11 @@
 // colliders. Reported per ray; the colliders stand still while it runs, as between two frames.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <vector>
 
+#include "ShiftBenchEngine.h"
 #include "Version.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -26,13 +29,8 @@ struct Probe {
 };
 
 void BM_ShiftCarProbeRaycast(benchmark::State& state) {
-    Log::SetStderrEnabled(false);
-    RegisterGameScenes();
-    EngineOptions options;  // no data folder: settings stay in memory
-    options.assetsDir = build::kSourceDataDir;
-    options.seed = 1;
-    Engine engine(options);
-    engine.scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+    const std::unique_ptr<Engine> running = ShiftBenchEngine(1);
+    Engine& engine = *running;
     for (int frame = 0; frame < 2 * 60 * 60; ++frame) engine.Frame(1.0 / 60.0);
 
     std::vector<Probe> probes;
