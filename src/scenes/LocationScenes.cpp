@@ -12,6 +12,7 @@
 #include "scenes/LocationSurroundings.h"
 #include "scenes/LocationWorld.h"
 #include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLayout.h"
 #include "shift/CarParking.h"
 #include "shift/LocationScript.h"
 
@@ -19,6 +20,7 @@ namespace forecourt {
 
 using namespace location_layout;
 using shift_scene::Empty;
+using shift_scene::GroundAround;
 using shift_scene::Shape;
 
 namespace {
@@ -148,8 +150,9 @@ void BuildLocation(int location) {
     LocationSurroundings& place = surroundings.AddComponent<LocationSurroundings>();
     place.fogColour = air.fog;
     place.fogDensity = air.fogDensity;
-    Shape("Ground", &surroundings.transform(), MeshShape::Plane, Paint("Ground", air.ground), Vector3(0.0f, -0.03f, 0.0f),
-          Vector3(kGroundSize, 1.0f, kGroundSize));
+    // The shift's apron covers the middle.
+    GroundAround("Ground", surroundings.transform(), Paint("Ground", air.ground), kGroundSize, -0.03f,
+                 shift_layout::kForecourtCentre, shift_layout::kForecourtSize);
     GameObject& props = Empty("Props", &surroundings.transform(), Vector3(0.0f));
     if (location == kCity) BuildCity(props.transform());
     if (location == kHighway) BuildHighway(props.transform());

@@ -10,6 +10,7 @@ namespace forecourt {
 
 using namespace shift_layout;
 using shift_scene::Empty;
+using shift_scene::GroundAround;
 using shift_scene::Shape;
 using shift_scene::Text3d;
 
@@ -19,7 +20,7 @@ void ShiftSceneBuilder::BuildGround() {
     Transform& root = site.transform();
     // A location scene under the shift brings its own ground.
     if (!LocationSurroundings::Current())
-        Shape("Verge", &root, MeshShape::Plane, look_.verge, Vector3(0.0f, -0.02f, 0.0f), Vector3(160.0f, 1.0f, 160.0f));
+        GroundAround("Verge", root, look_.verge, 160.0f, -0.02f, kForecourtCentre, kForecourtSize);
     Shape("Apron", &root, MeshShape::Plane, look_.asphalt, kForecourtCentre, Vector3(kForecourtSize.x, 1.0f, kForecourtSize.z));
     BuildRoadAndKerbs(root);
     BuildIslandsAndCanopy(root);

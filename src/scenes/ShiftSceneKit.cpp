@@ -27,6 +27,21 @@ GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const Ma
     return object;
 }
 
+void GroundAround(const std::string& name, Transform& parent, const MaterialPtr& material, float size, float y,
+                  const Vector3& holeCentre, const Vector3& holeSize) {
+    const float half = size / 2;
+    const float left = holeCentre.x - holeSize.x / 2, right = holeCentre.x + holeSize.x / 2;
+    const float front = holeCentre.z - holeSize.z / 2, back = holeCentre.z + holeSize.z / 2;
+    const float strips[][4] = {{-half, left, -half, half},  // x from, x to, z from, z to
+                               {right, half, -half, half},
+                               {left, right, -half, front},
+                               {left, right, back, half}};
+    for (const auto& strip : strips) {
+        const Vector3 centre((strip[0] + strip[1]) / 2, y, (strip[2] + strip[3]) / 2);
+        Shape(name, &parent, MeshShape::Plane, material, centre, Vector3(strip[1] - strip[0], 1.0f, strip[3] - strip[2]));
+    }
+}
+
 WorldText& Text3d(std::string name, Transform* parent, std::string text, const Vector3& localPosition,
                   float characterSize, const Vector3& euler) {
     GameObject& object = Empty(std::move(name), parent, localPosition, euler);

@@ -20,6 +20,11 @@ GameObject& Empty(std::string name, Transform* parent, const Vector3& localPosit
 // A unit shape scaled to `size` (see MeshRenderer for each shape's unit size).
 GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const MaterialPtr& material,
                   const Vector3& localPosition, const Vector3& size, const Vector3& euler = Vector3(0.0f));
+// A square of ground `size` wide round the origin, at height `y`, laid as four strips round the
+// rectangle (`holeCentre`, `holeSize` in x and z) that the forecourt paves: a software renderer
+// would otherwise test every hidden ground pixel under the asphalt against the depth buffer.
+void GroundAround(const std::string& name, Transform& parent, const MaterialPtr& material, float size, float y,
+                  const Vector3& holeCentre, const Vector3& holeSize);
 WorldText& Text3d(std::string name, Transform* parent, std::string text, const Vector3& localPosition,
                   float characterSize, const Vector3& euler = Vector3(0.0f));
 
