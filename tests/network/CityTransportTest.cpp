@@ -24,7 +24,7 @@ namespace {
 // Frames of 1/8 s keep every sum of the tweens' clock exact.
 constexpr double kFrame = 0.125;
 
-struct PointSpec {
+struct RoutePoint {
     Vector3 position;
     float angle = 0.0f;
     float scale = 1.0f;
@@ -34,14 +34,14 @@ class CityTransportTest : public testing::EngineFixture {
 protected:
     CityTransportTest() : city_(GameObject::Create("City")) {}
 
-    GameObject& Route(const std::string& name, const std::vector<PointSpec>& points) {
+    GameObject& Route(const std::string& name, const std::vector<RoutePoint>& points) {
         GameObject& route = GameObject::Create(name, city_);
         int index = 0;
-        for (const PointSpec& spec : points) {
+        for (const RoutePoint& wanted : points) {
             Transform& point = GameObject::Create(name + "_" + std::to_string(index++), route).transform();
-            point.SetLocalPosition(spec.position);
-            point.SetLocalEulerAngles({0.0f, 0.0f, spec.angle});
-            point.SetLocalScale(Vector3(spec.scale));
+            point.SetLocalPosition(wanted.position);
+            point.SetLocalEulerAngles({0.0f, 0.0f, wanted.angle});
+            point.SetLocalScale(Vector3(wanted.scale));
         }
         return route;
     }
