@@ -69,6 +69,9 @@ public:
     // Changes whenever the world placement may have changed: this object or an ancestor got new
     // local values or a new parent. Caches of world values built from this object compare it.
     std::uint64_t worldStamp() const { return worldStamp_; }
+    // The stamp of the latest change of any transform: while it stays, no world placement
+    // anywhere has changed, so caches over many objects can skip checking each one.
+    static std::uint64_t lastChange() { return lastStamp_; }
 
     Transform* parent() const { return parent_; }
     Transform& root();

@@ -38,7 +38,8 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
     Entry entry{&collider, nextSerial_++, collider.worldShape()};
-    entry.isTrigger = collider.isTrigger;
+    entry.isTrigger = collider.isTrigger();
+    solidsStale_ = true;
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
     slotBySerial_[entry.serial] = collider.worldSlot_;
@@ -55,6 +56,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
         slotBySerial_[entries_[slot].serial] = slot;
     }
     entries_.pop_back();
+    solidsStale_ = true;
     slotBySerial_.erase(serial);
     collider.worldSerial_ = Collider::kNotRegistered;
     EndContactsOf(collider, serial);
@@ -90,7 +92,7 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
         entry.shape = entry.collider->worldShape();
-        entry.isTrigger = entry.collider->isTrigger;
+        entry.isTrigger = entry.collider->isTrigger();
         RefreshBody(entry);
     }
 }
@@ -280,6 +282,31 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 
 // ---------------------------------------------------------------- queries
 
+const std::vector<PhysicsWorld::Solid>& PhysicsWorld::CurrentSolids() const {
+    if (solidsStale_ || solidsSettingsChanges_ != Collider::settingsChanges()) {
+        solids_.clear();
+        for (const Entry& entry : entries_) {
+            const Collider& collider = *entry.collider;
+            if (collider.isTrigger()) continue;
+            solids_.push_back(Solid{collider.worldShape().bounds, &collider.transform(),
+                                    collider.transform().worldStamp(), entry.collider});
+        }
+        solidsStale_ = false;
+        solidsSettingsChanges_ = Collider::settingsChanges();
+        solidsCheckedAtChange_ = Transform::lastChange();
+    } else if (solidsCheckedAtChange_ != Transform::lastChange()) {
+        for (Solid& solid : solids_) {
+            if (solid.worldStamp == solid.transform->worldStamp()) continue;
+            solid.bounds = solid.collider->worldShape().bounds;
+            solid.worldStamp = solid.transform->worldStamp();
+        }
+        solidsCheckedAtChange_ = Transform::lastChange();
+    }
+    return solids_;
+}
+
+// Both queries reject by bounds before they look at the layer: the same colliders pass, and
+// nearly all are turned away without a look into the collider.
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            RaycastHit* hit) const {
     const float length = glm::length(direction);
@@ -288,27 +315,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
     bool found = false;
     float nearest = maxDistance;
-    for (const Entry& entry : entries_) {
-        const Collider& collider = *entry.collider;
-        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
-        const WorldShape& shape = collider.worldShape();
-        if (!stretch.Overlaps(shape.bounds)) continue;
+    for (const Solid& solid : CurrentSolids()) {
+        if (!stretch.Overlaps(solid.bounds)) continue;
+        const Collider& collider = *solid.collider;
+        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         float distance;
         Vector3 normal;
-        if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;
+        if (!RayHitsShape(collider.worldShape(), origin, unit, nearest, distance, normal)) continue;
         if (found && distance >= nearest) continue;
         found = true;
         nearest = distance;
-        if (hit) *hit = RaycastHit{entry.collider, origin + unit * distance, normal, distance};
+        if (hit) *hit = RaycastHit{solid.collider, origin + unit * distance, normal, distance};
     }
     return found;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {
     std::vector<Collider*> found;
-    for (const Entry& entry : entries_) {
-        Collider& collider = *entry.collider;
-        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+    for (const Solid& solid : CurrentSolids()) {
+        if (!shape.bounds.Overlaps(solid.bounds)) continue;
+        Collider& collider = *solid.collider;
+        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
     return found;

@@ -74,6 +74,14 @@ private:
         std::uint32_t bodiesVersion = 0;
         bool isTrigger = false;
     };
+    // A non-trigger collider as the queries see it, in registration-slot order, with the bounds
+    // of its kept shape, so a query's first rejection needs no look into the collider.
+    struct Solid {
+        Bounds bounds;
+        const Transform* transform;
+        std::uint64_t worldStamp;  // the transform's world stamp the bounds were taken under
+        Collider* collider;
+    };
     struct Contact {
         std::uint64_t key;
         Collider* a;
@@ -90,6 +98,7 @@ private:
     };
 
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
+    const std::vector<Solid>& CurrentSolids() const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
     std::vector<Contact> FindContacts();
@@ -103,6 +112,12 @@ private:
     std::vector<std::uint32_t> sweepOrder_;  // slots by left side of their bounds, kept to spare allocations
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
+    // The solids, rebuilt when a collider joined or left or any collider's settings changed, and
+    // their bounds checked again only when some transform somewhere changed.
+    mutable std::vector<Solid> solids_;
+    mutable bool solidsStale_ = true;
+    mutable std::uint64_t solidsSettingsChanges_ = 0;
+    mutable std::uint64_t solidsCheckedAtChange_ = 0;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<PendingEvent> pending_;
     bool dispatching_ = false;
