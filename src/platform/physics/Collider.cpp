@@ -26,6 +26,7 @@ void Collider::SetCenter(const Vector3& center) {
 void Collider::KeepWorldShape() const {
     keptShape_ = ComputeWorldShape();
     keptWorldStamp_ = transform().worldStamp();
+    keptShapeSerial_ = ++shapesBuilt_;
 }
 
 bool Collider::ContainsPoint(const Vector3& worldPoint) const {

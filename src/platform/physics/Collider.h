@@ -42,6 +42,12 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
+    // A new number each time the kept shape is built anew: an unchanged number means the very same shape.
+    std::uint64_t worldShapeSerial() const {
+        worldShape();
+        return keptShapeSerial_;
+    }
+
     // Rises whenever any collider anywhere is set to a new shape or turned into or out of a
     // trigger, so that whoever keeps shapes or the list of solids of many colliders can tell
     // with one compare that none of them was set anew.
@@ -58,10 +64,12 @@ private:
     friend class PhysicsWorld;
     void KeepWorldShape() const;
     static inline std::uint64_t settingsChanges_ = 0;
+    static inline std::uint64_t shapesBuilt_ = 0;
     bool isTrigger_ = false;
     Vector3 center_{0.0f};
     mutable WorldShape keptShape_;
     mutable std::uint64_t keptWorldStamp_ = 0;  // the transform's world stamp of the kept shape; 0: none
+    mutable std::uint64_t keptShapeSerial_ = 0;
     static constexpr std::uint32_t kNotRegistered = 0;
     std::uint32_t worldSerial_ = kNotRegistered;  // set by the world while registered
     std::uint32_t worldSlot_ = 0;
