@@ -44,7 +44,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
     slotBySerial_[entry.serial] = collider.worldSlot_;
-    sweepOrder_.push_back(collider.worldSlot_);
+    sweepOrder_.push_back(SweepKey{0.0f, collider.worldSlot_});
     entries_.push_back(entry);
 }
 
@@ -54,8 +54,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const std::uint32_t slot = collider.worldSlot_;
     // The last entry moves into the slot that is let go.
     const auto lastSlot = static_cast<std::uint32_t>(entries_.size() - 1);
-    sweepOrder_.erase(std::find(sweepOrder_.begin(), sweepOrder_.end(), slot));
-    std::replace(sweepOrder_.begin(), sweepOrder_.end(), lastSlot, slot);
+    sweepOrder_.erase(std::find_if(sweepOrder_.begin(), sweepOrder_.end(),
+                                   [slot](const SweepKey& key) { return key.slot == slot; }));
+    for (SweepKey& key : sweepOrder_)
+        if (key.slot == lastSlot) key.slot = slot;
     if (slot + 1 != entries_.size()) {
         entries_[slot] = entries_.back();
         entries_[slot].collider->worldSlot_ = slot;
@@ -127,23 +129,33 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
+bool PhysicsWorld::Sweeps(const Bounds& bounds) { return !std::isnan(bounds.min.x) && !std::isnan(bounds.max.x); }
+
 void PhysicsWorld::SortSweep() {
     constexpr float kNowhere = std::numeric_limits<float>::infinity();
-    sweep_.clear();
-    for (std::uint32_t slot : sweepOrder_) {
-        const Entry& entry = entries_[slot];
-        const Bounds& bounds = entry.shape.bounds;
-        const bool sweeps = !std::isnan(bounds.min.x) && !std::isnan(bounds.max.x);
-        sweep_.push_back(SweepItem{sweeps ? bounds.min.x : kNowhere, slot, bounds, entry.bodyKey, entry.isTrigger, sweeps});
+    for (SweepKey& key : sweepOrder_) {
+        const Bounds& bounds = entries_[key.slot].shape.bounds;
+        key.left = Sweeps(bounds) ? bounds.min.x : kNowhere;
     }
     // Insertion sort: last step's order is nearly right.
-    for (size_t i = 1; i < sweep_.size(); ++i) {
-        const SweepItem item = sweep_[i];
+    for (size_t i = 1; i < sweepOrder_.size(); ++i) {
+        const SweepKey key = sweepOrder_[i];
         size_t j = i;
-        for (; j > 0 && item.sortKey < sweep_[j - 1].sortKey; --j) sweep_[j] = sweep_[j - 1];
-        sweep_[j] = item;
+        for (; j > 0 && key.left < sweepOrder_[j - 1].left; --j) sweepOrder_[j] = sweepOrder_[j - 1];
+        sweepOrder_[j] = key;
     }
-    for (size_t i = 0; i < sweep_.size(); ++i) sweepOrder_[i] = sweep_[i].slot;
+    // Filled field by field: an item put together first and then copied whole is read back
+    // before its parts are written out, which stalls.
+    sweep_.resize(sweepOrder_.size());
+    for (size_t i = 0; i < sweepOrder_.size(); ++i) {
+        const Entry& entry = entries_[sweepOrder_[i].slot];
+        SweepItem& item = sweep_[i];
+        item.bounds = entry.shape.bounds;
+        item.bodyKey = entry.bodyKey;
+        item.slot = sweepOrder_[i].slot;
+        item.isTrigger = entry.isTrigger;
+        item.sweeps = Sweeps(entry.shape.bounds);
+    }
 }
 
 void PhysicsWorld::FindContacts() {
@@ -156,8 +168,11 @@ void PhysicsWorld::FindContacts() {
         if (!left.sweeps) continue;
         for (size_t second = first + 1; second < sweep_.size(); ++second) {
             const SweepItem& right = sweep_[second];
-            if (right.sortKey > left.bounds.max.x) break;
-            if (!right.sweeps) continue;
+            if (!right.sweeps) {
+                if (left.bounds.max.x < std::numeric_limits<float>::infinity()) break;  // all that is left overlaps nothing
+                continue;
+            }
+            if (right.bounds.min.x > left.bounds.max.x) break;
             // The side that moves is tested first (of two bodies, the one registered in the
             // lower slot), so the exact test sees its shapes in one fixed order.
             const bool leftMoves = left.bodyKey && (!right.bodyKey || left.slot < right.slot);

@@ -75,12 +75,15 @@ private:
         std::uint32_t bodiesVersion = 0;
         bool isTrigger = false;
     };
+    struct SweepKey {
+        float left;  // the left side of the bounds; +infinity for bounds that overlap nothing
+        std::uint32_t slot;
+    };
     // An entry as the sweep sees it: what decides whether a pair is looked at, packed together.
     struct SweepItem {
-        float sortKey;  // the left side of the bounds; +infinity for bounds that overlap nothing
-        std::uint32_t slot;
         Bounds bounds;
         const void* bodyKey;
+        std::uint32_t slot;
         bool isTrigger;
         bool sweeps;  // false: bounds with a NaN x side, which overlap nothing
     };
@@ -115,6 +118,7 @@ private:
     const std::vector<Solid>& CurrentSolids() const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
+    static bool Sweeps(const Bounds& bounds);
     void SortSweep();
     void FindContacts();
     bool StillOverlapping(const Contact& contact) const;
@@ -127,7 +131,7 @@ private:
     std::vector<Entry> entries_;
     // Every slot, in the order of the left sides of the bounds at the last step: between steps the
     // order changes little, so sorting it again is nearly free.
-    std::vector<std::uint32_t> sweepOrder_;
+    std::vector<SweepKey> sweepOrder_;
     std::vector<SweepItem> sweep_;
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
