@@ -38,7 +38,7 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
-    Entry entry{&collider, nextSerial_++, collider.worldShape()};
+    Entry entry{&collider, nextSerial_++};
     entry.isTrigger = collider.isTrigger();
     solidsStale_ = true;
     collider.worldSerial_ = entry.serial;
@@ -101,10 +101,7 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
-        if (entry.shapeSerial != collider.worldShapeSerial()) {
-            entry.shape = collider.worldShape();
-            entry.shapeSerial = collider.worldShapeSerial();
-        }
+        entry.shapeSerial = collider.worldShapeSerial();
         entry.isTrigger = collider.isTrigger();
         RefreshBody(entry);
     }
@@ -129,12 +126,14 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
+const WorldShape& PhysicsWorld::ShapeOf(const Entry& entry) { return entry.collider->keptShape_; }
+
 bool PhysicsWorld::Sweeps(const Bounds& bounds) { return !std::isnan(bounds.min.x) && !std::isnan(bounds.max.x); }
 
 void PhysicsWorld::SortSweep() {
     constexpr float kNowhere = std::numeric_limits<float>::infinity();
     for (SweepKey& key : sweepOrder_) {
-        const Bounds& bounds = entries_[key.slot].shape.bounds;
+        const Bounds& bounds = ShapeOf(entries_[key.slot]).bounds;
         key.left = Sweeps(bounds) ? bounds.min.x : kNowhere;
     }
     // Insertion sort: last step's order is nearly right.
@@ -150,11 +149,11 @@ void PhysicsWorld::SortSweep() {
     for (size_t i = 0; i < sweepOrder_.size(); ++i) {
         const Entry& entry = entries_[sweepOrder_[i].slot];
         SweepItem& item = sweep_[i];
-        item.bounds = entry.shape.bounds;
+        item.bounds = ShapeOf(entry).bounds;
         item.bodyKey = entry.bodyKey;
         item.slot = sweepOrder_[i].slot;
         item.isTrigger = entry.isTrigger;
-        item.sweeps = Sweeps(entry.shape.bounds);
+        item.sweeps = Sweeps(item.bounds);
     }
 }
 
@@ -189,7 +188,7 @@ void PhysicsWorld::FindContacts() {
             const Entry& b = moverFirst ? otherEntry : moverEntry;
             const Contact contact{PairKey(a.serial, b.serial), a.collider, b.collider, a.shapeSerial, b.shapeSerial,
                                   moverFirst};
-            if (!StillOverlapping(contact) && !ShapesOverlap(moverEntry.shape, otherEntry.shape)) continue;
+            if (!StillOverlapping(contact) && !ShapesOverlap(ShapeOf(moverEntry), ShapeOf(otherEntry))) continue;
             found_.push_back(contact);
         }
     }
