@@ -305,9 +305,11 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
 void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
                           const PendingEvent* event) {
     // A handler may add components to this object or destroy either object outright, so the
-    // list is read afresh by index each time, and only while both colliders still exist.
+    // list is read afresh by index each time, and only while both colliders still exist (which
+    // only a handler can change).
+    auto goesOn = [&] { return self && other && !(event && event->aborted); };
+    if (!goesOn()) return;
     for (size_t i = 0;; ++i) {
-        if (!self || !other || (event && event->aborted)) return;
         const auto& components = self->gameObject().components();
         if (i >= components.size()) return;
         Component* component = components[i].get();
@@ -323,6 +325,7 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
                 component->OnTriggerExit(*other);
                 break;
         }
+        if (!goesOn()) return;
     }
 }
 
@@ -385,13 +388,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 
 std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {
     std::vector<Collider*> found;
+    OverlapSolids(shape, layerMask, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask, std::vector<Collider*>& found) const {
+    found.clear();
     for (const Solid& solid : CurrentSolids()) {
         if (!shape.bounds.Overlaps(solid.bounds)) continue;
         Collider& collider = *solid.collider;
         if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
-    return found;
 }
 
 }  // namespace forecourt

@@ -51,6 +51,8 @@ public:
                  RaycastHit* hit = nullptr) const;
     // Non-trigger colliders on layers of the mask overlapping `shape`, where they are now.
     std::vector<Collider*> OverlapSolids(const WorldShape& shape, int layerMask) const;
+    // The same into `found`, which is emptied first.
+    void OverlapSolids(const WorldShape& shape, int layerMask, std::vector<Collider*>& found) const;
 
     // Whether the pair is a contact as of the last step.
     bool AreTouching(const Collider& a, const Collider& b) const;
