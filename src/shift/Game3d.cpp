@@ -253,7 +253,10 @@ void Game3d::BtnBot(int _numBot) {
 void Game3d::UpdateTime() {
     seconds = SaturatingTruncate(std::fmod(timeInSeconds, 60.0f));
     minutes = SaturatingTruncate(timeInSeconds / 60.0f);
-    SetText(timerLabel, TwoDigits(minutes) + ":" + TwoDigits(seconds));
+    // The clock shows whole seconds and runs every frame: the text is made again only when they change.
+    if (clockText_.text.empty() || clockText_.minutes != minutes || clockText_.seconds != seconds)
+        clockText_ = {minutes, seconds, TwoDigits(minutes) + ":" + TwoDigits(seconds)};
+    if (UILabel* label = timerLabel.get(); label && label->text != clockText_.text) label->text = clockText_.text;
 }
 
 void Game3d::SetColorHats(const Color& _brandColor) {

@@ -130,6 +130,12 @@ private:
     void RunClock();
     // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.
     bool workplacesStaffed_ = false;
+    struct ClockText {
+        int minutes = 0;
+        int seconds = 0;
+        std::string text;
+    };
+    ClockText clockText_;
 };
 
 }  // namespace forecourt

@@ -110,6 +110,11 @@ TEST_F(Game3dTest, UpdateTimeShowsMinutesAndSeconds) {
         EXPECT_EQ(game().timerLabel->text, c.text);
         EXPECT_EQ(game().minutes, c.minutes);
         EXPECT_EQ(game().seconds, c.secondsPart);
+        // Whatever else wrote into the label or the fields, the next tick shows the clock again.
+        game().timerLabel->text = "--:--";
+        game().seconds = c.secondsPart + 1;
+        game().UpdateTime();
+        EXPECT_EQ(game().timerLabel->text, c.text);
     }
 }
 

@@ -375,6 +375,7 @@ GameObject* Engine::FindObject(std::string_view nameOrPath) const {
 }
 
 void Engine::RegisterComponent(Component& component) {
+    NoteStructureChanged();
     component.engineSlot_ = components_.size();
     components_.push_back(&component);
     AddToFrameHookSlots(component);
@@ -416,6 +417,7 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
+    NoteStructureChanged();
     std::vector<Ref<Component>> components;
     components.reserve(object.components_.size());
     for (const auto& component : object.components_) components.emplace_back(component.get());
@@ -432,6 +434,7 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
 }
 
 void Engine::OnComponentEnabledChanged(Component& component) {
+    NoteStructureChanged();
     if (!component.awoken_ || component.waitingToWake_ || component.destroyed_ ||
         !component.gameObject_->activeInHierarchy())
         return;
@@ -507,6 +510,7 @@ void Engine::DestroyTree(GameObject& root) {
             c.CancelInvoke();
             if (c.awoken_) c.OnDestroy();
             c.destroyed_ = true;
+            NoteStructureChanged();
             object->ForgetLookups();
             components_[c.engineSlot_] = nullptr;
             ++deadComponentSlots_;
@@ -527,6 +531,7 @@ void Engine::DestroyComponentNow(Component& component) {
     component.CancelInvoke();
     if (component.awoken_) component.OnDestroy();
     component.destroyed_ = true;
+    NoteStructureChanged();
     component.gameObject_->ForgetLookups();
     components_[component.engineSlot_] = nullptr;
     ++deadComponentSlots_;

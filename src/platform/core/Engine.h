@@ -164,7 +164,12 @@ public:
     // FNV-1a over the objects (names, active flags, transforms) and the settings store.
     std::uint64_t StateHash() const;
 
+    // Rises whenever an object is switched on or off or gets another parent, or a component is
+    // added, enabled, disabled or destroyed: what is kept about the tree compares it.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Internal: used by GameObject and Component.
+    void NoteStructureChanged() { ++structureVersion_; }
     void RegisterComponent(Component& component);
     void OnActivationChanged(GameObject& object, bool nowActive);
     void OnComponentEnabledChanged(Component& component);
@@ -283,6 +288,7 @@ private:
     std::optional<StartFailure> startFailure_;
     bool screenNeverSleeps_ = false;
     bool shuttingDown_ = false;
+    std::uint64_t structureVersion_ = 0;
 };
 
 template <class T>

@@ -42,6 +42,7 @@ void GameObject::RefreshActiveInHierarchy() {
 }
 
 void GameObject::OnParentChanged(bool wasRoot) {
+    engine_->NoteStructureChanged();
     const Transform* parent = transform_.parent();
     if (parent) {
         // The whole subtree now belongs to the parent's scene.

@@ -23,9 +23,10 @@ void WaypointProgressTracker::Track() {
         progressDistance_ = circuit->NearestDistance(here);
         placed_ = true;
     } else {
-        progressDistance_ = circuit->NearestDistanceAhead(here, progressDistance_, progressWindow);
+        progressDistance_ = circuit->NearestDistanceAhead(here, progressDistance_, progressWindow, progressCursor_);
     }
-    target_ = circuit->GetRoutePoint(progressDistance_ + lookAheadOffset + lookAheadFactor * CurrentSpeed());
+    target_ = circuit->GetRoutePoint(progressDistance_ + lookAheadOffset + lookAheadFactor * CurrentSpeed(),
+                                     targetCursor_);
 }
 
 float WaypointProgressTracker::CurrentSpeed() const {

@@ -36,6 +36,8 @@ private:
     float progressDistance_ = 0.0f;
     WaypointCircuit::RoutePoint target_{Vector3(0.0f), Vector3(0, 0, 1)};
     bool placed_ = false;
+    // Where on the circuit the car's progress and its target were last found.
+    WaypointCircuit::Cursor progressCursor_, targetCursor_;
 };
 
 }  // namespace forecourt

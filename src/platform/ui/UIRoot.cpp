@@ -9,8 +9,8 @@ namespace forecourt {
 
 float UIRoot::pixelScale() const {
     const Vector2 screen = UISystem::Of(gameObject().engine()).screenSize();
-    const float referenceWidth = static_cast<float>(std::max(1, manualWidth));
-    const float referenceHeight = static_cast<float>(std::max(1, manualHeight));
+    const float referenceWidth = static_cast<float>(std::max(1, manualWidth.get()));
+    const float referenceHeight = static_cast<float>(std::max(1, manualHeight.get()));
     return std::min(screen.x / referenceWidth, screen.y / referenceHeight) * UISystem::Of(gameObject().engine()).uiScale();
 }
 

@@ -7,6 +7,7 @@
 // root's widgets.
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/ui/UILayoutField.h"
 #include "platform/ui/UIRect.h"
 
 namespace forecourt {
@@ -16,8 +17,8 @@ public:
     static constexpr int kReferenceWidth = 1280;
     static constexpr int kReferenceHeight = 720;
 
-    int manualWidth = kReferenceWidth;
-    int manualHeight = kReferenceHeight;
+    UILayoutField<int> manualWidth{kReferenceWidth};
+    UILayoutField<int> manualHeight{kReferenceHeight};
     int depth = 0;
 
     // Window pixels per UI unit.

@@ -46,8 +46,9 @@ ClickState ClickStateOf(const GameObject& object) {
 
 }  // namespace
 
-UISystem::UISystem(Engine&)
-    : screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
+UISystem::UISystem(Engine& engine)
+    : engine_(engine),
+      screenSize_(static_cast<float>(UIRoot::kReferenceWidth), static_cast<float>(UIRoot::kReferenceHeight)) {}
 
 UISystem::~UISystem() {
     for (UIWidget* widget : widgets_) widget->layoutRegistry_ = nullptr;
@@ -57,6 +58,7 @@ void UISystem::AddWidget(UIWidget& widget) {
     widget.layoutRegistry_ = this;
     widget.layoutSlot_ = widgets_.size();
     widgets_.push_back(&widget);
+    layoutStale_ = true;
 }
 
 void UISystem::RemoveWidget(UIWidget& widget) {
@@ -65,12 +67,45 @@ void UISystem::RemoveWidget(UIWidget& widget) {
     widgets_[slot]->layoutSlot_ = slot;
     widgets_.pop_back();
     widget.layoutRegistry_ = nullptr;
+    std::erase_if(watched_, [&widget](const WatchedWidget& watched) { return watched.widget == &widget; });
+    layoutStale_ = true;
 }
 
-bool UISystem::AnyLayoutInputChanged() const {
-    for (const UIWidget* widget : widgets_)
-        if (widget->anchored() && widget->isActiveAndEnabled() && widget->layoutInputsChanged()) return true;
+bool UISystem::SomethingBesidesPlacementsChanged() const {
+    return layoutStale_ || seenFieldEdits_ != UILayoutFieldEdits::count() ||
+           seenStructureVersion_ != engine_.structureVersion();
+}
+
+// Which widgets are anchored, active and enabled changes only with a layout field or the tree.
+void UISystem::WatchLiveAnchoredWidgets() {
+    watched_.clear();
+    for (UIWidget* widget : widgets_)
+        if (widget->anchored() && widget->isActiveAndEnabled()) watched_.push_back({widget, &widget->transform(), 0});
+    layoutStale_ = false;
+    seenFieldEdits_ = UILayoutFieldEdits::count();
+    seenStructureVersion_ = engine_.structureVersion();
+}
+
+// A widget's inputs are its own fields and sizes, its placement under its parent, its anchor
+// target's rectangle, the in-between objects' placements, the window and the roots. All but the
+// placements are seen by SomethingBesidesPlacementsChanged; a placement change of the widget, its
+// parent or anything above gives the widget's object a new world stamp.
+bool UISystem::AnyLayoutInputChanged() {
+    const bool compareAll = SomethingBesidesPlacementsChanged();
+    if (compareAll) WatchLiveAnchoredWidgets();
+    for (WatchedWidget& watched : watched_) {
+        const std::uint64_t stamp = watched.transform->worldStamp();
+        if (!compareAll && stamp == watched.checkedStamp) continue;
+        if (watched.widget->layoutInputsChanged()) return true;
+        watched.checkedStamp = stamp;
+    }
     return false;
+}
+
+void UISystem::NoteLayoutsChecked() {
+    for (WatchedWidget& watched : watched_) watched.checkedStamp = watched.transform->worldStamp();
+    // Laying out resized widgets, which flagged the layout as stale; all of it is up to date now.
+    layoutStale_ = false;
 }
 
 bool UISystem::Order::operator<(const Order& other) const {
@@ -80,21 +115,25 @@ bool UISystem::Order::operator<(const Order& other) const {
 void UISystem::SetScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+    layoutStale_ = true;
 }
 
 void UISystem::SetUiScale(float scale) {
     // Far outside what any option allows, the screen would be unusable: keep it readable.
     if (std::isfinite(scale)) uiScale_ = std::clamp(scale, 0.5f, 2.0f);
+    layoutStale_ = true;
 }
 
 void UISystem::Register(UIRoot& root) {
     for (const Ref<UIRoot>& known : roots_)
         if (known.get() == &root) return;
     roots_.emplace_back(root);
+    layoutStale_ = true;
 }
 
 void UISystem::Unregister(UIRoot& root) {
     std::erase_if(roots_, [&root](const Ref<UIRoot>& known) { return !known || known.get() == &root; });
+    layoutStale_ = true;
 }
 
 std::vector<UIRoot*> UISystem::roots() const {
@@ -132,6 +171,7 @@ void UISystem::UpdateLayouts() {
             widget->lastLayout_ = widget->CurrentLayoutInputs();
             widget->laidOut_ = true;
         }
+    NoteLayoutsChecked();
 }
 
 void UISystem::WalkAll(Walk& walk) const {

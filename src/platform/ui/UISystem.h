@@ -7,6 +7,7 @@
 // same order decides drawing and touches, so what is drawn on top is what a tap reaches.
 // Inactive objects, disabled widgets and everything outside the scroll views that clip it take no
 // part. The walks run on demand: a frame without drawing or input costs only the layout pass.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -43,7 +44,9 @@ public:
 
     void LateFrame(float /*unscaledDt*/) override { UpdateLayouts(); }
     // Lays out, parents before children, the active widgets whose layout inputs changed (see
-    // UIWidget.h). A frame where nothing changed costs one look at each anchored widget.
+    // UIWidget.h). A frame where nothing changed costs a look at the world stamp of each active
+    // anchored widget; only when a layout field, a widget size, the window, the roots or the
+    // engine's tree changed are their inputs compared.
     void UpdateLayouts();
     // How many widgets the last UpdateLayouts laid out (for tests and benchmarks).
     int lastLayoutCount() const { return lastLayoutCount_; }
@@ -51,6 +54,8 @@ public:
     // Every widget of this engine, kept by the widgets themselves.
     void AddWidget(UIWidget& widget);
     void RemoveWidget(UIWidget& widget);
+    // A widget's size changed: the next layout check compares every widget's inputs.
+    void MarkLayoutStale() { layoutStale_ = true; }
 
     std::vector<UIDrawItem> BuildDrawList() const;
 
@@ -114,12 +119,28 @@ private:
     static bool TouchAreaOf(const GameObject& object, UIRect& area);
     static bool Hits(const Touchable& candidate, const Vector2& screenPoint);
 
-    bool AnyLayoutInputChanged() const;
+    // An active, enabled, anchored widget and the world stamp of its object when its inputs were
+    // last found unchanged. While nothing else changed, only a new stamp can mean new inputs.
+    struct WatchedWidget {
+        UIWidget* widget;
+        const Transform* transform;
+        std::uint64_t checkedStamp;
+    };
 
+    bool AnyLayoutInputChanged();
+    bool SomethingBesidesPlacementsChanged() const;
+    void WatchLiveAnchoredWidgets();
+    void NoteLayoutsChecked();
+
+    Engine& engine_;
     Vector2 screenSize_;
     float uiScale_ = 1.0f;
     std::vector<Ref<UIRoot>> roots_;
     std::vector<UIWidget*> widgets_;
+    std::vector<WatchedWidget> watched_;
+    bool layoutStale_ = true;
+    std::uint64_t seenFieldEdits_ = 0;
+    std::uint64_t seenStructureVersion_ = 0;
     int lastLayoutCount_ = 0;
     Ref<UIInput> focused_;
 };

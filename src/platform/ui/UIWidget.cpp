@@ -63,6 +63,7 @@ void UIWidget::SetWidth(int width) {
     if (keepAspectRatio_ == AspectRatioSource::BasedOnHeight)
         height_ = ToSize(static_cast<float>(width_) / aspectRatio_);
     ApplyAspect();
+    SizeChanged();
 }
 
 void UIWidget::SetHeight(int height) {
@@ -70,12 +71,14 @@ void UIWidget::SetHeight(int height) {
     if (keepAspectRatio_ == AspectRatioSource::BasedOnWidth)
         width_ = ToSize(static_cast<float>(height_) * aspectRatio_);
     ApplyAspect();
+    SizeChanged();
 }
 
 void UIWidget::SetSize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     ApplyAspect();
+    SizeChanged();
 }
 
 void UIWidget::SetKeepAspectRatio(AspectRatioSource mode) {
@@ -85,12 +88,18 @@ void UIWidget::SetKeepAspectRatio(AspectRatioSource mode) {
         aspectRatio_ = static_cast<float>(width_) / static_cast<float>(height_);
     keepAspectRatio_ = mode;
     ApplyAspect();
+    SizeChanged();
 }
 
 void UIWidget::SetAspectRatio(float widthOverHeight) {
     if (!(widthOverHeight > 0.0f) || !std::isfinite(widthOverHeight)) return;
     aspectRatio_ = widthOverHeight;
     ApplyAspect();
+    SizeChanged();
+}
+
+void UIWidget::SizeChanged() {
+    if (layoutRegistry_) layoutRegistry_->MarkLayoutStale();
 }
 
 void UIWidget::ApplyAspect() {
@@ -115,6 +124,7 @@ Color UIWidget::finalColor() const { return {color.r, color.g, color.b, finalAlp
 void UIWidget::UpdateLayout() {
     ApplyAnchors();
     ApplyAspect();
+    SizeChanged();
 }
 
 UIWidget::LayoutInputs UIWidget::CurrentLayoutInputs() const {
@@ -131,8 +141,8 @@ bool UIWidget::layoutInputsChanged() const {
     // The widget's own inputs first: they need no look at other objects.
     const LayoutInputs& last = lastLayout_;
     const Transform& own = transform();
-    if (!(leftAnchor == last.left && rightAnchor == last.right && bottomAnchor == last.bottom &&
-          topAnchor == last.top && pivot == last.pivot && width_ == last.width && height_ == last.height &&
+    if (!(leftAnchor.get() == last.left && rightAnchor.get() == last.right && bottomAnchor.get() == last.bottom &&
+          topAnchor.get() == last.top && pivot.get() == last.pivot && width_ == last.width && height_ == last.height &&
           keepAspectRatio_ == last.aspectMode && aspectRatio_ == last.aspectRatio &&
           own.localPosition() == last.position && own.parent() == last.parent))
         return true;
@@ -182,14 +192,14 @@ void UIWidget::ApplyAnchors() {
     Vector3 position = transform().localPosition();
     const float left = AnchoredLower(leftAnchor, rightAnchor, target.xMin, target.width(), width_);
     const float bottom = AnchoredLower(bottomAnchor, topAnchor, target.yMin, target.height(), height_);
-    if (!std::isnan(left)) position.x = left + pivot.x * static_cast<float>(width_);
-    if (!std::isnan(bottom)) position.y = bottom + pivot.y * static_cast<float>(height_);
+    if (!std::isnan(left)) position.x = left + pivot->x * static_cast<float>(width_);
+    if (!std::isnan(bottom)) position.y = bottom + pivot->y * static_cast<float>(height_);
     transform().SetLocalPosition(position);
 }
 
 UIRect UIWidget::localRect() const {
-    const float xMin = -pivot.x * static_cast<float>(width_);
-    const float yMin = -pivot.y * static_cast<float>(height_);
+    const float xMin = -pivot->x * static_cast<float>(width_);
+    const float yMin = -pivot->y * static_cast<float>(height_);
     return {xMin, yMin, xMin + static_cast<float>(width_), yMin + static_cast<float>(height_)};
 }
 

@@ -15,7 +15,8 @@
 // anchors, pivot, size, aspect, local position and the rectangle of their anchor target in the
 // parent's space (which takes in a resized target, a moved in-between object, a new parent and a
 // resized window). The system checks those inputs once a frame; a frame in which none changed
-// lays out nothing.
+// lays out nothing. Anchors and pivot are layout fields (UILayoutField.h) and the sizes have
+// setters, so the system learns of their changes without looking at every widget.
 //
 // The aspect modes keep width / height equal to `aspectRatio`: BasedOnWidth derives the height
 // from the width, BasedOnHeight the width from the height. Switching from Free to a kept mode
@@ -24,6 +25,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
+#include "platform/ui/UILayoutField.h"
 #include "platform/ui/UIRect.h"
 
 namespace forecourt {
@@ -51,8 +53,8 @@ public:
 
     int depth = 0;
     Color color = Color::White();
-    Vector2 pivot{0.5f, 0.5f};
-    UIAnchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
+    UILayoutField<Vector2> pivot{Vector2(0.5f, 0.5f)};
+    UILayoutField<UIAnchor> leftAnchor, rightAnchor, bottomAnchor, topAnchor;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -73,7 +75,7 @@ public:
     Color finalColor() const;
 
     bool anchored() const {
-        return leftAnchor.enabled || rightAnchor.enabled || bottomAnchor.enabled || topAnchor.enabled;
+        return leftAnchor->enabled || rightAnchor->enabled || bottomAnchor->enabled || topAnchor->enabled;
     }
     // Recomputes size and position from the anchors, then the size from the aspect mode. The
     // system runs it before drawing for the widgets whose layout inputs changed; call it to get the
@@ -121,6 +123,9 @@ private:
     float aspectRatio_ = 1.0f;
     bool laidOut_ = false;
     LayoutInputs lastLayout_{};
+    // Tells the system that checks this widget's layout that a size changed.
+    void SizeChanged();
+
     // The system that checks this widget's layout, and the widget's place in its list.
     UISystem* layoutRegistry_ = nullptr;
     size_t layoutSlot_ = 0;

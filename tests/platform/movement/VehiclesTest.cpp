@@ -62,6 +62,30 @@ TEST_F(VehiclesTest, CircuitIsAClosedLoopMeasuredByDistance) {
     EXPECT_NEAR(circuit.NearestDistance(Vector3(12, 0, 6)), 24.0f, 1e-4f);
 }
 
+// A follower's cursor only spares the search: every answer is the one a fresh look-up gives.
+TEST_F(VehiclesTest, LookUpsFromACursorGiveTheAnswersOfAFreshOne) {
+    // Uneven segments and a repeated point (a segment of no length).
+    WaypointCircuit& circuit = Circuit("loop", {Vector3(0, 0, 0), Vector3(0, 0, 7.3f), Vector3(0, 0, 7.3f),
+                                                Vector3(4.1f, 0, 9), Vector3(13, 0, 2.2f), Vector3(6, 0, -3)});
+    WaypointCircuit::Cursor cursor;
+    const auto same = [&](float distance) {
+        SCOPED_TRACE(distance);
+        const auto fresh = circuit.GetRoutePoint(distance);
+        const auto kept = circuit.GetRoutePoint(distance, cursor);
+        EXPECT_EQ(kept.position, fresh.position);
+        EXPECT_EQ(kept.direction, fresh.direction);
+        const Vector3 near(3, 0, 4);
+        EXPECT_EQ(circuit.NearestDistanceAhead(near, distance, 6.0f, cursor),
+                  circuit.NearestDistanceAhead(near, distance, 6.0f));
+    };
+    // Small steps forward over segment ends and the lap, big jumps, backwards, exact segment starts.
+    for (float d = -3.0f; d < 2.5f * circuit.Length(); d += 0.37f) same(d);
+    for (float d : {7.3f, 0.0f, 7.3f, 35.0f, 1.0f, -60.0f, 7.2999f, 12.0f, 3.0f, 1e9f}) same(d);
+    // The circuit shrinks under a cursor that points past its end.
+    circuit.SetPoints({Vector3(0, 0, 0), Vector3(0, 0, 5), Vector3(5, 0, 5)});
+    for (float d : {16.0f, 2.0f, 9.0f, 16.5f}) same(d);
+}
+
 TEST_F(VehiclesTest, SwitchingCircuitsPicksUpAtTheNearestPointOfTheNewOne) {
     WaypointCircuit& road = Circuit("road", Square(0, 0, 10));
     WaypointCircuit& lane = Circuit("lane", {Vector3(20, 0, 0), Vector3(20, 0, 50), Vector3(30, 0, 50)});

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/core/Template.h"
 #include "platform/ui/UILabel.h"
 #include "UiFixture.h"
 
@@ -65,6 +66,9 @@ TEST_F(UILayoutInvalidationTest, EachInputLaysOutTheWidgetAndWhatIsAnchoredToIt)
         // A window of another shape widens the root's space; one of the same shape only scales it.
         {"window reshaped", [](auto& t) { t.ui().SetScreenSize(1024, 768); }, {1016, 8}, 2},
         {"window scaled", [](auto& t) { t.ui().SetScreenSize(1920, 1080); }, {1905, 15}, 0},
+        // Twice the reference width: half a pixel per unit, and the root's space twice as tall.
+        {"root's reference size changed", [](auto& t) { t.root().manualWidth = 2560; }, {1275, 5}, 2},
+        {"player's UI scale changed", [](auto& t) { t.ui().SetUiScale(2.0f); }, {1260, 20}, 2},
         {"panel anchor changed", [](auto& t) { t.panel.rightAnchor = UIAnchor::At(1, -110); }, {1170, 10}, 2},
         {"panel pivot changed", [](auto& t) { t.panel.pivot = {0, 0}; }, {1270, 10}, 2},
         {"badge anchor changed", [](auto& t) { t.badge.topAnchor = UIAnchor::At(1, -30); }, {1270, 40}, 1},
@@ -85,6 +89,8 @@ TEST_F(UILayoutInvalidationTest, EachInputLaysOutTheWidgetAndWhatIsAnchoredToIt)
         EXPECT_EQ(ui().lastLayoutCount(), 0) << "settled";
         // Back to the starting layout for the next case.
         ui().SetScreenSize(1280, 720);
+        ui().SetUiScale(1.0f);
+        root().manualWidth = UIRoot::kReferenceWidth;
         panel.rightAnchor = UIAnchor::At(1, -10);
         panel.pivot = {0.5f, 0.5f};
         badge.topAnchor = UIAnchor::At(1, 0);
@@ -109,6 +115,17 @@ TEST_F(UILayoutInvalidationTest, AWidgetHiddenWhileItsTargetChangedCatchesUpWhen
     ui().SetScreenSize(1280, 720);
     Step();
     holder.SetActive(true);
+    Step();
+    EXPECT_EQ(BadgeCorner(), Vector2(1270, 10));
+}
+
+TEST_F(UILayoutInvalidationTest, AnAnchorTargetAddedOrDestroyedInBetweenIsFollowed) {
+    // A 100x100 widget on the holder (at the panel's middle) becomes the badge's target.
+    holder.AddComponent<UIWidget>();
+    Step();
+    EXPECT_EQ(BadgeCorner(), Screen(50, 50));
+    Destroy(*holder.GetComponent<UIWidget>());
+    Step();
     Step();
     EXPECT_EQ(BadgeCorner(), Vector2(1270, 10));
 }
