@@ -165,6 +165,70 @@ TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsSilentAndDestroyedComponentsD
     EXPECT_EQ(journal, twoFrames);
 }
 
+// The hook lists hold only live components: one that comes back to life, even in the middle of a
+// pass, runs exactly when it would had it been visited all along, once, in creation order.
+TEST_F(LifecycleTest, ComponentsComingBackToLifeRunInTheirPlaceOnce) {
+    class Ticker : public Component {
+    public:
+        std::string label;
+        void Update() override { journal.push_back(label + ".Update"); }
+        void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    };
+    // Created between the two tickers; in its Update, wakes the one before and the one after it.
+    class Waker : public Component {
+    public:
+        GameObject* before = nullptr;
+        Ticker* after = nullptr;
+        bool wake = false;
+        void Update() override {
+            journal.push_back("waker.Update");
+            if (!wake) return;
+            wake = false;
+            before->SetActive(true);
+            // Switched off and on again in the same pass: still visited once.
+            after->gameObject().SetActive(true);
+            after->gameObject().SetActive(false);
+            after->gameObject().SetActive(true);
+            after->SetEnabled(false);
+            after->SetEnabled(true);
+        }
+    };
+    auto addTicker = [](const std::string& label) -> Ticker& {
+        auto& ticker = GameObject::Create(label).AddComponent<Ticker>();
+        ticker.label = label;
+        return ticker;
+    };
+    Ticker& first = addTicker("first");
+    Waker& waker = GameObject::Create("waker").AddComponent<Waker>();
+    Ticker& second = addTicker("second");
+    waker.before = &first.gameObject();
+    waker.after = &second;
+    const double shortFrame = engine().fixedDeltaTime() / 4;
+    Step(1, shortFrame);
+    first.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+    Step(2, shortFrame);  // both dropped from the lists
+    journal.clear();
+
+    waker.wake = true;
+    Step(1, shortFrame);
+    // The first ticker's turn in this Update pass had passed when it woke; the second's had not.
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Update", "second.Update", "first.LateUpdate",
+                                                 "second.LateUpdate"}));
+    journal.clear();
+
+    // Disabled for a few frames and enabled again between frames.
+    first.SetEnabled(false);
+    Step(3, shortFrame);
+    first.SetEnabled(true);
+    Step(1, shortFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Update", "second.Update", "second.LateUpdate",
+                                                 "waker.Update", "second.Update", "second.LateUpdate",
+                                                 "waker.Update", "second.Update", "second.LateUpdate",
+                                                 "first.Update", "waker.Update", "second.Update",
+                                                 "first.LateUpdate", "second.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, SetActiveRunsEnableHooksOnTheWholeSubtree) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", parent);
