@@ -344,7 +344,9 @@ class Other : public Component {};
 TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
     GameObject& object = GameObject::Create("object");
     EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<Base>().empty());
     Derived& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&derived})) << "nor does the list keep the miss";
     EXPECT_EQ(object.GetComponent<Base>(), &derived) << "a cached miss is forgotten when a component is added";
     EXPECT_EQ(object.GetComponent<Derived>(), &derived);
     Base& plain = object.AddComponent<Base>();
@@ -356,6 +358,8 @@ TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
     Step();
     EXPECT_EQ(object.GetComponent<Base>(), &plain) << "a destroyed component is not found";
     EXPECT_EQ(object.GetComponent<Derived>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<Derived>().empty());
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&plain}));
 
     // During OnDestroy of an object, the components already destroyed are gone from lookups.
     GameObject& pair = GameObject::Create("pair");
