@@ -42,11 +42,11 @@ struct Scene {
             object.transform().SetPosition(Vector3(static_cast<float>(i % 20) * 3.0f, 0, static_cast<float>(i / 20) * 3.0f));
             object.transform().SetEulerAngles(Vector3(0, static_cast<float>(i * 17 % 90), 0));
             if (i % 3 == 0) {
-                object.AddComponent<SphereCollider>().radius = 1.0f;
+                object.AddComponent<SphereCollider>().SetRadius(1.0f);
             } else {
-                object.AddComponent<BoxCollider>().size = Vector3(2.0f, 2.0f, 1.0f + (i % 2));
+                object.AddComponent<BoxCollider>().SetSize(Vector3(2.0f, 2.0f, 1.0f + (i % 2)));
             }
-            object.GetComponents<Collider>().front()->isTrigger = i % 2 == 0;
+            object.GetComponents<Collider>().front()->SetTrigger(i % 2 == 0);
             object.AddComponent<CountingHandler>();
         }
         for (int i = 0; i < kBodies; ++i) {
@@ -56,12 +56,12 @@ struct Scene {
             car.AddComponent<Rigidbody>().isKinematic = true;
             if (i % 2 == 0) {
                 auto& box = car.AddComponent<BoxCollider>();
-                box.size = Vector3(1.8f, 1.4f, 4.2f);
-                box.isTrigger = i % 4 == 0;
+                box.SetSize(Vector3(1.8f, 1.4f, 4.2f));
+                box.SetTrigger(i % 4 == 0);
             } else {
                 auto& capsule = car.AddComponent<CapsuleCollider>();
-                capsule.radius = 0.4f;
-                capsule.isTrigger = true;
+                capsule.SetRadius(0.4f);
+                capsule.SetTrigger(true);
             }
             car.AddComponent<CountingHandler>();
             movers.push_back(&car);

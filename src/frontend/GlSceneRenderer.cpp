@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frontend/SceneShader.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace {
 // or gently curved, and a software rasteriser pays for every instruction per pixel); texts and
 // particles are unlit. Planes are seen from both sides, so a normal facing away from the eye is
 // turned round.
-const char* kVertexShader = R"(#version 330 core
+const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -53,12 +54,8 @@ void main() {
 }
 )";
 
-// Built three times. OPAQUE for surfaces that cover what lies behind them: no discard, so the
-// rasteriser rejects hidden pixels by depth before shading them, and no blending. PLAIN for
-// those without a texture, which then skip the texture read. Neither for blended ones.
-const char* kOpaqueTexturedDefines = "#version 330 core\n#define OPAQUE\n";
-const char* kOpaquePlainDefines = "#version 330 core\n#define OPAQUE\n#define PLAIN\n";
-const char* kBlendedDefines = "#version 330 core\n";
+// Built per kind of surface (see SceneShader.h): OPAQUE for those that cover what lies behind
+// them, TEXTURED for those that read a picture, FOG in a scene with fog.
 const char* kFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vLight;
@@ -67,15 +64,27 @@ uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uDisc;
 uniform vec3 uEye;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 oColor;
+#ifdef FOG
+// How much of a surface's colour is left through fog: e^-x, none taken for x <= 0, to float
+// precision, for less per pixel than the software rasteriser's own exp. 2^-y is split into a
+// power of two, written straight into a float's exponent bits, and the rest, 2^-f for f within
+// half a step of 0, from the first terms of its series.
+float FogKeep(float x) {
+    float y = clamp(x * 1.4426950, 0.0, 126.0);
+    float n = floor(y + 0.5);
+    float t = (y - n) * 0.6931472;
+    float rest = 1.0 - t * (1.0 - t * (0.5 - t * (0.16666667 - t * (0.041666668 - t * 0.0083333338))));
+    return rest * intBitsToFloat((127 - int(n)) << 23);
+}
+#endif
 void main() {
-#ifdef PLAIN
-    vec4 base = uColor;
-#else
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
 #endif
 #ifdef OPAQUE
     base.a = 1.0;
@@ -87,10 +96,9 @@ void main() {
     if (base.a < 0.003) discard;
 #endif
     vec3 rgb = base.rgb * vLight;
-    if (uFog == 1) {
-        float keep = clamp(exp(-uFogDensity * length(vWorld - uEye)), 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, keep);
-    }
+#ifdef FOG
+    rgb = mix(uFogColor, rgb, FogKeep(uFogDensity * length(vWorld - uEye)));
+#endif
     oColor = vec4(rgb, base.a);
 }
 )";
@@ -142,12 +150,13 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    const auto build = [&error](GlProgram& program, const char* defines) {
-        return program.Build(kVertexShader, (std::string(defines) + kFragmentShader).c_str(), error);
-    };
-    if (!build(opaqueTexturedProgram_, kOpaqueTexturedDefines) || !build(opaquePlainProgram_, kOpaquePlainDefines) ||
-        !build(blendedProgram_, kBlendedDefines))
-        return false;
+    // Every kind a surface can be given, so a broken shader fails the start.
+    for (const bool fog : {false, true}) {
+        for (const unsigned kind : {SceneShaderKind(true, false, fog), SceneShaderKind(true, true, fog), SceneShaderKind(false, true, fog)}) {
+            const std::string version = "#version 330 core\n" + SceneShaderDefines(kind);
+            if (!programs_[kind].Build((version + kVertexShader).c_str(), (version + kFragmentShader).c_str(), error)) return false;
+        }
+    }
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
@@ -240,13 +249,14 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     glDisable(GL_CULL_FACE);
     culling_ = false;
     SortMeshes(world, view);
+    const bool fog = world.fog.enabled;
     glDisable(GL_BLEND);
-    PrepareProgram(opaquePlainProgram_, view, world);
-    PrepareProgram(opaqueTexturedProgram_, view, world);
+    PrepareProgram(programs_[SceneShaderKind(true, false, fog)], view, world);
+    PrepareProgram(programs_[SceneShaderKind(true, true, fog)], view, world);
     DrawMeshes(opaque_, true);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    PrepareProgram(blendedProgram_, view, world);
+    PrepareProgram(programs_[SceneShaderKind(false, true, fog)], view, world);
     DrawMeshes(blended_, false);
     glDisable(GL_CULL_FACE);
     culling_ = false;
@@ -266,7 +276,6 @@ void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const
     program.Set("uSunColor", style.sunColor);
     program.Set("uSky", style.skyAmbient);
     program.Set("uGround", style.groundAmbient);
-    program.Set("uFog", world.fog.enabled ? 1 : 0);
     program.Set("uFogColor", Rgb(world.fog.color));
     program.Set("uFogDensity", world.fog.density);
     program.Set("uTexture", 0);
@@ -288,12 +297,12 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
         const bool textured = material && material->mainTexture;
         const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
         const Matrix4 model = renderer->transform().localToWorldMatrix();
-        GlProgram* program = !covers ? &blendedProgram_ : textured ? &opaqueTexturedProgram_ : &opaquePlainProgram_;
+        const unsigned kind = SceneShaderKind(covers, textured, world.fog.enabled);
         if (covers) {
-            opaque_.push_back({renderer, program, model, NearestDistance(renderer->shape, model, view.eye)});
+            opaque_.push_back({renderer, kind, model, NearestDistance(renderer->shape, model, view.eye)});
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            blended_.push_back({renderer, program, model, glm::dot(offset, offset)});
+            blended_.push_back({renderer, kind, model, glm::dot(offset, offset)});
         }
     }
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
@@ -336,7 +345,7 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
     batchOf_.clear();
     for (const SortedMesh& entry : meshes) {
         const MeshRenderer* renderer = entry.renderer;
-        const Batch key{entry.program, renderer->shape, renderer->sharedMaterial.get(),
+        const Batch key{entry.kind, renderer->shape, renderer->sharedMaterial.get(),
                         glm::determinant(glm::mat3(entry.model)) < 0.0f, 0, 0};
         std::size_t index = batches_.size();
         if (merge) {
@@ -365,13 +374,13 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(InstanceData)), instances_.data(),
                  GL_STREAM_DRAW);
     for (const Batch& batch : batches_) {
-        if (batch.program != program_) {
-            program_ = batch.program;
+        if (&programs_[batch.kind] != program_) {
+            program_ = &programs_[batch.kind];
             program_->Use();
         }
         SetCulling(batch.shape, batch.mirrored);
         program_->Set("uColor", batch.material ? batch.material->color : Color::White());
-        if (batch.program != &opaquePlainProgram_) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
+        if (batch.kind & kSceneTextured) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
         shapes_[ShapeIndex(batch.shape)]->DrawInstances(instanceBuffer_, static_cast<GLintptr>(batch.first * sizeof(InstanceData)),
                                                         static_cast<GLsizei>(batch.count));
     }

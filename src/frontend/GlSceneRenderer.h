@@ -15,6 +15,7 @@
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
 #include "frontend/RenderStyle.h"
+#include "frontend/SceneShader.h"
 #include "platform/render/RenderWorld.h"
 
 namespace forecourt {
@@ -43,7 +44,7 @@ private:
     };
     struct SortedMesh {
         const MeshRenderer* renderer;
-        GlProgram* program;
+        unsigned kind;  // of shader (SceneShader.h)
         Matrix4 model;
         float distance;  // squared, from the eye
     };
@@ -55,13 +56,13 @@ private:
     void SortMeshes(const RenderWorld& world, const View& view);
     // Meshes of one shape, program and material (and winding) drawn in one call.
     struct Batch {
-        GlProgram* program;
+        unsigned kind;
         MeshShape shape;
         const Material* material;
         bool mirrored;
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
-            return program == other.program && shape == other.shape && material == other.material && mirrored == other.mirrored;
+            return kind == other.kind && shape == other.shape && material == other.material && mirrored == other.mirrored;
         }
     };
     // With `merge`, copies of one draw anywhere in the list join its first one's batch.
@@ -75,10 +76,8 @@ private:
 
     TextureCache& textures_;
     TextCache& texts_;
-    GlProgram opaqueTexturedProgram_;
-    GlProgram opaquePlainProgram_;
-    GlProgram blendedProgram_;
-    GlProgram* program_ = &blendedProgram_;  // the one in use
+    GlProgram programs_[kSceneShaderKinds];  // by kind, the ones surfaces are given
+    GlProgram* program_ = nullptr;           // the one in use
     std::vector<SortedMesh> opaque_, blended_;
     std::vector<Batch> batches_;
     std::vector<std::size_t> batchOf_;

@@ -32,8 +32,8 @@ MaterialPtr Paint(const char* name, const Color& colour) { return Material::Crea
 GameObject& Zone(std::string name, Transform& parent, const Vector3& centre, const Vector3& size, float yaw = 0.0f) {
     GameObject& zone = Empty(std::move(name), &parent, centre, Vector3(0.0f, yaw, 0.0f));
     BoxCollider& box = zone.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
+    box.SetTrigger(true);
+    box.SetSize(size);
     return zone;
 }
 

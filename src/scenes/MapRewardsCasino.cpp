@@ -166,8 +166,8 @@ void MapRewardsBuilder::BuildWheelFace(Transform& wheel, bool withTriggers) {
             trigger.tag = Pointer::kCellTag;
             trigger.transform().SetLocalPosition({kWheelRadius * std::sin(radians), kWheelRadius * std::cos(radians), 0.0f});
             auto& collider = trigger.AddComponent<SphereCollider>();
-            collider.isTrigger = true;
-            collider.radius = kCellTriggerRadius;
+            collider.SetTrigger(true);
+            collider.SetRadius(kCellTriggerRadius);
         }
     }
     SpriteOf("Hub", wheel, "circle", 54, 54, Vector2(0.0f), shift_layout::kMoney).depth = 6;
@@ -193,8 +193,8 @@ void MapRewardsBuilder::BuildWheelContainer() {
     GameObject& pointer = GameObject::Create("Pointer", &spot.transform());
     pointer.transform().SetLocalPosition({0.0f, kWheelRadius, 0.0f});
     auto& collider = pointer.AddComponent<SphereCollider>();
-    collider.isTrigger = true;
-    collider.radius = kPointerTriggerRadius;
+    collider.SetTrigger(true);
+    collider.SetRadius(kPointerTriggerRadius);
     pointer.AddComponent<Rigidbody>().isKinematic = true;
     Pointer& tick = pointer.AddComponent<Pointer>();
     tick.pointerSound = ShiftSceneLook::LoadSound("wheel_tick", "Wheel");

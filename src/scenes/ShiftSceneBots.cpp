@@ -157,9 +157,9 @@ void ShiftSceneBuilder::BuildBots() {
         GameObject& object = Empty("Bot_FillingWorker_" + std::to_string(i), &site_->transform(), at);
         object.tag = shift_tags::kBot;
         CapsuleCollider& body = object.AddComponent<CapsuleCollider>();
-        body.radius = kBotRadius;
-        body.height = kBotHeight;
-        body.center = Vector3(0.0f, kBotHeight / 2, 0.0f);
+        body.SetRadius(kBotRadius);
+        body.SetHeight(kBotHeight);
+        body.SetCenter(Vector3(0.0f, kBotHeight / 2, 0.0f));
         object.AddComponent<Rigidbody>().isKinematic = true;
         NavigationAgent& agent = object.AddComponent<NavigationAgent>();
         agent.radius = kBotRadius;

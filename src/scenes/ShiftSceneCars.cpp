@@ -48,9 +48,9 @@ void BuildDriving(GameObject& root, const CarShape& shape) {
 
     // The zone in which a person beside the car holds it.
     BoxCollider& personZone = root.AddComponent<BoxCollider>();
-    personZone.isTrigger = true;
-    personZone.center = CarHullCentre(shape) + Vector3(0.0f, 0.0f, (kPersonZoneAhead - kPersonZoneBehind) / 2);
-    personZone.size = CarHullSize(shape) + Vector3(2.0f * kPersonZoneSide, 0.0f, kPersonZoneAhead + kPersonZoneBehind);
+    personZone.SetTrigger(true);
+    personZone.SetCenter(CarHullCentre(shape) + Vector3(0.0f, 0.0f, (kPersonZoneAhead - kPersonZoneBehind) / 2));
+    personZone.SetSize(CarHullSize(shape) + Vector3(2.0f * kPersonZoneSide, 0.0f, kPersonZoneAhead + kPersonZoneBehind));
     root.AddComponent<CarMustDontMoveIfCollisionWithPlayer>();
 }
 
@@ -61,8 +61,8 @@ void BuildFuelCap(GameObject& root, const CarShape& shape, DirectionCar filler, 
     GameObject& cap = Empty("FuelCap", &root.transform(),
                             Vector3(side * (shape.size.x / 2 + 0.01f), kRideHeight + shape.size.y * 0.7f, -shape.size.z / 2 + 0.95f));
     SphereCollider& trigger = cap.AddComponent<SphereCollider>();
-    trigger.isTrigger = true;
-    trigger.radius = kCapRadius;
+    trigger.SetTrigger(true);
+    trigger.SetRadius(kCapRadius);
 
     GameObject& hinge = Empty("CapHinge", &cap.transform(), Vector3(0.0f, 0.0f, 0.09f));
     Shape("CapLid", &hinge.transform(), MeshShape::Box, palette.cap, Vector3(0.0f, 0.0f, -0.09f), Vector3(0.03f, 0.17f, 0.18f));
@@ -90,8 +90,8 @@ GameObject& BuildCar(Transform* parent, const CarShape& shape, DirectionCar fill
     GameObject& hull = Empty("Hull", &root.transform(), Vector3(0.0f));
     hull.layer = kCarLayer;
     BoxCollider& solid = hull.AddComponent<BoxCollider>();
-    solid.center = CarHullCentre(shape);
-    solid.size = CarHullSize(shape);
+    solid.SetCenter(CarHullCentre(shape));
+    solid.SetSize(CarHullSize(shape));
     auto coloured = BuildCarLooks(hull.transform(), shape, palette, palette.bodies.front());
     BuildFuelCap(root, shape, filler, palette, std::move(coloured));
     return root;

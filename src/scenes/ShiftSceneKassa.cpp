@@ -47,8 +47,8 @@ void ShiftSceneBuilder::BuildKassa() {
     if (Transform* kiosk = site_->transform().Find("CashDesk")) {
         GameObject& zone = Empty("Kassa", kiosk, kKassaZoneCenter);
         BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = kKassaZoneSize;
+        box.SetTrigger(true);
+        box.SetSize(kKassaZoneSize);
         zone.AddComponent<Kassa>();
     }
     BuildKassaPanel(*hud_);

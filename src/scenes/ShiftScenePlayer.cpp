@@ -32,9 +32,9 @@ void ShiftSceneBuilder::BuildPlayer() {
     player.tag = shift_tags::kPlayer;
     game_->player = player;
     CharacterController& body = player.AddComponent<CharacterController>();
-    body.radius = kPlayerRadius;
-    body.height = kPlayerHeight;
-    body.center = Vector3(0.0f, kPlayerHeight / 2, 0.0f);
+    body.SetRadius(kPlayerRadius);
+    body.SetHeight(kPlayerHeight);
+    body.SetCenter(Vector3(0.0f, kPlayerHeight / 2, 0.0f));
 
     GameObject& eyes = Empty("PlayerEyes", &player.transform(), Vector3(0.0f, kEyeHeight, 0.0f));
     eyes.tag = Camera::kMainCameraTag;
@@ -105,8 +105,8 @@ void ShiftSceneBuilder::BuildOrderZones() {
     for (const Ref<HoseFuel>& pump : game_->hoseFuels_All) {
         GameObject& zone = Empty("AreaTakeOrder", &pump->transform(), kOrderZoneCenter);
         BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = kOrderZoneSize;
+        box.SetTrigger(true);
+        box.SetSize(kOrderZoneSize);
         zone.AddComponent<AreaTakeOrder>();
     }
 }

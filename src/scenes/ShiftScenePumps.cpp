@@ -58,9 +58,9 @@ HoseFuel& ShiftSceneBuilder::BuildPump(int index, const PumpPlace& place, Transf
                                Vector3(place.islandX + place.faceSide * kPumpFromIsland, 0.0f, 0.0f), Vector3(0.0f, yaw, 0.0f));
     object.tag = shift_tags::kTriggerStay;
     BoxCollider& zone = object.AddComponent<BoxCollider>();
-    zone.isTrigger = true;
-    zone.size = kStopZoneSize;
-    zone.center = kStopZoneCenter;
+    zone.SetTrigger(true);
+    zone.SetSize(kStopZoneSize);
+    zone.SetCenter(kStopZoneCenter);
 
     HoseFuel& pump = object.AddComponent<HoseFuel>();
     pump.speedFueling = kSpeedFueling;

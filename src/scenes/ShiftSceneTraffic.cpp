@@ -68,8 +68,8 @@ Stretch Lane(const char* name, float z, float fromX, float toX, bool inverse) {
 void Zone(const char* name, Transform& site, const Vector3& centre, const Vector3& size, bool choice) {
     GameObject& zone = Empty(name, &site, centre);
     BoxCollider& box = zone.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = size;
+    box.SetTrigger(true);
+    box.SetSize(size);
     if (choice) {
         zone.AddComponent<TriggerChoiceRoute>();
     } else {
@@ -115,8 +115,8 @@ void ShiftSceneBuilder::BuildTraffic() {
 
     GameObject& line = Empty("GiveWayLine", &site, kGiveWayCentre);
     BoxCollider& box = line.AddComponent<BoxCollider>();
-    box.isTrigger = true;
-    box.size = kGiveWaySize;
+    box.SetTrigger(true);
+    box.SetSize(kGiveWaySize);
     GiveWayZone& giveWay = line.AddComponent<GiveWayZone>();
     giveWay.watchCentre = kGiveWayWatchCentre;
     giveWay.watchSize = kGiveWayWatchSize;

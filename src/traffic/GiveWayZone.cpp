@@ -13,7 +13,7 @@ namespace {
 // The driver of a car's solid body; the car's zones and cap do not count, or a car would wait
 // for its own trigger.
 CarDriver* DriverOfBody(const Collider& other) {
-    if (other.isTrigger) return nullptr;
+    if (other.isTrigger()) return nullptr;
     const Rigidbody* body = other.attachedRigidbody();
     return body ? body->GetComponent<CarDriver>() : nullptr;
 }

@@ -4,6 +4,7 @@
 // skipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "frontend/GameWindow.h"
@@ -91,6 +92,33 @@ TEST_F(GlRenderTest, FogTurnsDistantThingsToItsColour) {
     const Color middle = Pixel(32, 24);
     EXPECT_GT(middle.g, 0.95f);
     EXPECT_GT(middle.b, 0.95f);
+}
+
+TEST_F(GlRenderTest, FogLeavesTheShareOfColourItsDensityGives) {
+    camera_->Render();
+    const float clear = Pixel(32, 24).r;
+    ASSERT_GT(clear, 0.4f);
+    FogSettings& fog = engine().System<RenderWorld>().fog;
+    fog.enabled = true;
+    fog.color = Color(0, 0, 0, 1);
+    // The box's face is 4.5 units in front of the eye: e^(-density * 4.5) of its colour is left.
+    const struct {
+        float density, keep;
+    } cases[] = {
+        {-std::log(0.9f) / 4.5f, 0.9f}, {-std::log(0.5f) / 4.5f, 0.5f}, {-std::log(0.2f) / 4.5f, 0.2f},
+        {-std::log(0.03f) / 4.5f, 0.03f}, {1000.0f, 0.0f},  // far past the smallest float
+        {-1.0f, 1.0f},                                     // a negative density takes nothing
+    };
+    for (const auto& c : cases) {
+        fog.density = c.density;
+        camera_->Render();
+        EXPECT_NEAR(Pixel(32, 24).r, clear * c.keep, 1.5f / 255.0f) << c.density;
+    }
+    // Fog switched off takes the fogless shaders again.
+    fog.density = 1000.0f;
+    fog.enabled = false;
+    camera_->Render();
+    EXPECT_EQ(Pixel(32, 24).r, clear);
 }
 
 TEST_F(GlRenderTest, AMaterialTextureTintsTheSurface) {

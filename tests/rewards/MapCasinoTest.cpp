@@ -263,14 +263,14 @@ TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPassesThroughTheSoundPlayer
             const float angle = glm::radians(30.0f * static_cast<float>(cell));
             object.transform().SetLocalPosition({150.0f * std::sin(angle), 150.0f * std::cos(angle), 0.0f});
             auto& collider = object.AddComponent<SphereCollider>();
-            collider.isTrigger = true;
-            collider.radius = 20.0f;
+            collider.SetTrigger(true);
+            collider.SetRadius(20.0f);
         }
         GameObject& tip = GameObject::Create("Pointer", *casino.WheelContainer);
         tip.transform().SetLocalPosition({0.0f, 150.0f, 0.0f});
         auto& collider = tip.AddComponent<SphereCollider>();
-        collider.isTrigger = true;
-        collider.radius = 12.0f;
+        collider.SetTrigger(true);
+        collider.SetRadius(12.0f);
         tip.AddComponent<Rigidbody>().isKinematic = true;
         pointer = &tip.AddComponent<Pointer>();
         pointer->pointerSound = tick;

@@ -63,9 +63,9 @@ protected:
     // Whether an attendant standing at `p` touches the desk zone (its body is a third of a metre round).
     bool InDeskZone(const Vector3& p) {
         const auto& zone = *Kassa::Instance->GetComponent<BoxCollider>();
-        const Vector3 centre = Kassa::Instance->transform().TransformPoint(zone.center);
+        const Vector3 centre = Kassa::Instance->transform().TransformPoint(zone.center());
         const float body = 0.3f;
-        return std::fabs(p.x - centre.x) < zone.size.x / 2 + body && std::fabs(p.z - centre.z) < zone.size.z / 2 + body;
+        return std::fabs(p.x - centre.x) < zone.size().x / 2 + body && std::fabs(p.z - centre.z) < zone.size().z / 2 + body;
     }
 
     // Steps frames until `done` or the limit; false when the limit came first.

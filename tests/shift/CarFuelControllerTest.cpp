@@ -249,7 +249,7 @@ TEST_F(CarFuelControllerTest, APersonBesideACarHoldsItUntilTheyLeaveAndThenOnlyI
     GameObject& person = GameObject::Create("Person");
     person.tag = shift_tags::kPlayer;
     person.AddComponent<Rigidbody>().isKinematic = true;
-    person.AddComponent<SphereCollider>().radius = 0.3f;
+    person.AddComponent<SphereCollider>().SetRadius(0.3f);
     const Vector3 ahead = Root(car).transform().TransformPoint(Vector3(0.0f, 1.0f, 3.0f));
     person.transform().SetPosition(ahead);
     Frames(30);

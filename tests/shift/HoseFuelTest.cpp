@@ -58,7 +58,7 @@ protected:
         GameObject& visitor = GameObject::Create(tag);
         visitor.tag = tag;
         visitor.AddComponent<Rigidbody>().isKinematic = true;
-        visitor.AddComponent<SphereCollider>().radius = 0.3f;
+        visitor.AddComponent<SphereCollider>().SetRadius(0.3f);
         visitor.transform().SetPosition(p.transform().TransformPoint(shift_layout::kStopZoneCenter));
         return visitor;
     }
@@ -505,7 +505,7 @@ TEST_F(HoseFuelTest, OnlyItsOwnAttendantIsToldItsPump) {
 
     ownBot.transform().SetPosition(own.transform().TransformPoint(shift_layout::kStopZoneCenter));
     ownBot.gameObject().AddComponent<Rigidbody>().isKinematic = true;
-    ownBot.gameObject().AddComponent<SphereCollider>().radius = 0.3f;
+    ownBot.gameObject().AddComponent<SphereCollider>().SetRadius(0.3f);
     PhysicsSteps();
     EXPECT_EQ(ownBot.curHose.get(), &own);
     EXPECT_FALSE(otherBot.curHose);

@@ -189,7 +189,7 @@ TEST_F(KassaTest, OnlyThePumpsWorkingAttendantPaysAtTheDesk) {
         Bot_FillingWorker& bot = GiveBot(p);
         if (!c.working) p.bot.reset();
         bot.gameObject().AddComponent<Rigidbody>().isKinematic = true;
-        bot.gameObject().AddComponent<SphereCollider>().radius = 0.3f;
+        bot.gameObject().AddComponent<SphereCollider>().SetRadius(0.3f);
         bot.transform().SetPosition(Kassa::Instance->transform().position());
         Frames(4);
         EXPECT_EQ(p.state, c.after);

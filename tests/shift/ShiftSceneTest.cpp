@@ -43,7 +43,7 @@ TEST_F(ShiftSceneTest, FourPumpsInWorkplaceOrderTwoPerSide) {
         EXPECT_EQ(p.gameObject().tag, shift_tags::kTriggerStay);
         const auto* zone = p.GetComponent<BoxCollider>();
         ASSERT_NE(zone, nullptr);
-        EXPECT_TRUE(zone->isTrigger);
+        EXPECT_TRUE(zone->isTrigger());
         EXPECT_TRUE(p.circuit);
         EXPECT_TRUE(p.sound_hoseIn && p.sound_hoseOut && p.sound_Filling && p.sound_FillingEnd);
         EXPECT_TRUE(p.sound_Filling->loop);

@@ -48,8 +48,8 @@ protected:
         GameObject& hull = GameObject::Create("Hull", root);
         hull.layer = kCars;
         BoxCollider& box = hull.AddComponent<BoxCollider>();
-        box.size = Vector3(1.8f, 1.4f, 4.4f);
-        box.center = Vector3(0.0f, 0.7f, 0.0f);
+        box.SetSize(Vector3(1.8f, 1.4f, 4.4f));
+        box.SetCenter(Vector3(0.0f, 0.7f, 0.0f));
         return driver;
     }
     static Rigidbody& Body(CarDriver& car) { return *car.GetComponent<Rigidbody>(); }

@@ -49,7 +49,7 @@ protected:
         std::vector<std::pair<const CarDriver*, WorldShape>> hulls;
         for (const CarDriver* car : engine().FindObjectsOfType<CarDriver>())
             for (const BoxCollider* box : car->gameObject().GetComponentsInChildren<BoxCollider>())
-                if (!box->isTrigger) hulls.emplace_back(car, box->ComputeWorldShape());
+                if (!box->isTrigger()) hulls.emplace_back(car, box->ComputeWorldShape());
         std::vector<std::string> pairs;
         for (std::size_t a = 0; a < hulls.size(); ++a)
             for (std::size_t b = a + 1; b < hulls.size(); ++b)

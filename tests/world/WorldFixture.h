@@ -20,15 +20,15 @@ protected:
         GameObject& player = GameObject::Create("Player");
         player.tag = tag;
         player.transform().SetPosition(at);
-        player.AddComponent<CharacterController>().center = Vector3(0.0f, 0.9f, 0.0f);
+        player.AddComponent<CharacterController>().SetCenter(Vector3(0.0f, 0.9f, 0.0f));
         return player;
     }
     static GameObject& MakeZone(std::string name, const Vector3& centre, const Vector3& size = Vector3(4.0f)) {
         GameObject& zone = GameObject::Create(std::move(name));
         zone.transform().SetPosition(centre);
         BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.isTrigger = true;
-        box.size = size;
+        box.SetTrigger(true);
+        box.SetSize(size);
         return zone;
     }
     void Frames(int count) { Step(count, kFrame); }

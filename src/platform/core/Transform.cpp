@@ -16,8 +16,12 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localPosition_ = LocalPositionOf(world);
     Touch();
+}
+
+Vector3 Transform::LocalPositionOf(const Vector3& world) const {
+    return parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
 Quaternion Transform::rotation() const {
@@ -29,13 +33,19 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    localRotation_ = LocalRotationOf(world);
     Touch();
 }
 
+Quaternion Transform::LocalRotationOf(const Quaternion& world) const {
+    return glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+}
+
 void Transform::SetPositionAndRotation(const Vector3& world, const Quaternion& worldRotation) {
-    SetPosition(world);
-    SetRotation(worldRotation);
+    // Each local value depends only on the parent, so both can be set before the one stamp.
+    localPosition_ = LocalPositionOf(world);
+    localRotation_ = LocalRotationOf(worldRotation);
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -87,6 +97,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++hierarchyChanges_;
     Touch();
 }
 
@@ -99,6 +110,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     const bool wasRoot = parent_ == nullptr;
     DetachFromParent();
     parent_ = newParent;
+    ++hierarchyChanges_;
     Touch();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {

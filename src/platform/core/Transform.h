@@ -47,6 +47,7 @@ public:
     void SetRotation(const Quaternion& world);
     Vector3 eulerAngles() const { return ToEulerDegrees(rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerDegrees(degrees)); }
+    // One change of the world placement (one stamp handed down the subtree, not two).
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
     // Product of the scales up the chain (exact without rotated, non-uniform parents).
     Vector3 lossyScale() const;
@@ -69,6 +70,11 @@ public:
     // Changes whenever the world placement may have changed: this object or an ancestor got new
     // local values or a new parent. Caches of world values built from this object compare it.
     std::uint64_t worldStamp() const { return worldStamp_; }
+    // The stamp of the latest change of any transform: while it stays, no world placement
+    // anywhere has changed, so caches over many objects can skip checking each one.
+    static std::uint64_t lastChange() { return lastStamp_; }
+    // Rises whenever any transform gets a new parent or leaves one.
+    static std::uint64_t hierarchyChanges() { return hierarchyChanges_; }
 
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -87,12 +93,15 @@ private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    Vector3 LocalPositionOf(const Vector3& world) const;
+    Quaternion LocalRotationOf(const Quaternion& world) const;
     // Every change of local values or parent takes a fresh stamp from one rising counter and hands
     // it down the subtree, so a world stamp is never seen twice for different placements. Moves
     // are far fewer than the asks for world values (physics queries ask many times a step).
     void Touch() { StampSubtree(++lastStamp_); }
     void StampSubtree(std::uint64_t stamp);
     static inline std::uint64_t lastStamp_ = 0;
+    static inline std::uint64_t hierarchyChanges_ = 0;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -12,11 +12,9 @@ WorldShape BoxCollider::ComputeWorldShape() const {
         const Vector3 column(toWorld[i]);
         const float scale = glm::length(column);
         axes[i] = scale > 1e-9f ? column / scale : Vector3(i == 0, i == 1, i == 2);
-        half[i] = 0.5f * size[i] * scale;
+        half[i] = 0.5f * size_[i] * scale;
     }
-    return WorldShape::Box(Vector3(toWorld * Vector4(center, 1.0f)), axes, half);
+    return WorldShape::Box(Vector3(toWorld * Vector4(center(), 1.0f)), axes, half);
 }
-
-Collider::ShapeValues BoxCollider::shapeValues() const { return {center, size}; }
 
 }  // namespace forecourt

@@ -5,12 +5,17 @@ namespace forecourt {
 
 class BoxCollider : public Collider {
 public:
-    Vector3 size{1.0f};  // full edge lengths in local space
+    // Full edge lengths in local space.
+    const Vector3& size() const { return size_; }
+    void SetSize(const Vector3& size) {
+        size_ = size;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
 
-protected:
-    ShapeValues shapeValues() const override;
+private:
+    Vector3 size_{1.0f};
 };
 
 }  // namespace forecourt

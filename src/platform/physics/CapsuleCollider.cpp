@@ -23,11 +23,7 @@ WorldShape CapsuleCollider::CapsuleShape(const Transform& transform, const Vecto
 }
 
 WorldShape CapsuleCollider::ComputeWorldShape() const {
-    return CapsuleShape(transform(), center, radius, height, direction);
-}
-
-Collider::ShapeValues CapsuleCollider::shapeValues() const {
-    return {center, Vector3(0.0f), radius, height, static_cast<int>(direction)};
+    return CapsuleShape(transform(), center(), radius_, height_, direction_);
 }
 
 }  // namespace forecourt

@@ -7,17 +7,32 @@ enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 
 class CapsuleCollider : public Collider {
 public:
-    float radius = 0.5f;
-    float height = 2.0f;  // end to end, caps included, along `direction`
-    CapsuleAxis direction = CapsuleAxis::Y;
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
+    // End to end, caps included, along `direction`.
+    float height() const { return height_; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
+    CapsuleAxis direction() const { return direction_; }
+    void SetDirection(CapsuleAxis direction) {
+        direction_ = direction;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
     // The same capsule for any collider that is one (the character controller).
     static WorldShape CapsuleShape(const Transform& transform, const Vector3& center, float radius, float height,
                                    CapsuleAxis direction);
 
-protected:
-    ShapeValues shapeValues() const override;
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    CapsuleAxis direction_ = CapsuleAxis::Y;
 };
 
 }  // namespace forecourt

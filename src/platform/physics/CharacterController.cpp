@@ -17,7 +17,7 @@ constexpr int kResolveRounds = 4;
 }  // namespace
 
 WorldShape CharacterController::ComputeWorldShape() const {
-    return CapsuleCollider::CapsuleShape(transform(), center, radius, height, CapsuleAxis::Y);
+    return CapsuleCollider::CapsuleShape(transform(), center(), radius_, height_, CapsuleAxis::Y);
 }
 
 Vector3 CharacterController::Move(const Vector3& delta) {
@@ -26,7 +26,7 @@ Vector3 CharacterController::Move(const Vector3& delta) {
     const Vector3 start = transform().position();
     const float length = glm::length(flat);
     if (length > 0.0f) {
-        const float step = std::max(radius * 0.5f, 0.01f);
+        const float step = std::max(radius_ * 0.5f, 0.01f);
         const int pieces = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxPieces);
         const Vector3 piece = flat / static_cast<float>(pieces);
         for (int i = 0; i < pieces; ++i) {
@@ -60,7 +60,5 @@ void CharacterController::ResolveOverlaps() {
         if (!pushed) return;
     }
 }
-
-Collider::ShapeValues CharacterController::shapeValues() const { return {center, Vector3(0.0f), radius, height}; }
 
 }  // namespace forecourt

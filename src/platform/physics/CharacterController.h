@@ -10,8 +10,16 @@ namespace forecourt {
 
 class CharacterController : public Collider {
 public:
-    float radius = 0.4f;
-    float height = 1.8f;
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
+    float height() const { return height_; }
+    void SetHeight(float height) {
+        height_ = height;
+        ShapeChanged();
+    }
     int collisionMask = LayerMask::kEverything;
 
     WorldShape ComputeWorldShape() const override;
@@ -23,11 +31,10 @@ public:
     // True when the last Move was shortened by an obstacle.
     bool blocked() const { return blocked_; }
 
-protected:
-    ShapeValues shapeValues() const override;
-
 private:
     void ResolveOverlaps();
+    float radius_ = 0.4f;
+    float height_ = 1.8f;
     bool blocked_ = false;
 };
 

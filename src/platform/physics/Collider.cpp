@@ -13,15 +13,20 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-const WorldShape& Collider::worldShape() const {
-    const std::uint64_t stamp = transform().worldStamp();
-    const ShapeValues values = shapeValues();
-    if (keptWorldStamp_ != stamp || !keptValues_.SameAs(values)) {
-        keptShape_ = ComputeWorldShape();
-        keptValues_ = values;
-        keptWorldStamp_ = stamp;
-    }
-    return keptShape_;
+void Collider::SetTrigger(bool isTrigger) {
+    isTrigger_ = isTrigger;
+    ++settingsChanges_;
+}
+
+void Collider::SetCenter(const Vector3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void Collider::KeepWorldShape() const {
+    keptShape_ = ComputeWorldShape();
+    keptWorldStamp_ = transform().worldStamp();
+    keptShapeSerial_ = ++shapesBuilt_;
 }
 
 bool Collider::ContainsPoint(const Vector3& worldPoint) const {

@@ -2,7 +2,6 @@
 // Base of the collider shapes. A collider belongs to the physics world while it is enabled on an
 // active object; leaving (disable, deactivation, destruction) ends its trigger contacts at once.
 // Its shape is given in the object's local space (centre and size), scaled and turned with it.
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -16,12 +15,17 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
-    bool isTrigger = false;
-    Vector3 center{0.0f};
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool isTrigger);
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& center);
 
     // The shape where the object is now, kept between asks until the object or an ancestor
-    // changes or one of the collider's own shape values does; valid until the next ask.
-    const WorldShape& worldShape() const;
+    // changes or one of the collider's own shape values is set; valid until the next ask.
+    const WorldShape& worldShape() const {
+        if (keptWorldStamp_ != transform().worldStamp()) KeepWorldShape();
+        return keptShape_;
+    }
     // The same shape built afresh.
     virtual WorldShape ComputeWorldShape() const = 0;
     // A collider that moves the way a body does without one (the character controller).
@@ -38,35 +42,34 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
+    // A new number each time the kept shape is built anew: an unchanged number means the very same shape.
+    std::uint64_t worldShapeSerial() const {
+        worldShape();
+        return keptShapeSerial_;
+    }
+
+    // Rises whenever any collider anywhere is set to a new shape or turned into or out of a
+    // trigger, so that whoever keeps shapes or the list of solids of many colliders can tell
+    // with one compare that none of them was set anew.
+    static std::uint64_t settingsChanges() { return settingsChanges_; }
+
 protected:
-    // Every value besides the transform that a collider's shape is built from. The shape values
-    // are plain fields that game code may set at any time, so the kept shape is checked against
-    // them on every ask.
-    struct ShapeValues {
-        Vector3 center{0.0f};
-        Vector3 size{0.0f};
-        float radius = 0.0f;
-        float height = 0.0f;
-        int axis = 0;
-        // Bit for bit: the same bits always build the same shape, NaN included.
-        bool SameAs(const ShapeValues& other) const {
-            return SameBits(center, other.center) && SameBits(size, other.size) && SameBits(radius, other.radius) &&
-                   SameBits(height, other.height) && axis == other.axis;
-        }
-        static bool SameBits(float a, float b) {
-            return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-        }
-        static bool SameBits(const Vector3& a, const Vector3& b) {
-            return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-        }
-    };
-    virtual ShapeValues shapeValues() const = 0;
+    // Every setter of a value the shape is built from calls this: the kept shape is dropped.
+    void ShapeChanged() {
+        keptWorldStamp_ = 0;
+        ++settingsChanges_;
+    }
 
 private:
     friend class PhysicsWorld;
+    void KeepWorldShape() const;
+    static inline std::uint64_t settingsChanges_ = 0;
+    static inline std::uint64_t shapesBuilt_ = 0;
+    bool isTrigger_ = false;
+    Vector3 center_{0.0f};
     mutable WorldShape keptShape_;
-    mutable ShapeValues keptValues_;
-    mutable std::uint64_t keptWorldStamp_ = 0;  // 0: nothing kept yet
+    mutable std::uint64_t keptWorldStamp_ = 0;  // the transform's world stamp of the kept shape; 0: none
+    mutable std::uint64_t keptShapeSerial_ = 0;
     static constexpr std::uint32_t kNotRegistered = 0;
     std::uint32_t worldSerial_ = kNotRegistered;  // set by the world while registered
     std::uint32_t worldSlot_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -38,10 +39,12 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
     Entry entry{&collider, nextSerial_++, collider.worldShape()};
-    entry.isTrigger = collider.isTrigger;
+    entry.isTrigger = collider.isTrigger();
+    solidsStale_ = true;
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
     slotBySerial_[entry.serial] = collider.worldSlot_;
+    sweepOrder_.push_back(SweepKey{0.0f, collider.worldSlot_});
     entries_.push_back(entry);
 }
 
@@ -49,12 +52,19 @@ void PhysicsWorld::Unregister(Collider& collider) {
     const std::uint32_t serial = collider.worldSerial_;
     if (serial == Collider::kNotRegistered) return;
     const std::uint32_t slot = collider.worldSlot_;
+    // The last entry moves into the slot that is let go.
+    const auto lastSlot = static_cast<std::uint32_t>(entries_.size() - 1);
+    sweepOrder_.erase(std::find_if(sweepOrder_.begin(), sweepOrder_.end(),
+                                   [slot](const SweepKey& key) { return key.slot == slot; }));
+    for (SweepKey& key : sweepOrder_)
+        if (key.slot == lastSlot) key.slot = slot;
     if (slot + 1 != entries_.size()) {
         entries_[slot] = entries_.back();
         entries_[slot].collider->worldSlot_ = slot;
         slotBySerial_[entries_[slot].serial] = slot;
     }
     entries_.pop_back();
+    solidsStale_ = true;
     slotBySerial_.erase(serial);
     collider.worldSerial_ = Collider::kNotRegistered;
     EndContactsOf(collider, serial);
@@ -80,7 +90,8 @@ void PhysicsWorld::FixedStepBodies(float dt) {
 
 void PhysicsWorld::FixedStepEvents(float /*dt*/) {
     RefreshEntries();
-    BuildEvents(FindContacts());
+    FindContacts();
+    BuildEvents();
     dispatching_ = true;
     for (PendingEvent& event : pending_) Deliver(event);
     dispatching_ = false;
@@ -89,19 +100,24 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
-        entry.shape = entry.collider->worldShape();
-        entry.isTrigger = entry.collider->isTrigger;
+        const Collider& collider = *entry.collider;
+        if (entry.shapeSerial != collider.worldShapeSerial()) {
+            entry.shape = collider.worldShape();
+            entry.shapeSerial = collider.worldShapeSerial();
+        }
+        entry.isTrigger = collider.isTrigger();
         RefreshBody(entry);
     }
 }
 
 void PhysicsWorld::RefreshBody(Entry& entry) {
     // Finding the body walks the ancestors' components; do it only when the chain or the set of
-    // bodies changed since last time. An unchanged world stamp means no new parent anywhere up
-    // the chain, which spares even the walk that checks.
+    // bodies changed since last time. While no transform anywhere got a new parent, the chain is
+    // the same, which spares even the walk that checks.
     const Transform& transform = entry.collider->transform();
-    if (entry.bodiesVersion == bodiesVersion_ && entry.chainCheckedStamp == transform.worldStamp()) return;
-    entry.chainCheckedStamp = transform.worldStamp();
+    if (entry.bodiesVersion == bodiesVersion_ && entry.chainCheckedHierarchy == Transform::hierarchyChanges())
+        return;
+    entry.chainCheckedHierarchy = Transform::hierarchyChanges();
     const std::uint64_t signature = ChainSignature(transform);
     if (entry.bodiesVersion == bodiesVersion_ && entry.chainSignature == signature) return;
     entry.chainSignature = signature;
@@ -113,59 +129,99 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() {
-    // Sweep along x: entries sorted by the left side of their bounds, each met only by those that
-    // start before it ends. Bounds with a NaN side overlap nothing and would upset the sort.
-    sweepOrder_.clear();
-    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-        const Bounds& bounds = entries_[i].shape.bounds;
-        if (!std::isnan(bounds.min.x) && !std::isnan(bounds.max.x)) sweepOrder_.push_back(i);
+bool PhysicsWorld::Sweeps(const Bounds& bounds) { return !std::isnan(bounds.min.x) && !std::isnan(bounds.max.x); }
+
+void PhysicsWorld::SortSweep() {
+    constexpr float kNowhere = std::numeric_limits<float>::infinity();
+    for (SweepKey& key : sweepOrder_) {
+        const Bounds& bounds = entries_[key.slot].shape.bounds;
+        key.left = Sweeps(bounds) ? bounds.min.x : kNowhere;
     }
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return entries_[a].shape.bounds.min.x < entries_[b].shape.bounds.min.x;
-    });
-    std::vector<Contact> found;
-    for (size_t first = 0; first < sweepOrder_.size(); ++first) {
-        const Entry& left = entries_[sweepOrder_[first]];
-        for (size_t second = first + 1; second < sweepOrder_.size(); ++second) {
-            const Entry& right = entries_[sweepOrder_[second]];
-            if (right.shape.bounds.min.x > left.shape.bounds.max.x) break;
+    // Insertion sort: last step's order is nearly right.
+    for (size_t i = 1; i < sweepOrder_.size(); ++i) {
+        const SweepKey key = sweepOrder_[i];
+        size_t j = i;
+        for (; j > 0 && key.left < sweepOrder_[j - 1].left; --j) sweepOrder_[j] = sweepOrder_[j - 1];
+        sweepOrder_[j] = key;
+    }
+    // Filled field by field: an item put together first and then copied whole is read back
+    // before its parts are written out, which stalls.
+    sweep_.resize(sweepOrder_.size());
+    for (size_t i = 0; i < sweepOrder_.size(); ++i) {
+        const Entry& entry = entries_[sweepOrder_[i].slot];
+        SweepItem& item = sweep_[i];
+        item.bounds = entry.shape.bounds;
+        item.bodyKey = entry.bodyKey;
+        item.slot = sweepOrder_[i].slot;
+        item.isTrigger = entry.isTrigger;
+        item.sweeps = Sweeps(entry.shape.bounds);
+    }
+}
+
+void PhysicsWorld::FindContacts() {
+    // Sweep along x: entries sorted by the left side of their bounds, each met only by those that
+    // start before it ends. Bounds with a NaN side overlap nothing; they sort last and are passed over.
+    SortSweep();
+    found_.clear();
+    for (size_t first = 0; first < sweep_.size(); ++first) {
+        const SweepItem& left = sweep_[first];
+        if (!left.sweeps) continue;
+        for (size_t second = first + 1; second < sweep_.size(); ++second) {
+            const SweepItem& right = sweep_[second];
+            if (!right.sweeps) {
+                if (left.bounds.max.x < std::numeric_limits<float>::infinity()) break;  // all that is left overlaps nothing
+                continue;
+            }
+            if (right.bounds.min.x > left.bounds.max.x) break;
             // The side that moves is tested first (of two bodies, the one registered in the
             // lower slot), so the exact test sees its shapes in one fixed order.
-            const bool leftMoves = left.bodyKey && (!right.bodyKey || sweepOrder_[first] < sweepOrder_[second]);
-            const Entry& mover = leftMoves ? left : right;
-            const Entry& other = leftMoves ? right : left;
+            const bool leftMoves = left.bodyKey && (!right.bodyKey || left.slot < right.slot);
+            const SweepItem& mover = leftMoves ? left : right;
+            const SweepItem& other = leftMoves ? right : left;
             if (!mover.bodyKey) continue;
             if (!mover.isTrigger && !other.isTrigger) continue;
             if (other.bodyKey == mover.bodyKey) continue;
-            if (!mover.shape.bounds.Overlaps(other.shape.bounds)) continue;
-            if (!ShapesOverlap(mover.shape, other.shape)) continue;
-            const bool moverFirst = mover.serial < other.serial;
-            found.push_back(Contact{PairKey(mover.serial, other.serial), moverFirst ? mover.collider : other.collider,
-                                    moverFirst ? other.collider : mover.collider});
+            if (!mover.bounds.Overlaps(other.bounds)) continue;
+            const Entry& moverEntry = entries_[mover.slot];
+            const Entry& otherEntry = entries_[other.slot];
+            const bool moverFirst = moverEntry.serial < otherEntry.serial;
+            const Entry& a = moverFirst ? moverEntry : otherEntry;
+            const Entry& b = moverFirst ? otherEntry : moverEntry;
+            const Contact contact{PairKey(a.serial, b.serial), a.collider, b.collider, a.shapeSerial, b.shapeSerial,
+                                  moverFirst};
+            if (!StillOverlapping(contact) && !ShapesOverlap(moverEntry.shape, otherEntry.shape)) continue;
+            found_.push_back(contact);
         }
     }
-    std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
-    return found;
+    std::sort(found_.begin(), found_.end(), [](const Contact& x, const Contact& y) { return x.key < y.key; });
 }
 
-void PhysicsWorld::BuildEvents(const std::vector<Contact>& now) {
+bool PhysicsWorld::StillOverlapping(const Contact& contact) const {
+    const auto last = std::lower_bound(contacts_.begin(), contacts_.end(), contact.key,
+                                       [](const Contact& x, std::uint64_t key) { return x.key < key; });
+    return last != contacts_.end() && last->key == contact.key && last->shapeSerialA == contact.shapeSerialA &&
+           last->shapeSerialB == contact.shapeSerialB && last->testedAFirst == contact.testedAFirst;
+}
+
+void PhysicsWorld::BuildEvents() {
+    const std::vector<Contact>& now = found_;
     pending_.clear();
-    std::vector<PendingEvent> enters, stays;
+    enters_.clear();
+    stays_.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < now.size()) {
         if (j == now.size() || (i < contacts_.size() && contacts_[i].key < now[j].key)) {
             pending_.push_back(PendingEvent{EventKind::Exit, contacts_[i++]});
         } else if (i == contacts_.size() || now[j].key < contacts_[i].key) {
-            enters.push_back(PendingEvent{EventKind::Enter, now[j++]});
+            enters_.push_back(PendingEvent{EventKind::Enter, now[j++]});
         } else {
-            stays.push_back(PendingEvent{EventKind::Stay, now[j++]});
+            stays_.push_back(PendingEvent{EventKind::Stay, now[j++]});
             ++i;
         }
     }
-    pending_.insert(pending_.end(), enters.begin(), enters.end());
-    pending_.insert(pending_.end(), stays.begin(), stays.end());
-    contacts_ = now;
+    pending_.insert(pending_.end(), enters_.begin(), enters_.end());
+    pending_.insert(pending_.end(), stays_.begin(), stays_.end());
+    contacts_.swap(found_);
 }
 
 void PhysicsWorld::Deliver(PendingEvent& event) {
@@ -280,6 +336,31 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 
 // ---------------------------------------------------------------- queries
 
+const std::vector<PhysicsWorld::Solid>& PhysicsWorld::CurrentSolids() const {
+    if (solidsStale_ || solidsSettingsChanges_ != Collider::settingsChanges()) {
+        solids_.clear();
+        for (const Entry& entry : entries_) {
+            const Collider& collider = *entry.collider;
+            if (collider.isTrigger()) continue;
+            solids_.push_back(Solid{collider.worldShape().bounds, &collider.transform(),
+                                    collider.transform().worldStamp(), entry.collider});
+        }
+        solidsStale_ = false;
+        solidsSettingsChanges_ = Collider::settingsChanges();
+        solidsCheckedAtChange_ = Transform::lastChange();
+    } else if (solidsCheckedAtChange_ != Transform::lastChange()) {
+        for (Solid& solid : solids_) {
+            if (solid.worldStamp == solid.transform->worldStamp()) continue;
+            solid.bounds = solid.collider->worldShape().bounds;
+            solid.worldStamp = solid.transform->worldStamp();
+        }
+        solidsCheckedAtChange_ = Transform::lastChange();
+    }
+    return solids_;
+}
+
+// Both queries reject by bounds before they look at the layer: the same colliders pass, and
+// nearly all are turned away without a look into the collider.
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            RaycastHit* hit) const {
     const float length = glm::length(direction);
@@ -288,27 +369,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
     bool found = false;
     float nearest = maxDistance;
-    for (const Entry& entry : entries_) {
-        const Collider& collider = *entry.collider;
-        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
-        const WorldShape& shape = collider.worldShape();
-        if (!stretch.Overlaps(shape.bounds)) continue;
+    for (const Solid& solid : CurrentSolids()) {
+        if (!stretch.Overlaps(solid.bounds)) continue;
+        const Collider& collider = *solid.collider;
+        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         float distance;
         Vector3 normal;
-        if (!RayHitsShape(shape, origin, unit, nearest, distance, normal)) continue;
+        if (!RayHitsShape(collider.worldShape(), origin, unit, nearest, distance, normal)) continue;
         if (found && distance >= nearest) continue;
         found = true;
         nearest = distance;
-        if (hit) *hit = RaycastHit{entry.collider, origin + unit * distance, normal, distance};
+        if (hit) *hit = RaycastHit{solid.collider, origin + unit * distance, normal, distance};
     }
     return found;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {
     std::vector<Collider*> found;
-    for (const Entry& entry : entries_) {
-        Collider& collider = *entry.collider;
-        if (collider.isTrigger || !LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
+    for (const Solid& solid : CurrentSolids()) {
+        if (!shape.bounds.Overlaps(solid.bounds)) continue;
+        Collider& collider = *solid.collider;
+        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
     return found;

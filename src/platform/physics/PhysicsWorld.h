@@ -68,16 +68,41 @@ private:
         Collider* collider;
         std::uint32_t serial;
         WorldShape shape;
+        std::uint64_t shapeSerial = 0;  // the collider's worldShapeSerial() of `shape`
         const void* bodyKey = nullptr;  // what the collider moves with; null: static
         std::uint64_t chainSignature = 0;
-        std::uint64_t chainCheckedStamp = 0;  // world stamp at the last check of the chain
+        std::uint64_t chainCheckedHierarchy = 0;  // Transform::hierarchyChanges() at the last check of the chain
         std::uint32_t bodiesVersion = 0;
         bool isTrigger = false;
+    };
+    struct SweepKey {
+        float left;  // the left side of the bounds; +infinity for bounds that overlap nothing
+        std::uint32_t slot;
+    };
+    // An entry as the sweep sees it: what decides whether a pair is looked at, packed together.
+    struct SweepItem {
+        Bounds bounds;
+        const void* bodyKey;
+        std::uint32_t slot;
+        bool isTrigger;
+        bool sweeps;  // false: bounds with a NaN x side, which overlap nothing
+    };
+    // A non-trigger collider as the queries see it, in registration-slot order, with the bounds
+    // of its kept shape, so a query's first rejection needs no look into the collider.
+    struct Solid {
+        Bounds bounds;
+        const Transform* transform;
+        std::uint64_t worldStamp;  // the transform's world stamp the bounds were taken under
+        Collider* collider;
     };
     struct Contact {
         std::uint64_t key;
         Collider* a;
         Collider* b;
+        // The shapes the exact test found overlapping, and in which order it saw them: while both
+        // stay the same, the pair still overlaps without testing again.
+        std::uint64_t shapeSerialA = 0, shapeSerialB = 0;
+        bool testedAFirst = false;
     };
     enum class EventKind { Enter, Stay, Exit };
     enum class EventState { Pending, InProgress, Done, Cancelled };
@@ -90,21 +115,36 @@ private:
     };
 
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
+    const std::vector<Solid>& CurrentSolids() const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
-    std::vector<Contact> FindContacts();
-    void BuildEvents(const std::vector<Contact>& now);
+    static bool Sweeps(const Bounds& bounds);
+    void SortSweep();
+    void FindContacts();
+    bool StillOverlapping(const Contact& contact) const;
+    void BuildEvents();
     void Deliver(PendingEvent& event);
     void EndContactsOf(Collider& collider, std::uint32_t serial);
     static void Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
                        const PendingEvent* event);
 
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> sweepOrder_;  // slots by left side of their bounds, kept to spare allocations
+    // Every slot, in the order of the left sides of the bounds at the last step: between steps the
+    // order changes little, so sorting it again is nearly free.
+    std::vector<SweepKey> sweepOrder_;
+    std::vector<SweepItem> sweep_;
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
+    // The solids, rebuilt when a collider joined or left or any collider's settings changed, and
+    // their bounds checked again only when some transform somewhere changed.
+    mutable std::vector<Solid> solids_;
+    mutable bool solidsStale_ = true;
+    mutable std::uint64_t solidsSettingsChanges_ = 0;
+    mutable std::uint64_t solidsCheckedAtChange_ = 0;
     std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Contact> found_;     // this step's contacts while they are found
     std::vector<PendingEvent> pending_;
+    std::vector<PendingEvent> enters_, stays_;  // kept to spare allocations
     bool dispatching_ = false;
     std::uint32_t nextSerial_ = 1;
     std::uint32_t bodiesVersion_ = 1;

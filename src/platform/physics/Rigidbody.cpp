@@ -38,11 +38,18 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 void Rigidbody::Integrate(float dt) {
     if (isKinematic) return;
     DropFrozenVelocity();
-    if (velocity != Vector3(0.0f)) transform().SetPosition(transform().position() + velocity * dt);
+    Transform& placed = transform();
+    const bool moves = velocity != Vector3(0.0f);
     const float spin = glm::length(angularVelocity);
-    if (spin > 1e-7f) {
-        const Quaternion turn = glm::angleAxis(spin * dt, angularVelocity / spin);
-        transform().SetRotation(turn * transform().rotation());
+    const bool turns = spin > 1e-7f;
+    // A value that does not change is not set: setting it would round it through the parent.
+    if (moves && turns) {
+        placed.SetPositionAndRotation(placed.position() + velocity * dt,
+                                      glm::angleAxis(spin * dt, angularVelocity / spin) * placed.rotation());
+    } else if (moves) {
+        placed.SetPosition(placed.position() + velocity * dt);
+    } else if (turns) {
+        placed.SetRotation(glm::angleAxis(spin * dt, angularVelocity / spin) * placed.rotation());
     }
 }
 

@@ -5,12 +5,17 @@ namespace forecourt {
 
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;  // local space; scaled by the largest axis scale
+    // Local space; scaled by the largest axis scale.
+    float radius() const { return radius_; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        ShapeChanged();
+    }
 
     WorldShape ComputeWorldShape() const override;
 
-protected:
-    ShapeValues shapeValues() const override;
+private:
+    float radius_ = 0.5f;
 };
 
 }  // namespace forecourt

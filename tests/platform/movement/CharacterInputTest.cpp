@@ -62,7 +62,7 @@ TEST_F(CharacterInputTest, PlayerWalksWhereItLooksAtWalkOrRunSpeedAndStopsAtWall
 
     auto& wall = GameObject::Create("wall").AddComponent<BoxCollider>();
     wall.transform().SetPosition(Vector3(15, 0, 0));
-    wall.size = Vector3(0.5f, 4, 10);
+    wall.SetSize(Vector3(0.5f, 4, 10));
     Step(100, 0.02);
     EXPECT_LT(player.transform().position().x, 15.0f - 0.25f);
     EXPECT_GT(player.transform().position().x, 14.0f);

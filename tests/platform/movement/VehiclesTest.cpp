@@ -224,7 +224,7 @@ TEST_F(VehiclesTest, CarsQueueBehindOneAnotherThroughTheDriversForwardProbe) {
         GameObject& car = Car<QueueingDriver>(Vector3(0, 0, z), road);
         car.name = name;
         car.layer = QueueingDriver::kCarLayer;
-        car.AddComponent<BoxCollider>().size = Vector3(2.0f, 1.5f, 4.0f);
+        car.AddComponent<BoxCollider>().SetSize(Vector3(2.0f, 1.5f, 4.0f));
         GameObject& nose = GameObject::Create("forward point", car);
         nose.transform().SetLocalPosition(Vector3(0, 0, 2.2f));  // just ahead of the bumper
         auto* driver = car.GetComponent<QueueingDriver>();

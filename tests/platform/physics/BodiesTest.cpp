@@ -56,16 +56,16 @@ TEST_F(BodiesTest, FrozenBodyIgnoresMovePositionButNotUnfrozenAxes) {
 TEST_F(BodiesTest, CharacterIsStoppedBySolidsButWalksThroughTriggers) {
     auto& wall = GameObject::Create("wall").AddComponent<BoxCollider>();
     wall.transform().SetPosition(Vector3(0, 1, 3));
-    wall.size = Vector3(10, 2, 0.2f);
+    wall.SetSize(Vector3(10, 2, 0.2f));
     auto& zone = GameObject::Create("zone").AddComponent<BoxCollider>();
     zone.transform().SetPosition(Vector3(5, 1, 0));
-    zone.isTrigger = true;
+    zone.SetTrigger(true);
 
     auto& walker = GameObject::Create("walker").AddComponent<CharacterController>();
     walker.transform().SetPosition(Vector3(0, 1, 0));
     const Vector3 moved = walker.Move(Vector3(0, 0, 10));
     EXPECT_TRUE(walker.blocked());
-    EXPECT_NEAR(walker.transform().position().z, 3.0f - 0.1f - walker.radius, 0.01f);
+    EXPECT_NEAR(walker.transform().position().z, 3.0f - 0.1f - walker.radius(), 0.01f);
     EXPECT_LT(moved.z, 3.0f);
     EXPECT_FLOAT_EQ(walker.transform().position().y, 1.0f);
 
@@ -87,7 +87,7 @@ TEST_F(BodiesTest, CharacterIsNotPushedByItsOwnSolidParts) {
         auto& walker = player.AddComponent<CharacterController>();
         GameObject& part = c.onChild ? GameObject::Create("tray", player) : player;
         part.transform().SetLocalPosition(c.onChild ? Vector3(0.3f, 0, 0) : Vector3(0.0f));
-        part.AddComponent<BoxCollider>().size = Vector3(0.3f);
+        part.AddComponent<BoxCollider>().SetSize(Vector3(0.3f));
         const Vector3 moved = walker.Move(Vector3(0, 0, 1));
         EXPECT_FALSE(walker.blocked());
         EXPECT_NEAR(glm::length(moved - Vector3(0, 0, 1)), 0.0f, 1e-5f);

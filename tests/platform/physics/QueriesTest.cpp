@@ -8,6 +8,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineFixture.h"
 
@@ -22,7 +23,7 @@ protected:
         object.transform().SetPosition(position);
         object.layer = layer;
         T& collider = object.AddComponent<T>();
-        collider.isTrigger = trigger;
+        collider.SetTrigger(trigger);
         return collider;
     }
 };
@@ -69,7 +70,7 @@ TEST_F(RaycastTest, MissesBeyondReachBesideAndFromInside) {
 
 TEST_F(RaycastTest, SeesCollidersWhereTheyAreNowAndTurnedWithTheirObject) {
     BoxCollider& wall = Place<BoxCollider>("wall", Vector3(0, 0, 5));
-    wall.size = Vector3(4, 1, 0.2f);
+    wall.SetSize(Vector3(4, 1, 0.2f));
     EXPECT_TRUE(Physics::Raycast(Vector3(1.5f, 0, 0), Vector3(0, 0, 1), 10.0f));
     wall.transform().SetEulerAngles(Vector3(0, 90, 0));  // now thin along x
     EXPECT_FALSE(Physics::Raycast(Vector3(1.5f, 0, 0), Vector3(0, 0, 1), 10.0f));
@@ -117,9 +118,9 @@ TEST_F(RaycastTest, ColliderShapesFollowScaleAndParents) {
     GameObject& child = GameObject::Create("child", parent);
     child.transform().SetLocalPosition(Vector3(1, 0, 0));  // world x = 12
     auto& capsule = child.AddComponent<CapsuleCollider>();
-    capsule.direction = CapsuleAxis::X;
-    capsule.height = 3.0f;  // 6 in the world, so it spans x 9..15
-    capsule.radius = 0.25f;  // 0.5 in the world
+    capsule.SetDirection(CapsuleAxis::X);
+    capsule.SetHeight(3.0f);  // 6 in the world, so it spans x 9..15
+    capsule.SetRadius(0.25f);  // 0.5 in the world
     EXPECT_TRUE(capsule.ContainsPoint(Vector3(9.1f, 0, 0)));
     EXPECT_TRUE(capsule.ContainsPoint(Vector3(12, 0.45f, 0)));
     EXPECT_FALSE(capsule.ContainsPoint(Vector3(12, 0.55f, 0)));
@@ -135,7 +136,7 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
         {"parent moved", [](Transform&, Transform& p, Collider&) { p.SetPosition({4, 0, 0}); }},
         {"grandparent scaled", [](Transform& g, Transform&, Collider&) { g.SetLocalScale({2, 3, 2}); }},
         {"parent reparented", [](Transform& g, Transform& p, Collider&) { p.SetParent(nullptr, false); (void)g; }},
-        {"centre moved", [](Transform&, Transform&, Collider& c) { c.center = {0.5f, 0.25f, 0}; }},
+        {"centre moved", [](Transform&, Transform&, Collider& c) { c.SetCenter({0.5f, 0.25f, 0}); }},
     };
     struct Kind {
         const char* name;
@@ -144,17 +145,17 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
     };
     const Kind kinds[] = {
         {"box", [](GameObject& o) -> Collider& { return o.AddComponent<BoxCollider>(); },
-         {{"size", [](Transform&, Transform&, Collider& c) { static_cast<BoxCollider&>(c).size = {1, 2, 3}; }}}},
+         {{"size", [](Transform&, Transform&, Collider& c) { static_cast<BoxCollider&>(c).SetSize({1, 2, 3}); }}}},
         {"sphere", [](GameObject& o) -> Collider& { return o.AddComponent<SphereCollider>(); },
-         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<SphereCollider&>(c).radius = 2; }}}},
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<SphereCollider&>(c).SetRadius(2); }}}},
         {"capsule", [](GameObject& o) -> Collider& { return o.AddComponent<CapsuleCollider>(); },
-         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).radius = 0.2f; }},
-          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).height = 5; }},
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).SetRadius(0.2f); }},
+          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).SetHeight(5); }},
           {"direction",
-           [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).direction = CapsuleAxis::X; }}}},
+           [](Transform&, Transform&, Collider& c) { static_cast<CapsuleCollider&>(c).SetDirection(CapsuleAxis::X); }}}},
         {"character", [](GameObject& o) -> Collider& { return o.AddComponent<CharacterController>(); },
-         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).radius = 1; }},
-          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).height = 4; }}}},
+         {{"radius", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).SetRadius(1); }},
+          {"height", [](Transform&, Transform&, Collider& c) { static_cast<CharacterController&>(c).SetHeight(4); }}}},
     };
     auto sameShape = [](const WorldShape& a, const WorldShape& b) {
         return a.kind == b.kind && a.center == b.center && a.bounds.min == b.bounds.min &&
@@ -172,7 +173,7 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
             parent.transform().SetLocalPosition({0, 0, 1});
             GameObject& object = GameObject::Create("object", parent);
             Collider& collider = kind.add(object);
-            collider.center = {0.3f, 0.1f, 0};  // off the pivot, so that turning moves even a sphere
+            collider.SetCenter({0.3f, 0.1f, 0});  // off the pivot, so that turning moves even a sphere
             const WorldShape before = collider.worldShape();
             ASSERT_TRUE(sameShape(collider.worldShape(), before)) << "kept while nothing changes";
             change(grandparent.transform(), parent.transform(), collider);
@@ -183,6 +184,125 @@ TEST_F(RaycastTest, KeptWorldShapeFollowsTheObjectItsAncestorsAndItsOwnShapeValu
             engine().DestroyImmediate(grandparent);
             if (parentLeftTheTree) engine().DestroyImmediate(parent);
         }
+    }
+}
+
+// The queries keep the list of solid colliders and their bounds between asks. After each change
+// below the next ray and overlap must see the colliders as they are now: the answer is compared
+// with one worked out afresh from every collider's uncached shape, and must differ from before.
+// Most changes bring a collider into the ray, where bounds kept from before would turn it away.
+TEST_F(RaycastTest, KeptSolidsFollowEveryChangeOfTheColliders) {
+    struct Scene {
+        Transform& grandparent;
+        Transform& parent;
+        BoxCollider& wall;    // in the ray, under parent
+        SphereCollider& pillar;  // beside the ray, under parent
+        BoxCollider& zone;    // a trigger in the ray
+        BoxCollider& gate;    // in the ray, disabled
+        std::vector<GameObject*> roots;
+    };
+    using Change = std::function<void(Scene&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"pillar moved into the ray", [](Scene& s) { s.pillar.transform().SetLocalPosition({1.5f, 0, 3}); }},
+        {"parent moved", [](Scene& s) { s.parent.SetPosition({-8.5f, 0, 0}); }},
+        {"grandparent scaled", [](Scene& s) { s.grandparent.SetLocalScale({0.15f, 1, 1}); }},
+        {"parent reparented", [](Scene& s) {
+             GameObject& elsewhere = GameObject::Create("elsewhere");
+             elsewhere.transform().SetPosition({-8.5f, 0, 0});
+             s.roots.push_back(&elsewhere);
+             s.parent.SetParent(&elsewhere.transform(), false);
+         }},
+        {"pillar's radius set", [](Scene& s) { s.pillar.SetRadius(8.6f); }},
+        {"pillar's centre set", [](Scene& s) { s.pillar.SetCenter({-8.5f, 0, 0}); }},
+        {"wall's size set", [](Scene& s) { s.wall.SetSize({4, 1, 4}); }},
+        {"wall turned into a trigger", [](Scene& s) { s.wall.SetTrigger(true); }},
+        {"zone turned solid", [](Scene& s) { s.zone.SetTrigger(false); }},
+        {"gate enabled", [](Scene& s) { s.gate.SetEnabled(true); }},
+        {"wall disabled", [](Scene& s) { s.wall.SetEnabled(false); }},
+        {"wall's object deactivated", [](Scene& s) { s.wall.gameObject().SetActive(false); }},
+        {"wall put on another layer", [](Scene& s) { s.wall.gameObject().layer = 3; }},
+        {"nearer solid added", [](Scene& s) {
+             GameObject& post = GameObject::Create("post");
+             post.transform().SetPosition({1.5f, 0, 4.5f});
+             post.AddComponent<BoxCollider>();
+             s.roots.push_back(&post);
+         }},
+        {"wall destroyed", [this](Scene& s) { engine().DestroyImmediate(s.wall.gameObject()); }},
+    };
+    const Vector3 origin(1.5f, 0, 0), direction(0, 0, 1);
+    const int mask = ~LayerMask::Of({3});
+    const WorldShape probe = WorldShape::Sphere(Vector3(1.5f, 0, 4.8f), 0.3f);
+    struct Answer {
+        const Collider* hit = nullptr;
+        float distance = 0.0f;
+        std::vector<Collider*> overlapping;
+        bool operator==(const Answer&) const = default;
+    };
+    auto ask = [&](PhysicsWorld& world) {
+        Answer answer;
+        RaycastHit hit;
+        if (world.Raycast(origin, direction, 10.0f, mask, &hit)) {
+            answer.hit = hit.collider;
+            answer.distance = hit.distance;
+        }
+        answer.overlapping = world.OverlapSolids(probe, mask);
+        return answer;
+    };
+    auto askAfresh = [&](const Scene& scene) {
+        Answer answer;
+        answer.distance = 10.0f;
+        std::vector<Collider*> colliders;
+        for (GameObject* root : scene.roots)
+            for (Collider* collider : root->GetComponentsInChildren<Collider>(true)) colliders.push_back(collider);
+        for (Collider* collider : colliders) {
+            if (!collider->isActiveAndEnabled() || collider->isTrigger() ||
+                !LayerMask::Contains(mask, collider->gameObject().layer))
+                continue;
+            const WorldShape shape = collider->ComputeWorldShape();
+            float distance;
+            Vector3 normal;
+            if (RayHitsShape(shape, origin, direction, answer.distance, distance, normal) &&
+                distance < answer.distance) {
+                answer.hit = collider;
+                answer.distance = distance;
+            }
+            if (ShapesOverlap(probe, shape)) answer.overlapping.push_back(collider);
+        }
+        if (!answer.hit) answer.distance = 0.0f;
+        return answer;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        GameObject& grandparent = GameObject::Create("grandparent");
+        GameObject& parent = GameObject::Create("parent", grandparent);
+        GameObject& wallObject = GameObject::Create("wall", parent);
+        wallObject.transform().SetLocalPosition({0, 0, 5});
+        GameObject& pillarObject = GameObject::Create("pillar", parent);
+        pillarObject.transform().SetLocalPosition({10, 0, 3});
+        GameObject& zoneObject = GameObject::Create("zone");
+        zoneObject.transform().SetPosition({1.5f, 0, 3});
+        GameObject& gateObject = GameObject::Create("gate");
+        gateObject.transform().SetPosition({1.5f, 0, 1});
+        Scene scene{grandparent.transform(),
+                    parent.transform(),
+                    wallObject.AddComponent<BoxCollider>(),
+                    pillarObject.AddComponent<SphereCollider>(),
+                    zoneObject.AddComponent<BoxCollider>(),
+                    gateObject.AddComponent<BoxCollider>(),
+                    {&grandparent, &zoneObject, &gateObject}};
+        scene.wall.SetSize({4, 1, 0.2f});
+        scene.pillar.SetRadius(0.3f);
+        scene.zone.SetTrigger(true);
+        scene.gate.SetEnabled(false);
+        PhysicsWorld& world = engine().System<PhysicsWorld>();
+        const Answer before = ask(world);
+        ASSERT_EQ(before, askAfresh(scene));
+        ASSERT_EQ(before.hit, &scene.wall);
+        change(scene);
+        const Answer after = askAfresh(scene);
+        ASSERT_NE(after, before) << "the change must change the answer";
+        EXPECT_EQ(ask(world), after);
+        for (GameObject* root : scene.roots) engine().DestroyImmediate(*root);
     }
 }
 

@@ -46,7 +46,7 @@ protected:
     GameObject& Zone(const std::string& name, const Vector3& position) {
         GameObject& zone = GameObject::Create(name);
         zone.transform().SetPosition(position);
-        zone.AddComponent<BoxCollider>().isTrigger = true;
+        zone.AddComponent<BoxCollider>().SetTrigger(true);
         zone.AddComponent<TriggerRecorder>(events);
         return zone;
     }
@@ -54,7 +54,7 @@ protected:
         GameObject& mover = GameObject::Create(name);
         mover.transform().SetPosition(position);
         mover.AddComponent<Rigidbody>().isKinematic = true;
-        mover.AddComponent<SphereCollider>().isTrigger = trigger;
+        mover.AddComponent<SphereCollider>().SetTrigger(trigger);
         mover.AddComponent<TriggerRecorder>(events);
         return mover;
     }
@@ -102,7 +102,7 @@ TEST_F(TriggerEventsTest, WhichPairsAreTold) {
         auto make = [&](const std::string& name, bool trigger, bool body) -> GameObject& {
             GameObject& object = GameObject::Create(name);
             if (body) object.AddComponent<Rigidbody>().isKinematic = true;
-            object.AddComponent<BoxCollider>().isTrigger = trigger;
+            object.AddComponent<BoxCollider>().SetTrigger(trigger);
             object.AddComponent<TriggerRecorder>(events);
             return object;
         };
@@ -121,11 +121,11 @@ TEST_F(TriggerEventsTest, EachColliderTellsOnlyItsOwnObject) {
     GameObject& pumpZone = Zone("pump", Vector3(0, 0, 3));
     GameObject& car = GameObject::Create("car");
     car.AddComponent<Rigidbody>().isKinematic = true;
-    car.AddComponent<BoxCollider>().isTrigger = true;
+    car.AddComponent<BoxCollider>().SetTrigger(true);
     car.AddComponent<TriggerRecorder>(events);
     GameObject& cap = GameObject::Create("cap", car);
     cap.transform().SetLocalPosition(Vector3(0, 0, 3));
-    cap.AddComponent<SphereCollider>().isTrigger = true;
+    cap.AddComponent<SphereCollider>().SetTrigger(true);
     cap.AddComponent<TriggerRecorder>(events);
     GameObject& player = Mover("player", Vector3(0, 0, 0));
     player.tag = "Player";
