@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Log.h"
 #include "platform/services/SafeFile.h"
+#include "platform/services/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
 #include "scenes/UnreadableFileScene.h"
@@ -204,9 +206,17 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
 }
 #endif
 
+// Every file is written by now: the quit save waited for a settings write under way and made
+// its own, saved games are written as they change, and the log is closed. What is left in memory
+// goes with the process; only what it printed has to be flushed.
+[[noreturn]] void EndProcess(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& options, RunEnd end) {
     Log::SetLevel(options.logLevel);
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? std::filesystem::path(Application::DefaultPersistentDataPath()) : std::filesystem::path(options.dataDir);
@@ -278,7 +288,9 @@ int RunGame(const AppOptions& options) {
     engine.DispatchApplicationQuit();
     code = FinalExitCode(engine, code);
     if (options.stateHash) std::printf("state-hash: %016llx\n", static_cast<unsigned long long>(engine.StateHash()));
+    engine.settings().FinishPendingWrite();
     Log::SetLogFile("");
+    if (end == RunEnd::EndProcess) EndProcess(code);
     return code;
 }
 

@@ -11,6 +11,12 @@ inline constexpr int kStartFailedExitCode = 1;
 // of that file is still whole.
 inline constexpr int kNotSavedExitCode = 5;
 
-int RunGame(const AppOptions& options);
+// How a run ends once everything the player keeps is written: a process that ends with it leaves
+// its objects to the system, which takes them back at once, instead of destroying them one by
+// one; a caller that goes on afterwards needs the engine torn down.
+enum class RunEnd { TearDown, EndProcess };
+
+// With RunEnd::EndProcess a run that gets to its end does not return: the process exits with the code.
+int RunGame(const AppOptions& options, RunEnd end = RunEnd::TearDown);
 
 }  // namespace forecourt

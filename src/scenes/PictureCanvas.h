@@ -58,22 +58,27 @@ private:
     };
     static Box Around(float cx, float cy, float radius) { return {cx - radius, cy - radius, cx + radius, cy + radius}; }
 
+    // The shape is painted when the picture's pixels are first needed (Texture::PaintLater).
+    template <class Inside>
+    void Fill(const Color& color, const Box& box, Inside inside) {
+        texture_->PaintLater([size = size_, color, box, inside](Texture& texture) { Paint(texture, size, color, box, inside); });
+    }
     // A pixel is inside when its centre is; the box is widened by a pixel so rounding never
     // leaves out one whose centre lies on its edge.
     template <class Inside>
-    void Fill(const Color& color, const Box& box, Inside inside) {
+    static void Paint(Texture& texture, int size, const Color& color, const Box& box, Inside inside) {
         const auto first = [](float from) { return std::max(0, static_cast<int>(std::floor(from)) - 1); };
-        const auto last = [this](float to) { return std::min(size_ - 1, static_cast<int>(std::ceil(to)) + 1); };
+        const auto last = [size](float to) { return std::min(size - 1, static_cast<int>(std::ceil(to)) + 1); };
         if (!(box.x0 <= box.x1 && box.y0 <= box.y1)) return;
-        const int x0 = first(std::max(box.x0, -1.0f)), x1 = last(std::min(box.x1, static_cast<float>(size_)));
-        const int y0 = first(std::max(box.y0, -1.0f)), y1 = last(std::min(box.y1, static_cast<float>(size_)));
+        const int x0 = first(std::max(box.x0, -1.0f)), x1 = last(std::min(box.x1, static_cast<float>(size)));
+        const int y0 = first(std::max(box.y0, -1.0f)), y1 = last(std::min(box.y1, static_cast<float>(size)));
         for (int y = y0; y <= y1; ++y) {
             const float centreY = static_cast<float>(y) + 0.5f;
             for (int x = x0; x <= x1; ++x) {
                 if (!inside(static_cast<float>(x) + 0.5f, centreY)) continue;
                 const int runStart = x;
                 while (x < x1 && inside(static_cast<float>(x + 1) + 0.5f, centreY)) ++x;
-                texture_->SetRow(y, runStart, x, color);
+                texture.SetRow(y, runStart, x, color);
             }
         }
     }

@@ -126,24 +126,28 @@ TexturePtr ShiftScenePictures::MakeLogo() {
 TexturePtr ShiftScenePictures::MakeAsphalt() {
     constexpr int size = 64;
     TexturePtr texture = Texture::Create("asphalt", size, size, Color::White());
-    // A fixed speckle: grit that stays put, whatever the seed of the game.
-    unsigned state = 12345u;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const float shade = 0.86f + 0.14f * static_cast<float>(state >> 24) / 255.0f;
-            texture->SetPixel(x, y, Color{shade, shade, shade});
+    texture->PaintLater([](Texture& picture) {
+        // A fixed speckle: grit that stays put, whatever the seed of the game.
+        unsigned state = 12345u;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                state = state * 1664525u + 1013904223u;
+                const float shade = 0.86f + 0.14f * static_cast<float>(state >> 24) / 255.0f;
+                picture.SetPixel(x, y, Color{shade, shade, shade});
+            }
         }
-    }
+    });
     return texture;
 }
 
 TexturePtr ShiftScenePictures::MakeCanopyStripes() {
     constexpr int size = 64;
     TexturePtr texture = Texture::Create("canopy_stripes", size, size, Color::White());
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if ((y / 8) % 4 == 0) texture->SetPixel(x, y, Color{0.90f, 0.90f, 0.89f});
+    texture->PaintLater([](Texture& picture) {
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if ((y / 8) % 4 == 0) picture.SetPixel(x, y, Color{0.90f, 0.90f, 0.89f});
+    });
     return texture;
 }
 

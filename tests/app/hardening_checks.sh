@@ -122,4 +122,23 @@ wait "$game_pid"
 expect_exit "SIGHUP during a run ends it cleanly" 0 $?
 [[ -f "$work/hup/settings" ]] && pass "SIGHUP during a run: settings written" || fail "SIGHUP during a run: no settings written"
 
+if [[ $can_trace -eq 1 ]]; then
+  # The map writes its settings once a second on a thread of its own; with every fsync slowed, a
+  # stop signal sent as soon as such a write's temporary file shows lands while the write is
+  # under way. The run ends without tearing its objects down: the quit save must still wait for
+  # that write, then write its own.
+  dir="$work/stop-mid-write"; mkdir -p "$dir"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=fsync \
+    -e inject=fsync:delay_exit=500000 "$bin" --headless --fixed-dt 0.02 --data-dir "$dir" >"$work/out" 2>&1 &
+  tracer_pid=$!
+  for _ in $(seq 200); do compgen -G "$dir/settings.tmp-*" >/dev/null && break; sleep 0.05; done
+  kill -TERM "$(pgrep -P "$tracer_pid")"
+  wait "$tracer_pid"
+  expect_exit "a stop during a settings write ends the run cleanly" 0 $?
+  expect_output "a stop during a settings write: the quit save runs" "Stopped by signal 15; saving"
+  if ls "$dir" | grep -q "tmp-"; then fail "a stop during a settings write left: $(ls "$dir" | tr "\n" " ")"; else pass "a stop during a settings write leaves no half-written file"; fi
+  [[ "$(tail -n1 "$dir/settings")" == end* ]] && grep -q "MoneyBoxLastTime" "$dir/settings" \
+    && pass "a stop during a settings write: the settings are whole" || fail "a stop during a settings write: settings are '$(cat "$dir/settings")'"
+fi
+
 finish

@@ -46,5 +46,23 @@ TEST_F(MapBrandTest, TopLevelWorkersOfATopLevelStationWearTheBadgeOnceThereIsABr
     EXPECT_EQ(badge->GetComponent<BrandBadge>()->nameLabel->text, "Top Fuel");
 }
 
+// The map paints its pictures as it is built; a headless run never reads them, so none may be
+// painted by the time its first frames have run, and a read must give the picture as drawn.
+TEST_F(MapBrandTest, BrandPicturesArePaintedWhenFirstReadAndNotBefore) {
+    LoadMap();
+    Step();
+    const MakeBrand& brand = *MakeBrand::Instance;
+    ASSERT_FALSE(brand.brandIcons.empty());
+    for (const auto* pictures : {&brand.brandIcons, &brand.brandIconsForAvatars})
+        for (const SpritePtr& sprite : *pictures) EXPECT_FALSE(sprite->texture->pixelsMade()) << sprite->name;
+
+    // The first icon: a white drop on a dark disc, clear in the corners.
+    const Texture& drop = *brand.brandIcons.front()->texture;
+    EXPECT_EQ(drop.GetPixel(64, 77), Color::White()) << "the drop's round end";
+    EXPECT_EQ(drop.GetPixel(64, 8), Color(31 / 255.0f, 36 / 255.0f, 48 / 255.0f, 1.0f)) << "the disc behind it";
+    EXPECT_EQ(drop.GetPixel(2, 2).a, 0.0f) << "a corner";
+    EXPECT_TRUE(drop.pixelsMade());
+}
+
 }  // namespace
 }  // namespace forecourt

@@ -8,6 +8,16 @@
 #include "app/GameRunner.h"
 #include "app/StopSignals.h"
 
+namespace {
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker looks at what is left when the process ends: it gets the full teardown, so
+// the order of destruction stays checked too.
+constexpr forecourt::RunEnd kRunEnd = forecourt::RunEnd::TearDown;
+#else
+constexpr forecourt::RunEnd kRunEnd = forecourt::RunEnd::EndProcess;
+#endif
+}  // namespace
+
 int main(int argc, char** argv) {
     // First of all: a stop signal at any later moment must end the run with its quit save.
     forecourt::InstallStopSignals();
@@ -25,5 +35,5 @@ int main(int argc, char** argv) {
         std::printf("forecourt %s\n", forecourt::build::kVersion);
         return 0;
     }
-    return forecourt::RunGame(parsed.options);
+    return forecourt::RunGame(parsed.options, kRunEnd);
 }

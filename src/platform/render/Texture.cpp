@@ -51,10 +51,30 @@ Texture::Texture(std::string name, int width, int height, std::filesystem::path 
 
 std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height, const Color& fill) {
     auto texture = std::make_shared<Texture>(std::move(name), width, height);
-    const std::uint8_t rgba[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
-    texture->pixels_.resize(static_cast<size_t>(texture->width_) * texture->height_ * 4);
-    for (size_t i = 0; i < texture->pixels_.size(); i += 4) std::copy_n(rgba, 4, texture->pixels_.data() + i);
+    texture->pendingFill_ = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
     return texture;
+}
+
+void Texture::MakePixels() const {
+    if (!pendingFill_) return;
+    const std::array<std::uint8_t, 4> rgba = *pendingFill_;
+    pendingFill_.reset();
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy_n(rgba.data(), 4, pixels_.data() + i);
+    // Taken out first: a painting that reads the picture finds its pixels made, not itself queued.
+    std::vector<std::function<void(Texture&)>> paintings = std::move(pendingPaint_);
+    pendingPaint_.clear();
+    // Only Create queues a fill, and the texture it makes is not const: painting it is sound.
+    Texture& self = const_cast<Texture&>(*this);
+    for (const auto& paint : paintings) paint(self);
+}
+
+void Texture::PaintLater(std::function<void(Texture&)> paint) {
+    if (pendingFill_) {
+        pendingPaint_.push_back(std::move(paint));
+    } else {
+        paint(*this);
+    }
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view folder, std::string_view name) {
@@ -73,6 +93,7 @@ std::shared_ptr<Texture> Texture::Load(std::string_view folder, std::string_view
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+    MakePixels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     const size_t at = (static_cast<size_t>(y) * width_ + x) * 4;
     pixels_[at] = ToByte(color.r);
@@ -83,6 +104,7 @@ void Texture::SetPixel(int x, int y, const Color& color) {
 }
 
 void Texture::SetRow(int y, int x0, int x1, const Color& color) {
+    MakePixels();
     x0 = std::max(x0, 0);
     x1 = std::min(x1, width_ - 1);
     if (y < 0 || y >= height_ || x0 > x1 || pixels_.empty()) return;
@@ -93,6 +115,7 @@ void Texture::SetRow(int y, int x0, int x1, const Color& color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    MakePixels();
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color::Clear();
     const size_t at = (static_cast<size_t>(y) * width_ + x) * 4;
     return Color(pixels_[at] / 255.0f, pixels_[at + 1] / 255.0f, pixels_[at + 2] / 255.0f, pixels_[at + 3] / 255.0f);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 #include "platform/core/Template.h"
@@ -113,6 +114,53 @@ TEST(TextureTest, RowsArePaintedClippedToThePictureAndCountAsAChange) {
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(texture->GetPixel(x, y).a > 0.5f, expected[y][x] == '#') << x << "," << y;
     EXPECT_EQ(texture->GetPixel(1, 1), Color(1.0f, 128 / 255.0f, 0.0f, 1.0f)) << "rounded to bytes as SetPixel does";
+}
+
+TEST(TextureTest, PaintingWaitsForTheFirstAccessAndKeepsItsOrder) {
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+    // Each access that must see the painted picture, on a fresh one with two paintings queued,
+    // and the colour of the third pixel after it (a write lands after the queued paintings).
+    struct Access {
+        const char* what;
+        std::function<void(Texture&)> access;
+        Color third;
+    };
+    const Access accesses[] = {
+        {"pixels", [](Texture& t) { (void)t.pixels(); }, red},
+        {"GetPixel", [](Texture& t) { (void)t.GetPixel(0, 0); }, red},
+        {"revision", [](Texture& t) { (void)t.revision(); }, red},
+        {"SetPixel", [&](Texture& t) { t.SetPixel(2, 0, green); }, green},
+        {"SetRow", [&](Texture& t) { t.SetRow(0, 2, 2, green); }, green},
+    };
+    for (const auto& [what, access, third] : accesses) {
+        const TexturePtr texture = Texture::Create("queued", 3, 1, Color::Clear());
+        int ran = 0;
+        texture->PaintLater([&](Texture& t) {
+            ++ran;
+            t.SetRow(0, 0, 2, red);
+        });
+        texture->PaintLater([&](Texture& t) {
+            ++ran;
+            t.SetPixel(1, 0, blue);
+        });
+        EXPECT_EQ(ran, 0) << what;
+        EXPECT_FALSE(texture->pixelsMade()) << what;
+        access(*texture);
+        EXPECT_EQ(ran, 2) << what;
+        EXPECT_TRUE(texture->pixelsMade()) << what;
+        EXPECT_EQ(texture->GetPixel(0, 0), red) << what << ": the first painting";
+        EXPECT_EQ(texture->GetPixel(1, 0), blue) << what << ": the second, over the first";
+        EXPECT_EQ(texture->GetPixel(2, 0), third) << what;
+        EXPECT_EQ(ran, 2) << what << ": each painting runs once";
+    }
+    // Once made, a painting runs at once; a picture loaded from a file has nothing to wait for.
+    const TexturePtr made = Texture::Create("made", 2, 1, Color::Clear());
+    (void)made->pixels();
+    made->PaintLater([&](Texture& t) { t.SetPixel(0, 0, red); });
+    EXPECT_EQ(made->GetPixel(0, 0), red);
+    const auto loaded = std::make_shared<Texture>("file", 4, 4, "picture.png");
+    EXPECT_TRUE(loaded->pixelsMade());
+    EXPECT_TRUE(loaded->pixels().empty()) << "the front end reads a loaded picture's file";
 }
 
 class ParticleSystemTest : public RenderDataTest {
