@@ -103,7 +103,10 @@ void Engine::AdvanceTime(double realDelta) {
 }
 
 void Engine::RunStarts() {
-    if (pendingStart_.empty()) return;
+    // A waiting component can start only once it is enabled and its object active, and both come
+    // with a change of the structure; without one since the last pass, none of them can.
+    if (pendingStart_.empty() || startsCheckedAt_ == structureVersion_) return;
+    startsCheckedAt_ = structureVersion_;  // a Start that changes the structure brings the next pass
     // Components of inactive objects wait here frame after frame: they keep their places in the
     // list rather than being copied into a new one each frame.
     std::vector<Ref<Component>> waiting;
@@ -429,6 +432,7 @@ void Engine::Wake(Component& component) {
     const Ref<Component> alive(component);
     if (!component.awoken_) {
         component.awoken_ = true;
+        NoteStructureChanged();
         pendingStart_.push_back(alive);
         component.Awake();
     }

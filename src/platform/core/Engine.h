@@ -165,7 +165,7 @@ public:
     std::uint64_t StateHash() const;
 
     // Rises whenever an object is switched on or off or gets another parent, or a component is
-    // added, enabled, disabled or destroyed: what is kept about the tree compares it.
+    // added, woken, enabled, disabled or destroyed: what is kept about the tree compares it.
     std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Internal: used by GameObject and Component.
@@ -275,6 +275,7 @@ private:
     // those that never run (inactive templates), are left out from the start.
     std::unordered_map<std::type_index, unsigned char> emptyFrameHooksByClass_;
     std::vector<Ref<Component>> pendingStart_;
+    std::optional<std::uint64_t> startsCheckedAt_;  // structure version at the last pass over them
     // Refs: a builder may DestroyImmediate an object it made before the scope closes.
     std::vector<Ref<Component>> pendingWake_;
     int buildDepth_ = 0;

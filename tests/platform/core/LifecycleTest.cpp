@@ -272,6 +272,25 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update"}));
 }
 
+// A Start may enable a component that waits earlier in the same pass: it starts in the next frame.
+TEST_F(LifecycleTest, AComponentEnabledByALaterStartStartsTheNextFrame) {
+    class Enabler : public Component {
+    public:
+        Component* target = nullptr;
+        void Start() override { target->SetEnabled(true); }
+    };
+    Recorder& waiting = AddRecorder(GameObject::Create("w"), "w");
+    waiting.SetEnabled(false);
+    Step();  // a pass in which nothing can start
+    GameObject::Create("enabler").AddComponent<Enabler>().target = &waiting;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"w.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"w.Start", "w.Update"}));
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", parent);
