@@ -7,10 +7,7 @@ class BoxCollider : public Collider {
 public:
     // Full edge lengths in local space.
     const Vector3& size() const { return size_; }
-    void SetSize(const Vector3& size) {
-        size_ = size;
-        ShapeChanged();
-    }
+    void SetSize(const Vector3& size) { SetShapeValue(size_, size); }
 
     WorldShape ComputeWorldShape() const override;
 

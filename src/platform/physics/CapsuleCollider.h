@@ -8,21 +8,12 @@ enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 class CapsuleCollider : public Collider {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float radius) {
-        radius_ = radius;
-        ShapeChanged();
-    }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     // End to end, caps included, along `direction`.
     float height() const { return height_; }
-    void SetHeight(float height) {
-        height_ = height;
-        ShapeChanged();
-    }
+    void SetHeight(float height) { SetShapeValue(height_, height); }
     CapsuleAxis direction() const { return direction_; }
-    void SetDirection(CapsuleAxis direction) {
-        direction_ = direction;
-        ShapeChanged();
-    }
+    void SetDirection(CapsuleAxis direction) { SetShapeValue(direction_, direction); }
 
     WorldShape ComputeWorldShape() const override;
     // The same capsule for any collider that is one (the character controller).

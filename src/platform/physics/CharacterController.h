@@ -13,15 +13,9 @@ namespace forecourt {
 class CharacterController : public Collider {
 public:
     float radius() const { return radius_; }
-    void SetRadius(float radius) {
-        radius_ = radius;
-        ShapeChanged();
-    }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
     float height() const { return height_; }
-    void SetHeight(float height) {
-        height_ = height;
-        ShapeChanged();
-    }
+    void SetHeight(float height) { SetShapeValue(height_, height); }
     int collisionMask = LayerMask::kEverything;
 
     WorldShape ComputeWorldShape() const override;

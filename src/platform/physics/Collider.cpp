@@ -28,10 +28,7 @@ void Collider::SetTrigger(bool isTrigger) {
     ++settingsChanges_;
 }
 
-void Collider::SetCenter(const Vector3& center) {
-    center_ = center;
-    ShapeChanged();
-}
+void Collider::SetCenter(const Vector3& center) { SetShapeValue(center_, center); }
 
 void Collider::KeepWorldShape() const {
     keptShape_ = ComputeWorldShape();

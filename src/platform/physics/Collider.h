@@ -55,8 +55,10 @@ public:
     static std::uint64_t settingsChanges() { return settingsChanges_; }
 
 protected:
-    // Every setter of a value the shape is built from calls this: the kept shape is dropped.
-    void ShapeChanged() {
+    // Every setter of a value the shape is built from goes through here: the kept shape is dropped.
+    template <class T>
+    void SetShapeValue(T& field, const T& value) {
+        field = value;
         keptWorldStamp_ = 0;
         ++settingsChanges_;
     }

@@ -7,10 +7,7 @@ class SphereCollider : public Collider {
 public:
     // Local space; scaled by the largest axis scale.
     float radius() const { return radius_; }
-    void SetRadius(float radius) {
-        radius_ = radius;
-        ShapeChanged();
-    }
+    void SetRadius(float radius) { SetShapeValue(radius_, radius); }
 
     WorldShape ComputeWorldShape() const override;
 
