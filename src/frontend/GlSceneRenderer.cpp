@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frontend/OpaqueOrder.h"
 #include "frontend/SceneShader.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
@@ -283,11 +284,11 @@ void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const
     program.Set("uLit", 1);
 }
 
-// Opaque surfaces nearest first, so the depth test hides what lies behind before it is shaded;
-// see-through ones after them, farthest first, so each blends over what it covers. Nearness of an
-// opaque surface is that of its closest point, not its middle: the ground, the forecourt and the
-// markings on it are planes over one another with middles far apart, and the camera above them
-// is nearest to the top one, which then hides the ones beneath.
+// Opaque surfaces in the order of OpaqueOrder.h, so the depth test hides what lies behind before
+// it is shaded; see-through ones after them, farthest first, so each blends over what it covers.
+// Nearness of an opaque surface is that of its closest point, not its middle: the ground, the
+// forecourt and the markings on it are planes over one another with middles far apart, and the
+// camera above them is nearest to the top one, which then hides the ones beneath.
 void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     opaque_.clear();
     blended_.clear();
@@ -305,7 +306,9 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             blended_.push_back({renderer, kind, model, glm::dot(offset, offset)});
         }
     }
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) {
+        return DrawnBefore({a.renderer->shape, a.distance}, {b.renderer->shape, b.distance});
+    });
     std::stable_sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
 }
 
