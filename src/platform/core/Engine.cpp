@@ -625,7 +625,9 @@ void Engine::CompactComponentSlots() {
 }
 
 void Engine::CompactComponents() {
-    if (deadComponentSlots_ > 0) CompactComponentSlots();
+    // Every pass over the components skips the empty slots; closing them up is a pass over all
+    // of them, worth it once an eighth are empty (a shift destroys something most seconds).
+    if (deadComponentSlots_ > 0 && deadComponentSlots_ * 8 >= components_.size()) CompactComponentSlots();
     if (frameHookSlotsStale_) RebuildFrameHookSlots();
     if (frameHooksMayHoldDormant_) DropDormantFromFrameHooks();
     if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {

@@ -253,7 +253,7 @@ private:
     std::unordered_map<const GameObject*, size_t> objectSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
-    size_t deadComponentSlots_ = 0;       // nulls in components_ until the end of the frame
+    size_t deadComponentSlots_ = 0;       // nulls in components_, closed up at a frame's end
     // Slots in components_ of the live components (started, enabled, on an active object) whose
     // class may fill in a per-frame hook, in creation order. Most components leave most hooks
     // empty, and most of the rest wait on inactive objects; a pass over every component for each
