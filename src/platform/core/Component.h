@@ -86,6 +86,7 @@ private:
     bool destroyed_ = false;
     size_t engineSlot_ = 0;
     unsigned char emptyFrameHooks_ = 0;  // FrameHook bits of the hooks this class leaves empty
+    unsigned char frameHookLists_ = 0;   // FrameHook bits of the engine's hook lists that hold it
     std::vector<std::shared_ptr<CoroutineRecord>> coroutines_;
     std::vector<std::shared_ptr<InvokeRecord>> invokes_;
 };

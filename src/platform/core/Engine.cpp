@@ -103,7 +103,10 @@ void Engine::AdvanceTime(double realDelta) {
 }
 
 void Engine::RunStarts() {
-    if (pendingStart_.empty()) return;
+    // A waiting component can start only once it is enabled and its object active, and both come
+    // with a change of the structure; without one since the last pass, none of them can.
+    if (pendingStart_.empty() || startsCheckedAt_ == structureVersion_) return;
+    startsCheckedAt_ = structureVersion_;  // a Start that changes the structure brings the next pass
     // Components of inactive objects wait here frame after frame: they keep their places in the
     // list rather than being copied into a new one each frame.
     std::vector<Ref<Component>> waiting;
@@ -114,6 +117,7 @@ void Engine::RunStarts() {
         if (!component || component->destroyed_ || component->started_) continue;
         if (component->awoken_ && component->enabled_ && component->gameObject_->activeInHierarchy()) {
             component->started_ = true;
+            ListInFrameHooks(*component);
             component->Start();
         } else {
             if (kept != i) waiting[kept] = std::move(waiting[i]);
@@ -149,35 +153,71 @@ void Engine::ForEachLiveComponent(F&& visit) {
 
 template <class F>
 void Engine::RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit) {
-    const size_t count = slots.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components_[slots[i]];
+    // The pass's place is kept in the engine: a hook that brings a component to life inserts it
+    // into this list, before or after the place (see ListInFrameHooks).
+    runningHook_ = {&slots, 0, slots.size()};
+    for (; runningHook_.index < runningHook_.count; ++runningHook_.index) {
+        Component* component = components_[slots[runningHook_.index]];
         if (!IsLive(component)) continue;
         visit(*component);
         // Looked up again: the hook may have destroyed its own component.
-        if (components_[slots[i]] == component && (component->emptyFrameHooks_ & hook)) {
+        if (components_[slots[runningHook_.index]] == component && (component->emptyFrameHooks_ & hook)) {
             emptyFrameHooksByClass_[std::type_index(typeid(*component))] |= hook;
             frameHookSlotsStale_ = true;
         }
     }
+    runningHook_ = {};
 }
 
-void Engine::AddToFrameHookSlots(Component& component) {
+void Engine::LearnEmptyFrameHooks(Component& component) {
     const auto known = emptyFrameHooksByClass_.find(std::type_index(typeid(component)));
     if (known != emptyFrameHooksByClass_.end()) component.emptyFrameHooks_ |= known->second;
-    const unsigned char empty = component.emptyFrameHooks_;
-    if (!(empty & Component::kUpdateHook)) updateSlots_.push_back(component.engineSlot_);
-    if (!(empty & Component::kLateUpdateHook)) lateUpdateSlots_.push_back(component.engineSlot_);
-    if (!(empty & Component::kFixedUpdateHook)) fixedUpdateSlots_.push_back(component.engineSlot_);
+}
+
+void Engine::ListInFrameHooks(Component& component) {
+    if (!IsLive(&component)) return;
+    LearnEmptyFrameHooks(component);
+    const std::pair<std::vector<size_t>*, unsigned char> lists[] = {{&updateSlots_, Component::kUpdateHook},
+                                                                    {&lateUpdateSlots_, Component::kLateUpdateHook},
+                                                                    {&fixedUpdateSlots_, Component::kFixedUpdateHook}};
+    for (const auto& [slots, hook] : lists) {
+        if ((component.emptyFrameHooks_ & hook) || (component.frameHookLists_ & hook)) continue;
+        component.frameHookLists_ |= hook;
+        const auto at = std::lower_bound(slots->begin(), slots->end(), component.engineSlot_);
+        const auto position = static_cast<size_t>(at - slots->begin());
+        slots->insert(at, component.engineSlot_);
+        // In the running pass, one created before the component being visited is passed over, as
+        // it would have been had it been live from the start of the pass; one created after it is
+        // visited in turn.
+        if (runningHook_.slots != slots) continue;
+        ++runningHook_.count;
+        if (position <= runningHook_.index) ++runningHook_.index;
+    }
+}
+
+void Engine::DropDormantFromFrameHooks() {
+    for (std::vector<size_t>* slots : {&updateSlots_, &lateUpdateSlots_, &fixedUpdateSlots_}) {
+        std::erase_if(*slots, [this](size_t slot) {
+            Component* component = components_[slot];
+            if (IsLive(component)) return false;
+            if (component) component->frameHookLists_ = 0;
+            return true;
+        });
+    }
+    frameHooksMayHoldDormant_ = false;
 }
 
 void Engine::RebuildFrameHookSlots() {
     updateSlots_.clear();
     lateUpdateSlots_.clear();
     fixedUpdateSlots_.clear();
-    for (Component* component : components_)
-        if (component) AddToFrameHookSlots(*component);
+    for (Component* component : components_) {
+        if (!component) continue;
+        component->frameHookLists_ = 0;
+        ListInFrameHooks(*component);
+    }
     frameHookSlotsStale_ = false;
+    frameHooksMayHoldDormant_ = false;
 }
 
 void Engine::RunFixedSteps() {
@@ -378,7 +418,7 @@ void Engine::RegisterComponent(Component& component) {
     NoteStructureChanged();
     component.engineSlot_ = components_.size();
     components_.push_back(&component);
-    AddToFrameHookSlots(component);
+    LearnEmptyFrameHooks(component);
     if (buildDepth_ > 0) {
         component.waitingToWake_ = true;
         pendingWake_.emplace_back(component);
@@ -392,6 +432,7 @@ void Engine::Wake(Component& component) {
     const Ref<Component> alive(component);
     if (!component.awoken_) {
         component.awoken_ = true;
+        NoteStructureChanged();
         pendingStart_.push_back(alive);
         component.Awake();
     }
@@ -418,6 +459,11 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
     NoteStructureChanged();
+    if (nowActive) {
+        for (const auto& component : object.components_) ListInFrameHooks(*component);
+    } else {
+        frameHooksMayHoldDormant_ = true;
+    }
     std::vector<Ref<Component>> components;
     components.reserve(object.components_.size());
     for (const auto& component : object.components_) components.emplace_back(component.get());
@@ -435,6 +481,11 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
 
 void Engine::OnComponentEnabledChanged(Component& component) {
     NoteStructureChanged();
+    if (component.enabled_) {
+        ListInFrameHooks(component);
+    } else {
+        frameHooksMayHoldDormant_ = true;
+    }
     if (!component.awoken_ || component.waitingToWake_ || component.destroyed_ ||
         !component.gameObject_->activeInHierarchy())
         return;
@@ -576,6 +627,7 @@ void Engine::CompactComponentSlots() {
 void Engine::CompactComponents() {
     if (deadComponentSlots_ > 0) CompactComponentSlots();
     if (frameHookSlotsStale_) RebuildFrameHookSlots();
+    if (frameHooksMayHoldDormant_) DropDormantFromFrameHooks();
     if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
         for (size_t i = 0; i < objects_.size(); ++i) objectSlots_[objects_[i].get()] = i;

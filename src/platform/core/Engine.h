@@ -165,7 +165,7 @@ public:
     std::uint64_t StateHash() const;
 
     // Rises whenever an object is switched on or off or gets another parent, or a component is
-    // added, enabled, disabled or destroyed: what is kept about the tree compares it.
+    // added, woken, enabled, disabled or destroyed: what is kept about the tree compares it.
     std::uint64_t structureVersion() const { return structureVersion_; }
 
     // Internal: used by GameObject and Component.
@@ -220,8 +220,11 @@ private:
     void ForEachLiveComponent(F&& visit);
     template <class F>
     void RunFrameHook(std::vector<size_t>& slots, unsigned char hook, F&& visit);
+    void LearnEmptyFrameHooks(Component& component);
+    // Puts a component that is live now into the lists of the hooks its class fills in.
+    void ListInFrameHooks(Component& component);
+    void DropDormantFromFrameHooks();
     void RebuildFrameHookSlots();
-    void AddToFrameHookSlots(Component& component);
     template <class F>
     void ForEachSystem(F&& visit);
 
@@ -251,16 +254,28 @@ private:
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     size_t deadComponentSlots_ = 0;       // nulls in components_ until the end of the frame
-    // Slots in components_ of those a per-frame hook may still reach, in creation order. Most
-    // components leave most hooks empty; a pass over every component for each hook would cost
-    // more than the hooks that do run.
+    // Slots in components_ of the live components (started, enabled, on an active object) whose
+    // class may fill in a per-frame hook, in creation order. Most components leave most hooks
+    // empty, and most of the rest wait on inactive objects; a pass over every component for each
+    // hook would cost more than the hooks that do run. A component joins a list the moment it
+    // comes to life (Start, enabled, its object activated); one that went dormant is dropped at
+    // the end of the frame, and skipped until then.
     std::vector<size_t> updateSlots_, lateUpdateSlots_, fixedUpdateSlots_;
     bool frameHookSlotsStale_ = false;
+    bool frameHooksMayHoldDormant_ = false;
+    // Where the hook pass that is running has got to in its list.
+    struct RunningHookPass {
+        std::vector<size_t>* slots = nullptr;
+        size_t index = 0;
+        size_t count = 0;
+    };
+    RunningHookPass runningHook_;
     std::vector<size_t> movedSlots_;  // kept between compactions, to spare the allocation
     // Which hooks a class leaves empty, learnt from its first live instance; later instances, and
     // those that never run (inactive templates), are left out from the start.
     std::unordered_map<std::type_index, unsigned char> emptyFrameHooksByClass_;
     std::vector<Ref<Component>> pendingStart_;
+    std::optional<std::uint64_t> startsCheckedAt_;  // structure version at the last pass over them
     // Refs: a builder may DestroyImmediate an object it made before the scope closes.
     std::vector<Ref<Component>> pendingWake_;
     int buildDepth_ = 0;

@@ -135,6 +135,9 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
+    // Most objects asked (each one up a collider's chain, each one a tap passes) hold none: the
+    // kept single look-up knows that without a cast over every component.
+    if (!GetComponent<T>()) return found;
     for (const auto& component : components_)
         if (!component->destroyed_)
             if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);

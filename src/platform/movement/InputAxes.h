@@ -31,15 +31,21 @@ public:
     void Set(std::string_view axis, float value, const void* source = nullptr);
     float Get(std::string_view axis) const;
     void Release(const void* source);
-    void ReleaseAll() { shares_.clear(); }
+    void ReleaseAll() { axes_.clear(); }
 
 private:
     struct Share {
-        std::string axis;
         const void* source;
         float value;
     };
-    std::vector<Share> shares_;
+    // The shares of one axis in the order their sources first wrote them. Several axes are read
+    // and written every frame: the name is compared once per axis, not once per share.
+    struct Axis {
+        std::string name;
+        std::vector<Share> shares;
+    };
+    Axis* Find(std::string_view axis);
+    std::vector<Axis> axes_;
 };
 
 }  // namespace forecourt

@@ -26,11 +26,9 @@ void DeliverClick(GameObject& object) {
     }
 }
 
-}  // namespace
-
-bool UIInputRouter::Click(const Vector2& screenPoint) {
-    UISystem& system = UISystem::Current();
-    GameObject* hit = system.HitTest(screenPoint);
+// A tap that reached `hit` (null: nothing): focus moves away unless it is an input, and the
+// object's clickables get it.
+bool ClickOn(UISystem& system, GameObject* hit) {
     UIInput* input = hit ? hit->GetComponent<UIInput>() : nullptr;
     if (!input || !input->enabled()) system.SetFocus(nullptr);
     if (!hit) return false;
@@ -38,13 +36,20 @@ bool UIInputRouter::Click(const Vector2& screenPoint) {
     return true;
 }
 
+}  // namespace
+
+bool UIInputRouter::Click(const Vector2& screenPoint) {
+    UISystem& system = UISystem::Current();
+    return ClickOn(system, system.HitTest(screenPoint));
+}
+
 bool UIInputRouter::ClickObject(GameObject& object) {
     UISystem& system = UISystem::Current();
     Vector2 point;
     if (!system.TouchPointOf(object, point)) return false;
-    const bool reachesObject = system.HitTest(point) == &object;
-    Click(point);
-    return reachesObject;
+    GameObject* hit = system.HitTest(point);
+    ClickOn(system, hit);
+    return hit == &object;
 }
 
 bool UIInputRouter::Drag(const Vector2& screenPoint, const Vector2& screenDelta) {

@@ -196,8 +196,8 @@ void UISystem::WalkObject(Walk& walk, GameObject& object, Visit visit) const {
         below.clipped = true;
         if (walk.scrollViews) walk.scrollViews->push_back({view, order, below.clip});
     }
-    const std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) {
+    // Nothing in the walk changes the tree, so the children need no copy.
+    for (Transform* child : object.transform().children()) {
         below.toRoot = visit.toRoot * LocalMatrix(*child);
         WalkObject(walk, child->gameObject(), below);
     }

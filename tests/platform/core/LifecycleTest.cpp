@@ -165,6 +165,70 @@ TEST_F(LifecycleTest, FrameHooksKeepCreationOrderAsSilentAndDestroyedComponentsD
     EXPECT_EQ(journal, twoFrames);
 }
 
+// The hook lists hold only live components: one that comes back to life, even in the middle of a
+// pass, runs exactly when it would had it been visited all along, once, in creation order.
+TEST_F(LifecycleTest, ComponentsComingBackToLifeRunInTheirPlaceOnce) {
+    class Ticker : public Component {
+    public:
+        std::string label;
+        void Update() override { journal.push_back(label + ".Update"); }
+        void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+    };
+    // Created between the two tickers; in its Update, wakes the one before and the one after it.
+    class Waker : public Component {
+    public:
+        GameObject* before = nullptr;
+        Ticker* after = nullptr;
+        bool wake = false;
+        void Update() override {
+            journal.push_back("waker.Update");
+            if (!wake) return;
+            wake = false;
+            before->SetActive(true);
+            // Switched off and on again in the same pass: still visited once.
+            after->gameObject().SetActive(true);
+            after->gameObject().SetActive(false);
+            after->gameObject().SetActive(true);
+            after->SetEnabled(false);
+            after->SetEnabled(true);
+        }
+    };
+    auto addTicker = [](const std::string& label) -> Ticker& {
+        auto& ticker = GameObject::Create(label).AddComponent<Ticker>();
+        ticker.label = label;
+        return ticker;
+    };
+    Ticker& first = addTicker("first");
+    Waker& waker = GameObject::Create("waker").AddComponent<Waker>();
+    Ticker& second = addTicker("second");
+    waker.before = &first.gameObject();
+    waker.after = &second;
+    const double shortFrame = engine().fixedDeltaTime() / 4;
+    Step(1, shortFrame);
+    first.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+    Step(2, shortFrame);  // both dropped from the lists
+    journal.clear();
+
+    waker.wake = true;
+    Step(1, shortFrame);
+    // The first ticker's turn in this Update pass had passed when it woke; the second's had not.
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Update", "second.Update", "first.LateUpdate",
+                                                 "second.LateUpdate"}));
+    journal.clear();
+
+    // Disabled for a few frames and enabled again between frames.
+    first.SetEnabled(false);
+    Step(3, shortFrame);
+    first.SetEnabled(true);
+    Step(1, shortFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker.Update", "second.Update", "second.LateUpdate",
+                                                 "waker.Update", "second.Update", "second.LateUpdate",
+                                                 "waker.Update", "second.Update", "second.LateUpdate",
+                                                 "first.Update", "waker.Update", "second.Update",
+                                                 "first.LateUpdate", "second.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, SetActiveRunsEnableHooksOnTheWholeSubtree) {
     GameObject& parent = GameObject::Create("parent");
     GameObject& child = GameObject::Create("child", parent);
@@ -206,6 +270,25 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyOnceEnabled) {
     recorder.SetEnabled(true);
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update"}));
+}
+
+// A Start may enable a component that waits earlier in the same pass: it starts in the next frame.
+TEST_F(LifecycleTest, AComponentEnabledByALaterStartStartsTheNextFrame) {
+    class Enabler : public Component {
+    public:
+        Component* target = nullptr;
+        void Start() override { target->SetEnabled(true); }
+    };
+    Recorder& waiting = AddRecorder(GameObject::Create("w"), "w");
+    waiting.SetEnabled(false);
+    Step();  // a pass in which nothing can start
+    GameObject::Create("enabler").AddComponent<Enabler>().target = &waiting;
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"w.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"w.Start", "w.Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -280,7 +363,9 @@ class Other : public Component {};
 TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
     GameObject& object = GameObject::Create("object");
     EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<Base>().empty());
     Derived& derived = object.AddComponent<Derived>();
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&derived})) << "nor does the list keep the miss";
     EXPECT_EQ(object.GetComponent<Base>(), &derived) << "a cached miss is forgotten when a component is added";
     EXPECT_EQ(object.GetComponent<Derived>(), &derived);
     Base& plain = object.AddComponent<Base>();
@@ -292,6 +377,8 @@ TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
     Step();
     EXPECT_EQ(object.GetComponent<Base>(), &plain) << "a destroyed component is not found";
     EXPECT_EQ(object.GetComponent<Derived>(), nullptr);
+    EXPECT_TRUE(object.GetComponents<Derived>().empty());
+    EXPECT_EQ(object.GetComponents<Base>(), (std::vector<Base*>{&plain}));
 
     // During OnDestroy of an object, the components already destroyed are gone from lookups.
     GameObject& pair = GameObject::Create("pair");
