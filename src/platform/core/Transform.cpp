@@ -59,9 +59,12 @@ void Transform::StampSubtree(std::uint64_t stamp) {
 
 Matrix4 Transform::localToWorldMatrix() const {
     if (worldMatrixStamp_ == worldStamp_) return worldMatrix_;
-    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(Matrix4(1.0f), localScale_);
-    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (!localMatrixKept_) {
+        localMatrix_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                       glm::scale(Matrix4(1.0f), localScale_);
+        localMatrixKept_ = true;
+    }
+    worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;
     worldMatrixStamp_ = worldStamp_;
     return worldMatrix_;
 }

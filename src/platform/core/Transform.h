@@ -98,7 +98,10 @@ private:
     // Every change of local values or parent takes a fresh stamp from one rising counter and hands
     // it down the subtree, so a world stamp is never seen twice for different placements. Moves
     // are far fewer than the asks for world values (physics queries ask many times a step).
-    void Touch() { StampSubtree(++lastStamp_); }
+    void Touch() {
+        localMatrixKept_ = false;
+        StampSubtree(++lastStamp_);
+    }
     void StampSubtree(std::uint64_t stamp);
     static inline std::uint64_t lastStamp_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 0;
@@ -110,6 +113,10 @@ private:
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1.0f};
     std::uint64_t worldStamp_ = 0;
+    // The local matrix, kept until the next change of this object: children of a moving object
+    // keep theirs while only the parent moves.
+    mutable bool localMatrixKept_ = false;
+    mutable Matrix4 localMatrix_{1.0f};
     // Each kept world value with the world stamp it was computed under (0: none yet).
     mutable std::uint64_t worldMatrixStamp_ = 0;
     mutable Matrix4 worldMatrix_{1.0f};

@@ -47,7 +47,8 @@ void CharacterController::ResolveOverlaps() {
     const Rigidbody* ownBody = attachedRigidbody();
     for (int round = 0; round < kResolveRounds; ++round) {
         bool pushed = false;
-        for (Collider* obstacle : world.OverlapSolids(worldShape(), collisionMask)) {
+        world.OverlapSolids(worldShape(), collisionMask, obstacles_);
+        for (Collider* obstacle : obstacles_) {
             // Its own parts (colliders on this object or below it) move with it: pushing off them
             // would shove it sideways on every move without ever getting clear.
             if (obstacle->transform().IsChildOf(transform()) || (ownBody && obstacle->attachedRigidbody() == ownBody))

@@ -2,6 +2,8 @@
 // An upright capsule that walks: Move slides it along the ground plane and stops it at
 // non-trigger colliders (other than its own parts) instead of passing through them. It counts as a moving body for trigger
 // zones, so a walking character is told when it enters one without needing a Rigidbody.
+#include <vector>
+
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -33,6 +35,7 @@ public:
 
 private:
     void ResolveOverlaps();
+    std::vector<Collider*> obstacles_;  // kept to spare an allocation on every move
     float radius_ = 0.4f;
     float height_ = 1.8f;
     bool blocked_ = false;

@@ -7,6 +7,16 @@
 namespace forecourt {
 
 Rigidbody* Collider::attachedRigidbody() const {
+    const std::uint64_t structure = gameObject().engine().structureVersion();
+    if (!bodyKept_ || keptBodyStructure_ != structure) {
+        keptBody_ = FindAttachedRigidbody();
+        keptBodyStructure_ = structure;
+        bodyKept_ = true;
+    }
+    return keptBody_;
+}
+
+Rigidbody* Collider::FindAttachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (Rigidbody* body : t->gameObject().GetComponents<Rigidbody>())
             if (body->isActiveAndEnabled()) return body;

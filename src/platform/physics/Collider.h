@@ -32,6 +32,7 @@ public:
     virtual bool actsAsBody() const { return false; }
 
     // The body this collider moves with: on its own object or the nearest ancestor, if enabled.
+    // Kept until the engine's tree changes (a component, an active flag or a parent anywhere).
     Rigidbody* attachedRigidbody() const;
     Bounds bounds() const { return worldShape().bounds; }
     bool ContainsPoint(const Vector3& worldPoint) const;
@@ -63,6 +64,7 @@ protected:
 private:
     friend class PhysicsWorld;
     void KeepWorldShape() const;
+    Rigidbody* FindAttachedRigidbody() const;
     static inline std::uint64_t settingsChanges_ = 0;
     static inline std::uint64_t shapesBuilt_ = 0;
     bool isTrigger_ = false;
@@ -70,6 +72,9 @@ private:
     mutable WorldShape keptShape_;
     mutable std::uint64_t keptWorldStamp_ = 0;  // the transform's world stamp of the kept shape; 0: none
     mutable std::uint64_t keptShapeSerial_ = 0;
+    mutable Rigidbody* keptBody_ = nullptr;
+    mutable std::uint64_t keptBodyStructure_ = 0;
+    mutable bool bodyKept_ = false;
     static constexpr std::uint32_t kNotRegistered = 0;
     std::uint32_t worldSerial_ = kNotRegistered;  // set by the world while registered
     std::uint32_t worldSlot_ = 0;

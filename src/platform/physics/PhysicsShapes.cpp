@@ -323,14 +323,6 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point) {
     return LengthSq(point - ClosestPointOnSegment(point, a, b)) <= shape.radius * shape.radius;
 }
 
-Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance) {
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    if (!std::isfinite(maxDistance)) return {Vector3(-kInfinity), Vector3(kInfinity)};
-    constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
-    const Vector3 end = origin + direction * maxDistance;
-    return {glm::min(origin, end) - Vector3(kMargin), glm::max(origin, end) + Vector3(kMargin)};
-}
-
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,
                   float& distance, Vector3& normal) {
     float t = 0.0f;

@@ -4,6 +4,9 @@
 //
 // Boxes are oriented (centre, three unit axes, half extents); capsules are a segment with a radius
 // (a sphere when both ends meet). Every shape carries its world bounding box for cheap rejection.
+#include <cmath>
+#include <limits>
+
 #include "platform/core/MathTypes.h"
 
 namespace forecourt {
@@ -42,7 +45,14 @@ bool ShapeContainsPoint(const WorldShape& shape, const Vector3& point);
 // not overlap cannot be hit, and the margin keeps rounding from turning away one that can. The
 // rays asked for (a car's probe a few metres ahead) are short next to the distances between
 // colliders, so this turns away nearly all of them before the exact test.
-Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance);
+// Inline: asked once per raycast.
+inline Bounds RayStretchBounds(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (!std::isfinite(maxDistance)) return {Vector3(-kInfinity), Vector3(kInfinity)};
+    constexpr float kMargin = 1e-3f;  // far above the rounding of the bounds and of the exact tests
+    const Vector3 end = origin + direction * maxDistance;
+    return {glm::min(origin, end) - Vector3(kMargin), glm::max(origin, end) + Vector3(kMargin)};
+}
 
 // A ray from outside the shape; a ray that starts inside never hits it. `direction` is unit length.
 bool RayHitsShape(const WorldShape& shape, const Vector3& origin, const Vector3& direction, float maxDistance,

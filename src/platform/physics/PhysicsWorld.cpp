@@ -38,7 +38,7 @@ std::uint64_t PhysicsWorld::PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.worldSerial_ != Collider::kNotRegistered) return;
-    Entry entry{&collider, nextSerial_++, collider.worldShape()};
+    Entry entry{&collider, nextSerial_++};
     entry.isTrigger = collider.isTrigger();
     solidsStale_ = true;
     collider.worldSerial_ = entry.serial;
@@ -101,10 +101,7 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 void PhysicsWorld::RefreshEntries() {
     for (Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
-        if (entry.shapeSerial != collider.worldShapeSerial()) {
-            entry.shape = collider.worldShape();
-            entry.shapeSerial = collider.worldShapeSerial();
-        }
+        entry.shapeSerial = collider.worldShapeSerial();
         entry.isTrigger = collider.isTrigger();
         RefreshBody(entry);
     }
@@ -129,12 +126,14 @@ void PhysicsWorld::RefreshBody(Entry& entry) {
     }
 }
 
+const WorldShape& PhysicsWorld::ShapeOf(const Entry& entry) { return entry.collider->keptShape_; }
+
 bool PhysicsWorld::Sweeps(const Bounds& bounds) { return !std::isnan(bounds.min.x) && !std::isnan(bounds.max.x); }
 
 void PhysicsWorld::SortSweep() {
     constexpr float kNowhere = std::numeric_limits<float>::infinity();
     for (SweepKey& key : sweepOrder_) {
-        const Bounds& bounds = entries_[key.slot].shape.bounds;
+        const Bounds& bounds = ShapeOf(entries_[key.slot]).bounds;
         key.left = Sweeps(bounds) ? bounds.min.x : kNowhere;
     }
     // Insertion sort: last step's order is nearly right.
@@ -150,11 +149,11 @@ void PhysicsWorld::SortSweep() {
     for (size_t i = 0; i < sweepOrder_.size(); ++i) {
         const Entry& entry = entries_[sweepOrder_[i].slot];
         SweepItem& item = sweep_[i];
-        item.bounds = entry.shape.bounds;
+        item.bounds = ShapeOf(entry).bounds;
         item.bodyKey = entry.bodyKey;
         item.slot = sweepOrder_[i].slot;
         item.isTrigger = entry.isTrigger;
-        item.sweeps = Sweeps(entry.shape.bounds);
+        item.sweeps = Sweeps(item.bounds);
     }
 }
 
@@ -189,7 +188,7 @@ void PhysicsWorld::FindContacts() {
             const Entry& b = moverFirst ? otherEntry : moverEntry;
             const Contact contact{PairKey(a.serial, b.serial), a.collider, b.collider, a.shapeSerial, b.shapeSerial,
                                   moverFirst};
-            if (!StillOverlapping(contact) && !ShapesOverlap(moverEntry.shape, otherEntry.shape)) continue;
+            if (!StillOverlapping(contact) && !ShapesOverlap(ShapeOf(moverEntry), ShapeOf(otherEntry))) continue;
             found_.push_back(contact);
         }
     }
@@ -306,9 +305,11 @@ void PhysicsWorld::EndContactsOf(Collider& collider, std::uint32_t /*serial*/) {
 void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
                           const PendingEvent* event) {
     // A handler may add components to this object or destroy either object outright, so the
-    // list is read afresh by index each time, and only while both colliders still exist.
+    // list is read afresh by index each time, and only while both colliders still exist (which
+    // only a handler can change).
+    auto goesOn = [&] { return self && other && !(event && event->aborted); };
+    if (!goesOn()) return;
     for (size_t i = 0;; ++i) {
-        if (!self || !other || (event && event->aborted)) return;
         const auto& components = self->gameObject().components();
         if (i >= components.size()) return;
         Component* component = components[i].get();
@@ -324,6 +325,7 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
                 component->OnTriggerExit(*other);
                 break;
         }
+        if (!goesOn()) return;
     }
 }
 
@@ -386,13 +388,18 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 
 std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {
     std::vector<Collider*> found;
+    OverlapSolids(shape, layerMask, found);
+    return found;
+}
+
+void PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask, std::vector<Collider*>& found) const {
+    found.clear();
     for (const Solid& solid : CurrentSolids()) {
         if (!shape.bounds.Overlaps(solid.bounds)) continue;
         Collider& collider = *solid.collider;
         if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
-    return found;
 }
 
 }  // namespace forecourt

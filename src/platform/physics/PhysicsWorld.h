@@ -51,6 +51,8 @@ public:
                  RaycastHit* hit = nullptr) const;
     // Non-trigger colliders on layers of the mask overlapping `shape`, where they are now.
     std::vector<Collider*> OverlapSolids(const WorldShape& shape, int layerMask) const;
+    // The same into `found`, which is emptied first.
+    void OverlapSolids(const WorldShape& shape, int layerMask, std::vector<Collider*>& found) const;
 
     // Whether the pair is a contact as of the last step.
     bool AreTouching(const Collider& a, const Collider& b) const;
@@ -67,8 +69,9 @@ private:
     struct Entry {
         Collider* collider;
         std::uint32_t serial;
-        WorldShape shape;
-        std::uint64_t shapeSerial = 0;  // the collider's worldShapeSerial() of `shape`
+        // The collider's worldShapeSerial() at the last refresh; the pass reads the collider's kept
+        // shape, which nothing builds anew between the refresh and the tests.
+        std::uint64_t shapeSerial = 0;
         const void* bodyKey = nullptr;  // what the collider moves with; null: static
         std::uint64_t chainSignature = 0;
         std::uint64_t chainCheckedHierarchy = 0;  // Transform::hierarchyChanges() at the last check of the chain
@@ -118,6 +121,7 @@ private:
     const std::vector<Solid>& CurrentSolids() const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
+    static const WorldShape& ShapeOf(const Entry& entry);
     static bool Sweeps(const Bounds& bounds);
     void SortSweep();
     void FindContacts();

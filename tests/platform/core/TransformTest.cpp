@@ -39,7 +39,8 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementWhenAsked) {
     ExpectNear(object.transform().position(), {-4, 1, 1});
 }
 
-// World values are kept between asks; each change below must show in the next one.
+// World values are kept between asks, and so is each local matrix while only ancestors move;
+// each change below must show in the next one.
 TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
     GameObject& grandparent = GameObject::Create("grandparent");
     GameObject& parent = GameObject::Create("parent", grandparent);
@@ -52,10 +53,17 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
     };
     const Change changes[] = {
         {"grandparent moved", [](Transform& g, Transform&, Transform&, Transform&) { g.SetLocalPosition({3, 0, 0}); }},
+        {"child moved", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalPosition({0, 1, 1}); }},
         {"grandparent turned", [](Transform& g, Transform&, Transform&, Transform&) { g.SetLocalEulerAngles({0, 90, 0}); }},
+        {"child scaled", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalScale({3, 1, 1}); }},
         {"parent scaled", [](Transform&, Transform& p, Transform&, Transform&) { p.SetLocalScale({2, 2, 2}); }},
+        {"child turned", [](Transform&, Transform&, Transform& c, Transform&) { c.SetLocalRotation(EulerDegrees({0, 0, 30})); }},
         {"parent set in world", [](Transform&, Transform& p, Transform&, Transform&) { p.SetPosition({1, 2, 3}); }},
         {"child turned in world", [](Transform&, Transform&, Transform& c, Transform&) { c.SetRotation(EulerDegrees({0, 45, 0})); }},
+        {"grandparent moved again", [](Transform& g, Transform&, Transform&, Transform&) { g.SetLocalPosition({0, 0, 4}); }},
+        {"child placed in world", [](Transform&, Transform&, Transform& c, Transform&) {
+             c.SetPositionAndRotation({5, 0, 5}, EulerDegrees({0, 10, 0}));
+         }},
         {"parent reparented", [](Transform&, Transform& p, Transform&, Transform& e) { p.SetParent(&e, false); }},
         {"parent detached", [](Transform&, Transform& p, Transform&, Transform&) { p.SetParent(nullptr, false); }},
     };

@@ -1,6 +1,8 @@
 // Bodies in motion: velocity applied each fixed step, constraints, and the walking capsule.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -93,6 +95,54 @@ TEST_F(BodiesTest, CharacterIsNotPushedByItsOwnSolidParts) {
         EXPECT_NEAR(glm::length(moved - Vector3(0, 0, 1)), 0.0f, 1e-5f);
         EXPECT_NEAR(glm::length(player.transform().position() - Vector3(0, 0, 1)), 0.0f, 1e-5f);
         DestroyImmediate(player);
+    }
+}
+
+// A collider keeps the body it moves with; after each change below, which happen one after the
+// other, the next ask must give the nearest enabled body up the chain as it is now.
+TEST_F(BodiesTest, KeptAttachedBodyFollowsEveryChangeUpTheChain) {
+    GameObject& grandparent = GameObject::Create("grandparent");
+    GameObject& parent = GameObject::Create("parent", grandparent);
+    GameObject& object = GameObject::Create("object", parent);
+    GameObject& carrier = GameObject::Create("carrier");
+    Rigidbody& carried = carrier.AddComponent<Rigidbody>();
+    const Collider& collider = object.AddComponent<BoxCollider>();
+    Rigidbody* grandparentBody = nullptr;
+    Rigidbody* parentBody = nullptr;
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        std::function<Rigidbody*()> expected;
+    };
+    const Change changes[] = {
+        {"a body added to the grandparent", [&] { grandparentBody = &grandparent.AddComponent<Rigidbody>(); },
+         [&] { return grandparentBody; }},
+        {"a nearer body added to the parent", [&] { parentBody = &parent.AddComponent<Rigidbody>(); },
+         [&] { return parentBody; }},
+        {"the parent's body disabled", [&] { parentBody->SetEnabled(false); }, [&] { return grandparentBody; }},
+        {"the parent's body enabled", [&] { parentBody->SetEnabled(true); }, [&] { return parentBody; }},
+        {"the parent's body destroyed",
+         [&] {
+             engine().RequestDestroy(*parentBody);
+             Step(1, 0.02);
+         },
+         [&] { return grandparentBody; }},
+        {"the grandparent switched off", [&] { grandparent.SetActive(false); }, [&]() -> Rigidbody* { return nullptr; }},
+        {"the grandparent switched on", [&] { grandparent.SetActive(true); }, [&] { return grandparentBody; }},
+        {"the object moved under the carrier", [&] { object.transform().SetParent(&carrier.transform()); },
+         [&] { return &carried; }},
+        {"the parent moved under the carrier, the object back under it",
+         [&] {
+             parent.transform().SetParent(&carrier.transform());
+             object.transform().SetParent(&parent.transform());
+         },
+         [&] { return &carried; }},
+    };
+    ASSERT_EQ(collider.attachedRigidbody(), nullptr);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        EXPECT_EQ(collider.attachedRigidbody(), change.expected());
     }
 }
 
