@@ -1,9 +1,13 @@
 #include "platform/audio/AudioClipLoader.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/services/Log.h"
 #include "platform/services/Resources.h"
@@ -27,12 +31,45 @@ struct WaveFormat {
     std::uint16_t blockAlign = 0;
 };
 
+// A file's bytes at given offsets. A clip's length is in the first chunks of its file, so a few
+// small reads are all a load needs (every scene loads its sounds as it is built).
+class FileBytes {
+public:
+    explicit FileBytes(const std::filesystem::path& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat info {};
+        if (fd_ >= 0 && ::fstat(fd_, &info) == 0) size_ = static_cast<std::uint64_t>(info.st_size);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    bool opened() const { return fd_ >= 0; }
+    std::uint64_t size() const { return size_; }
+    // All `count` bytes from `at`, or false when the file ends (or fails) before them.
+    bool Read(std::uint64_t at, unsigned char* into, std::size_t count) const {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t got = ::pread(fd_, into + done, count - done, static_cast<off_t>(at + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+    std::uint64_t size_ = 0;
+};
+
 // Walks the chunks; the length is the data chunk's size over the byte rate. A data chunk that
 // declares more bytes than the file holds (a cut copy, or a streamed file's placeholder size) is
 // measured by what is there, and `note` says so.
-bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std::string& note) {
+bool ReadWaveLength(const FileBytes& in, float& seconds, std::string& problem, std::string& note) {
     unsigned char header[12];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    if (!in.Read(0, header, sizeof header)) {
         problem = "header: file shorter than a RIFF header";
         return false;
     }
@@ -42,9 +79,11 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std:
     }
     WaveFormat format;
     bool haveFormat = false;
+    std::uint64_t at = sizeof header;
     for (int chunkCount = 0; chunkCount < 1024; ++chunkCount) {
         unsigned char chunk[8];
-        if (!in.read(reinterpret_cast<char*>(chunk), sizeof chunk)) break;
+        if (!in.Read(at, chunk, sizeof chunk)) break;
+        at += sizeof chunk;
         const std::uint32_t size = ReadLittle32(chunk + 4);
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16) {
@@ -52,7 +91,7 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std:
                 return false;
             }
             unsigned char body[16];
-            if (!in.read(reinterpret_cast<char*>(body), sizeof body)) {
+            if (!in.Read(at, body, sizeof body)) {
                 problem = "fmt chunk: cut short";
                 return false;
             }
@@ -67,27 +106,24 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std:
                 return false;
             }
             haveFormat = true;
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+            at += size + (size & 1);
         } else if (std::memcmp(chunk, "data", 4) == 0) {
             if (!haveFormat) {
                 problem = "data chunk: comes before the fmt chunk";
                 return false;
             }
-            const std::streampos dataStart = in.tellg();
-            in.seekg(0, std::ios::end);
-            const std::streamoff present = in.tellg() - dataStart;
+            const std::uint64_t present = in.size() > at ? in.size() - at : 0;
             std::uint64_t bytes = size;
-            if (present >= 0 && static_cast<std::uint64_t>(present) < bytes) {
-                bytes = static_cast<std::uint64_t>(present);
+            if (present < bytes) {
+                bytes = present;
                 note = "data chunk: holds " + std::to_string(bytes) + " of the " + std::to_string(size) +
                        " bytes it declares; measured by what is there";
             }
             seconds = static_cast<float>(static_cast<double>(bytes) / format.byteRate);
             return true;
         } else {
-            in.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
+            at += static_cast<std::uint64_t>(size) + (size & 1);
         }
-        if (!in) break;
     }
     problem = haveFormat ? "data chunk: missing" : "fmt chunk: missing";
     return false;
@@ -95,10 +131,10 @@ bool ReadWaveLength(std::istream& in, float& seconds, std::string& problem, std:
 }  // namespace
 
 AudioClipPtr AudioClipLoader::LoadFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
+    const FileBytes in(file);
     std::string problem, note;
     float seconds = 0.0f;
-    if (!in) {
+    if (!in.opened()) {
         problem = "cannot be opened";
     } else if (ReadWaveLength(in, seconds, problem, note)) {
         if (!note.empty()) Log::Warning("Sound " + file.string() + ": " + note);

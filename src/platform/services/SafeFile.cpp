@@ -158,18 +158,6 @@ bool IsLeftByDeadProcess(std::string_view pidText) {
     return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-void RemoveStaleTempFiles(const fs::path& path) {
-    const std::string prefix = path.filename().string() + ".tmp-";
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && IsLeftByDeadProcess(std::string_view(name).substr(prefix.size()))) {
-            std::error_code ignored;
-            fs::remove(entry.path(), ignored);
-        }
-    }
-}
-
 std::string AsideStamp() {
     const DateTime now = Clock::Now().ToLocalTime();
     char text[32];
@@ -257,9 +245,20 @@ FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes
 
 }  // namespace
 
+// The file's and its backup's temporary files lie in the same folder: one walk finds both.
 void RemoveStaleTemporaryFiles(const fs::path& path) {
-    RemoveStaleTempFiles(path);
-    RemoveStaleTempFiles(BackupPathFor(path));
+    const std::string prefixes[] = {path.filename().string() + ".tmp-", BackupPathFor(path).filename().string() + ".tmp-"};
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        for (const std::string& prefix : prefixes) {
+            if (name.starts_with(prefix) && IsLeftByDeadProcess(std::string_view(name).substr(prefix.size()))) {
+                std::error_code ignored;
+                fs::remove(entry.path(), ignored);
+                break;
+            }
+        }
+    }
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path, std::string* error) {
