@@ -2,9 +2,9 @@
 // The 3D pass: every enabled camera without a target texture draws into the window, lowest depth
 // first (the first clears to its background colour, later ones only the depth). A camera draws
 // the live mesh renderers with their shared material (colour times texture) under the sun and
-// ambient light: the opaque ones without blending, nearest first, then the see-through ones
-// blended, farthest first; then the 3D texts and particles blended over them, all in the
-// scene's fog.
+// ambient light: the opaque ones without blending, closed shapes then planes, each nearest
+// first, then the see-through ones blended, farthest first; then the 3D texts and particles
+// blended over them, all in the scene's fog.
 // Copies of one shape in one opaque material are drawn in one instanced call.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.

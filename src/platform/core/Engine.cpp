@@ -43,6 +43,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), previous_(
 Engine::~Engine() {
     shuttingDown_ = true;
     DestroyEverything();
+    systemsByNumber_.clear();
     systems_.clear();
     currentEngine = previous_;
 }
@@ -136,7 +137,7 @@ void Engine::ForEachSystem(F&& visit) {
     // By index: a system's step may run game code that creates the first instance of another
     // system, which grows the list; the new one joins from the next pass.
     const size_t count = systems_.size();
-    for (size_t i = 0; i < count; ++i) visit(*systems_[i].second);
+    for (size_t i = 0; i < count; ++i) visit(*systems_[i]);
 }
 
 bool Engine::IsLive(const Component* component) {
@@ -625,7 +626,9 @@ void Engine::CompactComponentSlots() {
 }
 
 void Engine::CompactComponents() {
-    if (deadComponentSlots_ > 0) CompactComponentSlots();
+    // Every pass over the components skips the empty slots; closing them up is a pass over all
+    // of them, worth it once an eighth are empty (a shift destroys something most seconds).
+    if (deadComponentSlots_ > 0 && deadComponentSlots_ * 8 >= components_.size()) CompactComponentSlots();
     if (frameHookSlotsStale_) RebuildFrameHookSlots();
     if (frameHooksMayHoldDormant_) DropDormantFromFrameHooks();
     if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {

@@ -253,7 +253,7 @@ private:
     std::unordered_map<const GameObject*, size_t> objectSlots_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
-    size_t deadComponentSlots_ = 0;       // nulls in components_ until the end of the frame
+    size_t deadComponentSlots_ = 0;       // nulls in components_, closed up at a frame's end
     // Slots in components_ of the live components (started, enabled, on an active object) whose
     // class may fill in a per-frame hook, in creation order. Most components leave most hooks
     // empty, and most of the rest wait on inactive objects; a pass over every component for each
@@ -289,15 +289,16 @@ private:
     std::vector<std::shared_ptr<CoroutineRecord>> endOfFrame_;
     std::uint64_t nextSequence_ = 0;
 
-    // Systems are looked up on every raycast and many UI asks: by a number for each system class
-    // (handed out on first use), not by comparing type names.
+    // Systems are looked up on every raycast and many UI asks: at the index of a number for each
+    // system class (handed out on first use), not by comparing type names.
     template <class T>
     static std::size_t SystemClassNumber() {
         static const std::size_t number = nextSystemClassNumber_++;
         return number;
     }
     static inline std::size_t nextSystemClassNumber_ = 0;
-    std::vector<std::pair<std::size_t, std::unique_ptr<EngineSystem>>> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;  // in creation order
+    std::vector<EngineSystem*> systemsByNumber_;  // indexed by class number; null: none yet
     std::function<void()> render_;
     bool quitRequested_ = false;
     std::optional<StartFailure> startFailure_;
@@ -311,16 +312,17 @@ T& Engine::System() {
     if (T* existing = FindSystem<T>()) return *existing;
     auto created = std::make_unique<T>(*this);
     T& ref = *created;
-    systems_.emplace_back(SystemClassNumber<T>(), std::move(created));
+    const std::size_t number = SystemClassNumber<T>();
+    if (systemsByNumber_.size() <= number) systemsByNumber_.resize(number + 1, nullptr);
+    systemsByNumber_[number] = created.get();
+    systems_.push_back(std::move(created));
     return ref;
 }
 
 template <class T>
 T* Engine::FindSystem() const {
     const std::size_t wanted = SystemClassNumber<T>();
-    for (const auto& [number, system] : systems_)
-        if (number == wanted) return static_cast<T*>(system.get());
-    return nullptr;
+    return wanted < systemsByNumber_.size() ? static_cast<T*>(systemsByNumber_[wanted]) : nullptr;
 }
 
 }  // namespace forecourt

@@ -307,5 +307,18 @@ TEST_F(SystemsTest, ASystemMadeDuringAStepJoinsFromTheNextPass) {
     EXPECT_GE(engine().FindSystem<LateSystem>()->steps, 1);
 }
 
+TEST_F(SystemsTest, EachEngineFindsOnlyItsOwnSystems) {
+    LateSystem& first = engine().System<LateSystem>();
+    {
+        Engine other;
+        EXPECT_EQ(other.FindSystem<LateSystem>(), nullptr);
+        EXPECT_NE(&other.System<LateSystem>(), &first);
+        other.System<SpawningSystem>();  // a class this engine meets first
+        EXPECT_NE(other.FindSystem<SpawningSystem>(), nullptr);
+    }
+    EXPECT_EQ(engine().FindSystem<LateSystem>(), &first);
+    EXPECT_EQ(engine().FindSystem<SpawningSystem>(), nullptr);
+}
+
 }  // namespace
 }  // namespace forecourt
