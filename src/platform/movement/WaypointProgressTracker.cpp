@@ -30,7 +30,8 @@ void WaypointProgressTracker::Track() {
 }
 
 float WaypointProgressTracker::CurrentSpeed() const {
-    const Rigidbody* body = GetComponent<Rigidbody>();
+    const Rigidbody* body = body_.get();
+    if (!body || body->destroyed()) body = (body_ = GetComponent<Rigidbody>()).get();
     return body ? glm::length(body->velocity) : 0.0f;
 }
 

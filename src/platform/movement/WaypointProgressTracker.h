@@ -10,6 +10,8 @@
 
 namespace forecourt {
 
+class Rigidbody;
+
 class WaypointProgressTracker : public Component {
 public:
     float lookAheadOffset = 5.0f;    // units beyond the car's progress
@@ -38,6 +40,8 @@ private:
     bool placed_ = false;
     // Where on the circuit the car's progress and its target were last found.
     WaypointCircuit::Cursor progressCursor_, targetCursor_;
+    // The car's body, asked for its speed every frame; looked up again once it is gone.
+    mutable Ref<Rigidbody> body_;
 };
 
 }  // namespace forecourt

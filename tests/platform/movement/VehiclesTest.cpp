@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/Template.h"
 #include "platform/movement/CarController.h"
 #include "platform/movement/WaypointCarDriver.h"
 #include "platform/movement/WaypointCircuit.h"
@@ -84,6 +85,28 @@ TEST_F(VehiclesTest, LookUpsFromACursorGiveTheAnswersOfAFreshOne) {
     // The circuit shrinks under a cursor that points past its end.
     circuit.SetPoints({Vector3(0, 0, 0), Vector3(0, 0, 5), Vector3(5, 0, 5)});
     for (float d : {16.0f, 2.0f, 9.0f, 16.5f}) same(d);
+}
+
+// The target looks ahead by the speed of the car's body: whichever body the car has now.
+TEST_F(VehiclesTest, TargetLooksAheadByTheSpeedOfTheBodyTheCarHasNow) {
+    WaypointCircuit& road = Circuit("road", {Vector3(0, 0, 0), Vector3(0, 0, 500), Vector3(1, 0, 500)});
+    GameObject& car = GameObject::Create("car");
+    auto& tracker = car.AddComponent<WaypointProgressTracker>();
+    tracker.lookAheadOffset = 5.0f;
+    tracker.lookAheadFactor = 1.0f;
+    tracker.SetCircuit(&road);
+    const auto targetAfter = [&tracker] {
+        tracker.Track();
+        return tracker.targetPosition().z;
+    };
+    EXPECT_FLOAT_EQ(targetAfter(), 5.0f) << "no body: no speed";
+    car.AddComponent<Rigidbody>().velocity = Vector3(0, 0, 10);
+    EXPECT_FLOAT_EQ(targetAfter(), 15.0f);
+    Destroy(*car.GetComponent<Rigidbody>());
+    Step();
+    EXPECT_FLOAT_EQ(targetAfter(), 5.0f) << "the body is gone";
+    car.AddComponent<Rigidbody>().velocity = Vector3(0, 0, 20);
+    EXPECT_FLOAT_EQ(targetAfter(), 25.0f);
 }
 
 TEST_F(VehiclesTest, SwitchingCircuitsPicksUpAtTheNearestPointOfTheNewOne) {
