@@ -360,8 +360,9 @@ int Engine::buildingSceneHandle() const {
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> created(new GameObject(*this, std::move(name)));
     GameObject& object = *created;
-    objectSlots_[&object] = objects_.size();
+    object.engineSlot_ = objects_.size();
     objects_.push_back(std::move(created));
+    ++liveObjects_;
     if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
@@ -593,11 +594,10 @@ void Engine::DestroyComponentNow(Component& component) {
 }
 
 void Engine::EraseObject(GameObject& object) {
-    const auto slot = objectSlots_.find(&object);
-    if (slot == objectSlots_.end()) return;
-    const size_t index = slot->second;
-    objectSlots_.erase(slot);
-    objects_[index].reset();
+    const size_t slot = object.engineSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) return;
+    --liveObjects_;
+    objects_[slot].reset();
 }
 
 void Engine::CompactComponentSlots() {
@@ -631,9 +631,9 @@ void Engine::CompactComponents() {
     if (deadComponentSlots_ > 0 && deadComponentSlots_ * 8 >= components_.size()) CompactComponentSlots();
     if (frameHookSlotsStale_) RebuildFrameHookSlots();
     if (frameHooksMayHoldDormant_) DropDormantFromFrameHooks();
-    if (objects_.size() > 64 && objectSlots_.size() < objects_.size() / 2) {
+    if (objects_.size() > 64 && liveObjects_ < objects_.size() / 2) {
         objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-        for (size_t i = 0; i < objects_.size(); ++i) objectSlots_[objects_[i].get()] = i;
+        for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->engineSlot_ = i;
     }
 }
 
@@ -653,8 +653,11 @@ void Engine::DestroyEverything() {
     // Repeat: an OnDestroy may create objects.
     for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
         const std::vector<GameObject*> roots = roots_;
+        // An OnDestroy may destroy or adopt a root further on the list: only those still roots
+        // are alive to destroy here.
         for (GameObject* root : roots)
-            if (objectSlots_.count(root) && !root->destroyed_) DestroyTree(*root);
+            if (std::find(roots_.begin(), roots_.end(), root) != roots_.end() && !root->destroyed_)
+                DestroyTree(*root);
     }
     pendingStart_.clear();
     pendingWake_.clear();

@@ -250,7 +250,7 @@ private:
     std::unique_ptr<SceneManagerState> scenes_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null once destroyed
-    std::unordered_map<const GameObject*, size_t> objectSlots_;
+    size_t liveObjects_ = 0;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // creation order; null once destroyed
     size_t deadComponentSlots_ = 0;       // nulls in components_, closed up at a frame's end

@@ -97,6 +97,7 @@ private:
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     int sceneHandle_ = 0;
+    size_t engineSlot_ = 0;  // index in the engine's object list, kept by the engine
 };
 
 }  // namespace forecourt
