@@ -394,5 +394,29 @@ TEST_F(LifecycleTest, CachedLookupsFollowAddedAndDestroyedComponents) {
     EXPECT_EQ(seen, nullptr) << "the component destroyed before it is not found";
 }
 
+TEST_F(LifecycleTest, TeardownDestroysEachRootOnceWhenAnOnDestroyTakesAnotherWithIt) {
+    // The engine's end walks a copy of the root list; a root destroyed on the way is freed by then.
+    struct TakesOtherAlong : Recorder {
+        GameObject* other = nullptr;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            DestroyImmediate(*other);
+        }
+    };
+    GameObject& first = GameObject::Create("first");
+    GameObject& second = GameObject::Create("second");
+    GameObject& third = GameObject::Create("third");
+    auto& taker = first.AddComponent<TakesOtherAlong>();
+    taker.label = "first";
+    taker.other = &second;
+    AddRecorder(second, "second");
+    AddRecorder(third, "third");
+    Step();
+    journal.clear();
+    RestartEngine();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "second.OnDisable",
+                                                 "second.OnDestroy", "third.OnDisable", "third.OnDestroy"}));
+}
+
 }  // namespace
 }  // namespace forecourt
