@@ -44,6 +44,7 @@ void MakeBrand::OnDestroy() {
 // ---------------------------------------------------------------- the panel
 
 void MakeBrand::OpenBrandCreationInfo() {
+    panelPart.Build();
     if (nameOfBrandInput) nameOfBrandInput->SetValue("");
     DeselectCurrentBrandIcon();
     DeselectCurrentBrandColor();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "network/BrandView.h"
+#include "platform/core/OnDemandPart.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Texture.h"
@@ -37,6 +38,8 @@ public:
     static MakeBrand* Instance;
 
     Ref<GameObject> brandContainer;
+    // Builds the panel (the container and the fields of its parts below) when it is first opened.
+    OnDemandPart panelPart;
     Ref<UIButton> createBrandButton;
     Ref<UIInput> nameOfBrandInput;
     std::vector<Color> brandColor;

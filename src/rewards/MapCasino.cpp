@@ -51,6 +51,7 @@ void MapCasino::CloseResultInfo() {
 }
 
 void MapCasino::PlayWheelOfFortune(int rewardAmount, int rewardsFed) {
+    wheelPart.Build();
     RotateAround* wheel = WheelRotate.get();
     if (!wheel) {
         Log::Error("MapCasino: no wheel to spin");

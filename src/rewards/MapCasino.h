@@ -7,6 +7,7 @@
 // ends the spin at once and pays.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/OnDemandPart.h"
 #include "platform/core/Ref.h"
 
 namespace forecourt {
@@ -36,6 +37,8 @@ public:
     Ref<GameObject> WheelContainer;
     bool isRotating = false;
     Ref<RotateAround> WheelRotate;
+    // Builds the spinning wheel (WheelContainer, WheelRotate) for the first spin.
+    OnDemandPart wheelPart;
     int RotationScatter = 0;
     int resultReward = 0;
     int minReward = 0;

@@ -96,6 +96,23 @@ void BuildButtons(MakeBrand& brand, Transform& panel) {
     close.onClick.Add(&brand, &MakeBrand::CloseBrandCreationInfo);
 }
 
+// The panel sits over a dimmed map; the dimmer also keeps taps off the map below. They are
+// siblings, since a widget's alpha carries down to its children. Built when first opened.
+void BuildPanel(MakeBrand& brand) {
+    GameObject& container = Empty("BrandContainer", &brand.transform(), Vector3(0.0f));
+    ModalBackdrop("Dimmer", container.transform());
+    UISprite& panel = Panel("BrandPanel", container.transform(), kPanelWidth, kPanelHeight, Vector2(0.0f), kPanel);
+    Label("Title", panel.transform(), "Your brand", 36, Vector2(0.0f, 235.0f), 700, 50, kMoney).bold = true;
+    BuildNameField(brand, panel.transform());
+    BuildIcons(brand, panel.transform());
+    BuildColors(brand, panel.transform());
+    BuildButtons(brand, panel.transform());
+    brand.brandContainer = container;
+    container.SetActive(false);
+    // As the brand's waking left it when the panel was built with the scene.
+    brand.CheckStateOfCreateBrandButton();
+}
+
 }  // namespace
 
 MakeBrand& BuildBrandPanel(Transform& uiParent) {
@@ -107,19 +124,8 @@ MakeBrand& BuildBrandPanel(Transform& uiParent) {
     brand.brandColor = pictures.colors;
     brand.brandIcons = pictures.icons;
     brand.brandIconsForAvatars = pictures.avatars;
-
-    // The panel sits over a dimmed map; the dimmer also keeps taps off the map below. They are
-    // siblings, since a widget's alpha carries down to its children.
-    GameObject& container = Empty("BrandContainer", &root.transform(), Vector3(0.0f));
-    ModalBackdrop("Dimmer", container.transform());
-    UISprite& panel = Panel("BrandPanel", container.transform(), kPanelWidth, kPanelHeight, Vector2(0.0f), kPanel);
-    Label("Title", panel.transform(), "Your brand", 36, Vector2(0.0f, 235.0f), 700, 50, kMoney).bold = true;
-    BuildNameField(brand, panel.transform());
-    BuildIcons(brand, panel.transform());
-    BuildColors(brand, panel.transform());
-    BuildButtons(brand, panel.transform());
-    brand.brandContainer = container;
-    container.SetActive(false);
+    MakeBrand* target = &brand;
+    brand.panelPart.Set([target] { BuildPanel(*target); });
     return brand;
 }
 

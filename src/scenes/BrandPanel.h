@@ -14,8 +14,8 @@ namespace brand_scene {
 inline constexpr int kBadgeWidth = 260;
 inline constexpr int kBadgeHeight = 52;
 
-// Builds the brand and its hidden panel (a screen layer of its own) under `uiParent`; the info
-// panel's brand button opens it through MakeBrand::Instance.
+// Builds the brand under `uiParent` (a screen layer of its own); its panel is built, hidden, when it
+// is first opened (the info panel's brand button and the badge open it).
 MakeBrand& BuildBrandPanel(Transform& uiParent);
 // The badge, centred on `position` in `slot` (the top bar's brand place).
 void BuildBrandBadge(Transform& slot, const Vector2& position);

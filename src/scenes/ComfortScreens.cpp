@@ -170,10 +170,9 @@ void BuildNewGameDialog(OptionsScreen& screen, Transform& parent) {
     screen.newGameDialog = dialog;
 }
 
-OptionsScreen& BuildOptions() {
-    GameObject& root = Screen("OptionsScreen", kOptionsDepth);
-    OptionsScreen& screen = root.AddComponent<OptionsScreen>();
-    GameObject& content = GameObject::Create("Options", root);
+// Everything the options screen shows, built when it is first opened.
+void BuildOptionsContent(OptionsScreen& screen) {
+    GameObject& content = GameObject::Create("Options", screen.gameObject());
     ModalBackdrop("Dim", content.transform());
     UISprite& panel = Panel("OptionsPanel", content.transform(), 1060, 660, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Options", 36, Vector2(0.0f, 290.0f), 600, 50, kText).bold = true;
@@ -204,6 +203,16 @@ OptionsScreen& BuildOptions() {
     newGame.onClick.Add(&screen, &OptionsScreen::AskNewGame);
     BuildNewGameDialog(screen, content.transform());
     screen.content = content;
+    // Shown by the Show that built it; until then nothing in it wakes, as on a screen built hidden.
+    screen.newGameDialog->SetActive(false);
+    content.SetActive(false);
+}
+
+OptionsScreen& BuildOptions() {
+    GameObject& root = Screen("OptionsScreen", kOptionsDepth);
+    OptionsScreen& screen = root.AddComponent<OptionsScreen>();
+    OptionsScreen* target = &screen;
+    screen.contentPart.Set([target] { BuildOptionsContent(*target); });
     return screen;
 }
 

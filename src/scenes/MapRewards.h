@@ -29,7 +29,8 @@ struct MapRewards {
     MapCasino* casino = nullptr;
 };
 
-// Builds everything named above; call it while the scene is being built.
+// Builds everything named above, the spinning wheel when the first spin needs it; call it while the
+// scene is being built.
 MapRewards BuildMapRewards(const MapRewardSlots& slots);
 
 // The ads facade (surviving scene loads, a single instance) with its provider, keyed from

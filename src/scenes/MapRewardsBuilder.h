@@ -71,9 +71,6 @@ private:
     // ---- casino (MapRewardsCasino.cpp)
     void BuildCasino();
     void BuildCasinoPanel();
-    void BuildWheelContainer();
-    // The twelve cells on a wheel; `withTriggers` adds the cells' trigger colliders for the pointer.
-    void BuildWheelFace(Transform& wheel, bool withTriggers);
     void BuildResultPanel();
     void BuildCustomDialog();
     void BuildSkins(Transform& panel);
@@ -84,8 +81,7 @@ private:
     MapRewards result_;
     WheelTimeBasedItem* gate_ = nullptr;
     CustomTimeBasedItem* wheelReward_ = nullptr;
-    RotateAround* spinner_ = nullptr;
-    std::vector<Ref<UISprite>> cells_;
+    std::vector<Ref<UISprite>> cells_;  // the panel's still wheel
     UIButton* freeSpinButton_ = nullptr;
     std::vector<WheelSkinButton*> skinButtons_;
 };

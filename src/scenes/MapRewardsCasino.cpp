@@ -48,6 +48,20 @@ UIButton& PanelButton(Transform& parent, const std::string& name, const std::str
     return face.gameObject().AddComponent<UIButton>();
 }
 
+// What the spinning wheel needs when the first spin builds it.
+struct SpinningWheelParts {
+    Ref<GameObject> dialogs;
+    Ref<MapCasino> casino;
+    std::vector<Ref<UISprite>> stillCells;  // the panel's still wheel, in cell order
+    std::vector<Ref<WheelSkinButton>> skins;
+};
+
+// The twelve cells on a wheel, returned in cell order; `withTriggers` adds the cells' trigger
+// colliders for the pointer.
+std::vector<Ref<UISprite>> BuildWheelFace(Transform& wheel, bool withTriggers);
+// The turning wheel with its ticking pointer, over the panel's still wheel; hidden until a spin.
+void BuildSpinningWheel(const SpinningWheelParts& parts);
+
 }  // namespace
 
 void MapRewardsBuilder::BuildCasino() {
@@ -59,10 +73,12 @@ void MapRewardsBuilder::BuildCasino() {
     casino.free = result_.freeReward;
     casino.video = result_.videoReward;
     result_.casino = &casino;
-    BuildWheelContainer();
     BuildCasinoPanel();
     BuildResultPanel();
     BuildCustomDialog();
+    SpinningWheelParts parts{slots_.dialogs->gameObject(), casino, cells_, {}};
+    for (WheelSkinButton* skin : skinButtons_) parts.skins.emplace_back(skin);
+    casino.wheelPart.Set([parts] { BuildSpinningWheel(parts); });
 }
 
 void MapRewardsBuilder::BuildWheelButton() {
@@ -111,7 +127,7 @@ void MapRewardsBuilder::BuildCasinoPanel() {
 
     GameObject& still = GameObject::Create("StillWheel", &p);
     still.transform().SetLocalPosition({kWheelX, kWheelY, 0.0f});
-    BuildWheelFace(still.transform(), false);
+    cells_ = BuildWheelFace(still.transform(), false);
 
     UIButton& freeSpin = PanelButton(p, "BtnFreeSpin", "Free spin", shift_layout::kSuccess, Vector2(kColumnX, 95.0f));
     Text("Note", freeSpin.transform(), "one every 4 hours", 16, Vector2(0.0f, -16.0f), 280, kCellB).depth = 3;
@@ -142,7 +158,10 @@ void MapRewardsBuilder::BuildCasinoPanel() {
     RaiseDepth(dim, kCasinoDepth);
 }
 
-void MapRewardsBuilder::BuildWheelFace(Transform& wheel, bool withTriggers) {
+namespace {
+
+std::vector<Ref<UISprite>> BuildWheelFace(Transform& wheel, bool withTriggers) {
+    std::vector<Ref<UISprite>> cells;
     SpriteOf("Rim", wheel, "circle", 2 * static_cast<int>(kWheelRadius) + 24, 2 * static_cast<int>(kWheelRadius) + 24,
            Vector2(0.0f), shift_layout::kMoney).depth = 2;
     SpriteOf("Disc", wheel, "circle", 2 * static_cast<int>(kWheelRadius), 2 * static_cast<int>(kWheelRadius), Vector2(0.0f),
@@ -160,7 +179,7 @@ void MapRewardsBuilder::BuildWheelFace(Transform& wheel, bool withTriggers) {
         const Vector2 at{kWheelRadius * 0.72f * std::sin(radians), kWheelRadius * 0.72f * std::cos(radians)};
         UISprite& cell = SpriteOf("Cell" + std::to_string(i), wheel, "circle", 56, 56, at, i % 2 == 0 ? kCellA : kCellB);
         cell.depth = 5;
-        cells_.push_back(cell);
+        cells.push_back(cell);
         if (withTriggers) {
             GameObject& trigger = GameObject::Create("CellTrigger" + std::to_string(i), &wheel);
             trigger.tag = Pointer::kCellTag;
@@ -171,24 +190,35 @@ void MapRewardsBuilder::BuildWheelFace(Transform& wheel, bool withTriggers) {
         }
     }
     SpriteOf("Hub", wheel, "circle", 54, 54, Vector2(0.0f), shift_layout::kMoney).depth = 6;
+    return cells;
 }
 
-void MapRewardsBuilder::BuildWheelContainer() {
-    MapCasino& casino = *result_.casino;
-    GameObject& dim = Overlay("WheelSpin", *slots_.dialogs);
+void BuildSpinningWheel(const SpinningWheelParts& parts) {
+    MapCasino* casinoAlive = parts.casino.get();
+    GameObject* dialogs = parts.dialogs.get();
+    if (!casinoAlive || !dialogs) return;
+    MapCasino& casino = *casinoAlive;
+    GameObject& dim = Overlay("WheelSpin", dialogs->transform());
+    // Where it lies in the tree when built with the scene: right after the casino.
+    dim.transform().SetSiblingIndex(casino.transform().GetSiblingIndex() + 1);
     casino.WheelContainer = dim;
     // Right over the panel's still wheel, so that wheel seems to start turning.
     GameObject& spot = GameObject::Create("Spot", &dim.transform());
     spot.transform().SetLocalPosition({kWheelX, kWheelY, 0.0f});
     GameObject& wheel = GameObject::Create("Wheel", &spot.transform());
-    spinner_ = &wheel.AddComponent<RotateAround>();
-    spinner_->rotateVector = {0.0f, 0.0f, -1.0f};  // clockwise on the screen
-    spinner_->speed = 0.0f;
-    spinner_->maxSpeed = kWheelMaxSpeed;
-    spinner_->slowDown = true;
-    spinner_->slowDownSpeed = kWheelDecay;
-    casino.WheelRotate = spinner_;
-    BuildWheelFace(wheel.transform(), true);
+    RotateAround& spinner = wheel.AddComponent<RotateAround>();
+    spinner.rotateVector = {0.0f, 0.0f, -1.0f};  // clockwise on the screen
+    spinner.speed = 0.0f;
+    spinner.maxSpeed = kWheelMaxSpeed;
+    spinner.slowDown = true;
+    spinner.slowDownSpeed = kWheelDecay;
+    casino.WheelRotate = spinner;
+    const std::vector<Ref<UISprite>> cells = BuildWheelFace(wheel.transform(), true);
+    // It wears the skin the still wheel wears, and every skin dresses it from now on.
+    for (std::size_t i = 0; i < cells.size() && i < parts.stillCells.size(); ++i)
+        if (const UISprite* still = parts.stillCells[i].get()) cells[i]->color = still->color;
+    for (const Ref<WheelSkinButton>& skin : parts.skins)
+        if (WheelSkinButton* button = skin.get()) button->cells.insert(button->cells.end(), cells.begin(), cells.end());
 
     GameObject& pointer = GameObject::Create("Pointer", &spot.transform());
     pointer.transform().SetLocalPosition({0.0f, kWheelRadius, 0.0f});
@@ -209,6 +239,8 @@ void MapRewardsBuilder::BuildWheelContainer() {
     RaiseDepth(dim, kWheelSpinDepth);
     dim.SetActive(false);
 }
+
+}  // namespace
 
 void MapRewardsBuilder::BuildResultPanel() {
     MapCasino& casino = *result_.casino;

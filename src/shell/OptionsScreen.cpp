@@ -33,6 +33,7 @@ void OptionsScreen::OnDestroy() {
 }
 
 void OptionsScreen::Show() {
+    contentPart.Build();
     if (content) content->SetActive(true);
     SetStatus("");
     Refresh();

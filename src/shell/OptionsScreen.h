@@ -16,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/OnDemandPart.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/UILabel.h"
 #include "shell/GameOptions.h"
@@ -36,6 +37,8 @@ public:
     };
 
     Ref<GameObject> content;  // everything shown
+    // Builds the content and the fields below on the first Show.
+    OnDemandPart contentPart;
     std::vector<NumberRow> numberRows;
     std::vector<BindingRow> bindingRows;
     Ref<UILabel> multisamplingValue;

@@ -86,6 +86,8 @@ TEST_F(MakeBrandTest, TheDesignerListsHoldEightIconsWithAvatarsAndEightColours) 
     EXPECT_EQ(brand->brandIcons.size(), 8u);
     EXPECT_EQ(brand->brandIconsForAvatars.size(), 8u);
     EXPECT_EQ(brand->brandColor.size(), 8u);
+    // The panel's buttons, as its first opening builds them before it shows.
+    brand->panelPart.Build();
     ASSERT_EQ(brand->listOfBrandIcons.size(), 8u);
     ASSERT_EQ(brand->listOfBrandColors.size(), 8u);
     for (int i = 0; i < 8; ++i) {
