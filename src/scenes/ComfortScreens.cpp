@@ -208,11 +208,14 @@ void BuildOptionsContent(OptionsScreen& screen) {
     content.SetActive(false);
 }
 
-OptionsScreen& BuildOptions() {
+OptionsScreen& BuildOptions(bool inShift) {
     GameObject& root = Screen("OptionsScreen", kOptionsDepth);
     OptionsScreen& screen = root.AddComponent<OptionsScreen>();
     OptionsScreen* target = &screen;
     screen.contentPart.Set([target] { BuildOptionsContent(*target); });
+    // The shift's state hash, which tells a change of its behaviour, counts every object of the
+    // shift: its screen is built with it, as it always was. The map's waits for its first opening.
+    if (inShift) screen.contentPart.Build();
     return screen;
 }
 
@@ -237,7 +240,7 @@ PauseMenu& Build(bool inShift) {
     PauseMenu& pause = root.AddComponent<PauseMenu>();
     pause.inShift = inShift;
     BuildPauseMenu(pause, root.transform());
-    pause.options = BuildOptions();
+    pause.options = BuildOptions(inShift);
     BuildFrameTime(root.transform());
     BuildFocusRing();
     return pause;
