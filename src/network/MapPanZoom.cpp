@@ -53,6 +53,13 @@ float MapPanZoom::MinZoom() const {
 
 void MapPanZoom::SetZoom(float wanted) {
     UIScrollView* view = View();
+    if (!view || !City()) return;
+    ScaleAboutMiddle(wanted);
+    view->Scroll(Vector2(0.0f));
+}
+
+void MapPanZoom::ScaleAboutMiddle(float wanted) {
+    const UIScrollView* view = View();
     GameObject* city = City();
     if (!view || !city) return;
     const float before = zoom();
@@ -64,7 +71,6 @@ void MapPanZoom::SetZoom(float wanted) {
     const Vector2 moved = middle - point * after;
     city->transform().SetLocalScale(Vector3(after, after, 1.0f));
     city->transform().SetLocalPosition(Vector3(moved.x, moved.y, position.z));
-    view->Scroll(Vector2(0.0f));
 }
 
 void MapPanZoom::Frame(const UIRect& region) {
@@ -72,7 +78,8 @@ void MapPanZoom::Frame(const UIRect& region) {
     GameObject* city = City();
     if (!view || !city || region.empty()) return;
     const UIRect shown = view->viewRect();
-    SetZoom(std::min(shown.width() / region.width(), shown.height() / region.height()));
+    // The city is placed anew right below: keeping it inside the view is done once, after that.
+    ScaleAboutMiddle(std::min(shown.width() / region.width(), shown.height() / region.height()));
     const float scale = zoom();
     const Vector2 target = shown.center() - region.center() * scale;
     city->transform().SetLocalPosition(Vector3(target.x, target.y, 0.0f));

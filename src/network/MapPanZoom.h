@@ -35,6 +35,8 @@ public:
     void Frame(const UIRect& region);
 
 private:
+    // SetZoom without keeping the city's edges inside the view.
+    void ScaleAboutMiddle(float wanted);
     UIScrollView* View() const;
     GameObject* City() const;
 };

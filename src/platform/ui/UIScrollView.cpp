@@ -1,5 +1,6 @@
 #include "platform/ui/UIScrollView.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -38,7 +39,7 @@ UIRect UIScrollView::contentBounds() const {
     for (const UIWidget* widget : moved->GetComponentsInChildren<UIWidget>()) {
         const Matrix4 toView = MatrixToAncestor(widget->transform(), &transform());
         const UIRect r = widget->localRect();
-        const std::vector<Vector2> corners{
+        const std::array<Vector2, 4> corners{
             TransformPoint2(toView, r.xMin, r.yMin), TransformPoint2(toView, r.xMin, r.yMax),
             TransformPoint2(toView, r.xMax, r.yMax), TransformPoint2(toView, r.xMax, r.yMin)};
         const UIRect box = UIRect::Bounding(corners);
