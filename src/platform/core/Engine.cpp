@@ -465,6 +465,13 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
         for (const auto& component : object.components_) ListInFrameHooks(*component);
     } else {
         frameHooksMayHoldDormant_ = true;
+        // Switching off calls nothing on a component that is not awake and enabled and runs no
+        // coroutine; the objects a scene builds hidden (its dialogs) hold only such components.
+        const bool anyToCall = std::any_of(object.components_.begin(), object.components_.end(), [](const auto& component) {
+            return !component->destroyed_ && ((component->awoken_ && component->enabled_ && !component->waitingToWake_) ||
+                                              !component->coroutines_.empty());
+        });
+        if (!anyToCall) return;
     }
     std::vector<Ref<Component>> components;
     components.reserve(object.components_.size());

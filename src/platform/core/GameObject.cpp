@@ -18,6 +18,8 @@ GameObject::~GameObject() = default;
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& added = *component;
+    // Most objects carry one to three components: one list for them rather than growing it.
+    if (components_.capacity() == 0) components_.reserve(kComponentsRoom);
     components_.push_back(std::move(component));
     ForgetLookups();
     engine_->RegisterComponent(added);

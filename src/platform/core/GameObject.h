@@ -69,6 +69,11 @@ private:
     GameObject(Engine& engine, std::string objectName);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    // Into one list, so a walk over a tree makes no list per object.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const;
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& found, bool includeInactive) const;
     // Lookups by type are cached per object: a UI frame asks each widget's object for the same few
     // types dozens of times, and a dynamic_cast over every component each time was most of the
     // layout pass. The cache holds misses too, and is dropped whenever the set of live
@@ -86,11 +91,13 @@ private:
 
     Engine* engine_;
     Transform transform_;
+    static constexpr std::size_t kComponentsRoom = 4;
     std::vector<std::unique_ptr<Component>> components_;
     struct CachedLookup {
         const void* type;
         void* found;  // the T*, or null for "none"
     };
+    static constexpr std::size_t kLookupsRoom = 4;
     mutable std::vector<CachedLookup> lookupCache_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -129,6 +136,8 @@ T* GameObject::GetComponent() const {
     for (const CachedLookup& cached : lookupCache_)
         if (cached.type == type) return static_cast<T*>(cached.found);
     T* found = FindComponentUncached<T>();
+    // A widget's object is asked for a few types: room for them at once rather than growing twice.
+    if (lookupCache_.capacity() == 0) lookupCache_.reserve(kLookupsRoom);
     lookupCache_.push_back({type, found});
     return found;
 }
@@ -136,13 +145,18 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
+    AppendComponents(found);
+    return found;
+}
+
+template <class T>
+void GameObject::AppendComponents(std::vector<T*>& found) const {
     // Most objects asked (each one up a collider's chain, each one a tap passes) hold none: the
     // kept single look-up knows that without a cast over every component.
-    if (!GetComponent<T>()) return found;
+    if (!GetComponent<T>()) return;
     for (const auto& component : components_)
         if (!component->destroyed_)
             if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    return found;
 }
 
 template <class T>
@@ -157,12 +171,14 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    if (includeInactive || activeInHierarchy_) found = GetComponents<T>();
-    for (Transform* child : transform_.children()) {
-        auto below = child->gameObject().GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), below.begin(), below.end());
-    }
+    AppendComponentsInChildren(found, includeInactive);
     return found;
+}
+
+template <class T>
+void GameObject::AppendComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    if (includeInactive || activeInHierarchy_) AppendComponents(found);
+    for (Transform* child : transform_.children()) child->gameObject().AppendComponentsInChildren(found, includeInactive);
 }
 
 template <class T>

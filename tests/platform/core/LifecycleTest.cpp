@@ -354,6 +354,27 @@ TEST_F(LifecycleTest, LookupsFindComponentsUpAndDownTheTree) {
     EXPECT_EQ(GameObject::Find("leaf"), nullptr) << "Find skips inactive objects";
 }
 
+TEST_F(LifecycleTest, ComponentsInChildrenComeOwnFirstThenEachChildsSubtreeInTurn) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& first = GameObject::Create("first", root);
+    GameObject& deep = GameObject::Create("deep", first);
+    GameObject& hidden = GameObject::Create("hidden", root);
+    GameObject& last = GameObject::Create("last", root);
+    for (auto [object, label] : {std::pair{&root, "r1"}, {&root, "r2"}, {&first, "f"}, {&deep, "d"}, {&hidden, "h"}, {&last, "l"}})
+        AddRecorder(*object, label);
+    AddRecorder(GameObject::Create("under-hidden", hidden), "u");
+    hidden.SetActive(false);
+    const auto labels = [](const std::vector<Recorder*>& found) {
+        std::vector<std::string> names;
+        for (const Recorder* recorder : found) names.push_back(recorder->label);
+        return names;
+    };
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>()), (std::vector<std::string>{"r1", "r2", "f", "d", "l"}));
+    EXPECT_EQ(labels(root.GetComponentsInChildren<Recorder>(true)),
+              (std::vector<std::string>{"r1", "r2", "f", "d", "h", "u", "l"}));
+    EXPECT_EQ(labels(hidden.GetComponentsInChildren<Recorder>()), std::vector<std::string>{});
+}
+
 
 // Lookups are cached per object; the cache must follow every change of the live components.
 class Base : public Component {};
