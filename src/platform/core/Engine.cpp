@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Snapshot.h"
 #include "platform/services/Log.h"
 #include "platform/services/RandomGenerator.h"
 #include "platform/services/Resources.h"
@@ -473,9 +474,7 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
         });
         if (!anyToCall) return;
     }
-    std::vector<Ref<Component>> components;
-    components.reserve(object.components_.size());
-    for (const auto& component : object.components_) components.emplace_back(component.get());
+    const Snapshot<Ref<Component>, 4> components(object.components_, [](const auto& component) { return Ref<Component>(component.get()); });
     for (const Ref<Component>& ref : components) {
         Component* component = ref.get();
         if (!component || component->destroyed_) continue;

@@ -1,6 +1,7 @@
 #include "platform/core/GameObject.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Snapshot.h"
 
 namespace forecourt {
 
@@ -38,7 +39,7 @@ void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy_ = now;
     // Parents switch before children on the way up, children before parents on the way down.
     if (now) engine_->OnActivationChanged(*this, true);
-    const std::vector<Transform*> children = transform_.children();
+    const Snapshot<Transform*, 8> children(transform_.children(), [](Transform* child) { return child; });
     for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
     if (!now) engine_->OnActivationChanged(*this, false);
 }
