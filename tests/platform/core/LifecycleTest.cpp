@@ -9,28 +9,14 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
 #include "support/EngineFixture.h"
+#include "support/HookRecorder.h"
 
 namespace forecourt {
 namespace {
 
-std::vector<std::string> journal;
-
-class Recorder : public Component {
-public:
-    std::string label = "?";
-    void Awake() override { journal.push_back(label + ".Awake"); }
-    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
-    void Update() override { journal.push_back(label + ".Update"); }
-    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
-    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
-};
-
-Recorder& AddRecorder(GameObject& object, const std::string& label) {
-    auto& recorder = object.AddComponent<Recorder>();
-    recorder.label = label;
-    return recorder;
-}
+std::vector<std::string>& journal = testing::HookJournal();
+using Recorder = testing::HookRecorder;
+using testing::AddRecorder;
 
 class LifecycleTest : public testing::EngineFixture {
 protected:

@@ -9,25 +9,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/OnDemandPart.h"
 #include "support/EngineFixture.h"
+#include "support/HookRecorder.h"
 
 namespace forecourt {
 namespace {
 
-std::vector<std::string> journal;
-
-class Noter : public Component {
-public:
-    std::string label = "?";
-    void Awake() override { journal.push_back(label + ".Awake"); }
-    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
-    void Start() override { journal.push_back(label + ".Start"); }
-};
-
-Noter& AddNoter(GameObject& object, const std::string& label) {
-    Noter& noter = object.AddComponent<Noter>();
-    noter.label = label;
-    return noter;
-}
+std::vector<std::string>& journal = testing::HookJournal();
+using testing::AddRecorder;
 
 class OnDemandPartTest : public testing::EngineFixture {
 protected:
@@ -42,13 +30,13 @@ TEST_F(OnDemandPartTest, APartWakesWhenWholeStartsNextFrameAndIsBuiltOnce) {
     part.Set([&] {
         ++builds;
         GameObject& panel = GameObject::Create("Panel", screen);
-        AddNoter(panel, "panel");
+        AddRecorder(panel, "panel");
         GameObject& hidden = GameObject::Create("Hidden", panel);
-        AddNoter(hidden, "hidden");
+        AddRecorder(hidden, "hidden");
         hidden.SetActive(false);
         hiddenPiece = &hidden;
         // Set after its AddComponent: an Awake run at once would have seen "?".
-        AddNoter(GameObject::Create("Label", panel), "?").label = "label";
+        AddRecorder(GameObject::Create("Label", panel), "?").label = "label";
         journal.push_back("built");
     });
     Step();
@@ -62,7 +50,7 @@ TEST_F(OnDemandPartTest, APartWakesWhenWholeStartsNextFrameAndIsBuiltOnce) {
     part.Build();
     EXPECT_EQ(builds, 1);
     Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"panel.Start", "label.Start"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"panel.Start", "label.Start", "panel.Update", "label.Update"}));
 
     journal.clear();
     hiddenPiece->SetActive(true);
