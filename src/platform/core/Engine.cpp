@@ -462,15 +462,17 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
     NoteStructureChanged();
+    const auto takesOnDisable = [](const Component& component) {
+        return component.awoken_ && component.enabled_ && !component.waitingToWake_;
+    };
     if (nowActive) {
         for (const auto& component : object.components_) ListInFrameHooks(*component);
     } else {
         frameHooksMayHoldDormant_ = true;
-        // Switching off calls nothing on a component that is not awake and enabled and runs no
+        // Switching off calls nothing on a component that takes no OnDisable and runs no
         // coroutine; the objects a scene builds hidden (its dialogs) hold only such components.
-        const bool anyToCall = std::any_of(object.components_.begin(), object.components_.end(), [](const auto& component) {
-            return !component->destroyed_ && ((component->awoken_ && component->enabled_ && !component->waitingToWake_) ||
-                                              !component->coroutines_.empty());
+        const bool anyToCall = std::any_of(object.components_.begin(), object.components_.end(), [&](const auto& component) {
+            return !component->destroyed_ && (takesOnDisable(*component) || !component->coroutines_.empty());
         });
         if (!anyToCall) return;
     }
@@ -481,7 +483,7 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
         if (nowActive) {
             Wake(*component);
         } else {
-            if (component->awoken_ && component->enabled_ && !component->waitingToWake_) component->OnDisable();
+            if (takesOnDisable(*component)) component->OnDisable();
             if (ref) component->StopAllCoroutines();
         }
     }
