@@ -45,11 +45,12 @@ GameObject& BuildTicket(Transform* list) {
 
 void ShiftSceneBuilder::BuildKassa() {
     if (Transform* kiosk = site_->transform().Find("CashDesk")) {
-        GameObject& zone = Empty("Kassa", kiosk, kKassaZoneCenter);
-        BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.SetTrigger(true);
-        box.SetSize(kKassaZoneSize);
-        zone.AddComponent<Kassa>();
+        GameObject& zone = Empty("Kassa", kiosk, Vector3(kKassaBay.centre.x, 0.0f, kKassaBay.centre.z));
+        Kassa& desk = zone.AddComponent<Kassa>();
+        const Ref<Kassa> waiting(desk);
+        ZoneBay bay = kKassaBay;
+        bay.centre.x = bay.centre.z = 0.0f;
+        shift_scene::PaintedZone(zone, bay, [waiting] { return waiting && waiting->isKassaEnable; });
     }
     BuildKassaPanel(*hud_);
 }
