@@ -45,11 +45,12 @@ GameObject& BuildTicket(Transform* list) {
 
 void ShiftSceneBuilder::BuildKassa() {
     if (Transform* kiosk = site_->transform().Find("CashDesk")) {
-        GameObject& zone = Empty("Kassa", kiosk, Vector3(kKassaBay.centre.x, 0.0f, kKassaBay.centre.z));
+        GameObject& zone = Empty("Kassa", kiosk, kKassaSpot);
         Kassa& desk = zone.AddComponent<Kassa>();
+        desk.attendantReach = kKassaAttendantReach;
         const Ref<Kassa> waiting(desk);
         ZoneBay bay = kKassaBay;
-        bay.centre.x = bay.centre.z = 0.0f;
+        bay.centre -= kKassaSpot;
         shift_scene::PaintedZone(zone, bay, [waiting] { return waiting && waiting->isKassaEnable; });
     }
     BuildKassaPanel(*hud_);

@@ -137,9 +137,15 @@ inline constexpr ZoneBay kPumpBay{
 inline constexpr Vector3 kPumpSpot{0.0f, 0.0f, 0.6f};
 // Where the autopilot waits for a car on its way to a pump: on the island, beside the pump.
 inline constexpr Vector3 kPumpWaitSpot{1.1f, 0.0f, -kPumpFromIsland};
-// The cash-desk bay, in the kiosk's own space: from the wall out across the whole counter front
-// and half a metre past each end of the counter, deep enough to find without looking down.
-inline constexpr ZoneBay kKassaBay{{-1.6f, 1.0f, -kKioskSize.z / 2 - 1.75f}, {5.0f, 2.0f, 3.5f}, kPlayerRadius};
+// The cash-desk bay, in the kiosk's own space: 3.5 m out from the wall across the whole counter
+// front and half a metre past each end of the counter, deep enough to find without looking down.
+// It reaches under the wall by the player's radius, so a body pressed against the glass stands in it.
+inline constexpr ZoneBay kKassaBay{{-1.6f, 1.0f, -kKioskSize.z / 2 + kPlayerRadius - 1.9f}, {5.0f, 2.0f, 3.8f}, kPlayerRadius};
+// Where the desk's zone object stands, which the attendants and the autopilot walk to: before
+// the counter's middle, a step from the glass.
+inline constexpr Vector3 kKassaSpot{-1.6f, 0.0f, -3.4f};
+// An attendant pays within this of the spot: along the counter, and a step out from it.
+inline constexpr Vector2 kKassaAttendantReach{2.3f, 1.2f};
 // Paint lies just over the asphalt and under the lane lines' tops.
 inline constexpr float kBayPaintHeight = 0.012f;
 // The autopilot's walks: up the gap between each pump and its lane, across the island just past

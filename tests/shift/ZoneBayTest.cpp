@@ -85,7 +85,7 @@ TEST_F(ZoneBayTest, TheDeskCoversTheCounterFrontAndOffersTheDeskOverItsBay) {
     EXPECT_GE(kKassaBay.size.z, 3.0f);
     Transform& desk = Kassa::Instance->transform();
     ZoneBay bay = kKassaBay;
-    bay.centre.x = bay.centre.z = 0.0f;  // the zone's object stands at the bay's middle
+    bay.centre -= shift_layout::kKassaSpot;  // in the space of the zone's object
     Frames(1);
     EXPECT_FALSE(Glows(desk));
     UpToPayment(pump(0));
