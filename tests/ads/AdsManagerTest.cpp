@@ -51,6 +51,8 @@ protected:
             facade_->autoUseRewardEvents = options.autoUseRewardEvents;
             provider_ = &object.AddComponent<MediationAdsProvider>();
             LoadedUnits().ApplyTo(*facade_, *provider_);
+            // The shipped settings leave interstitials off; the path is tested with them on.
+            facade_->useInterstitialBanner = true;
         }
         counter_ = &GameObject::Create("Counter").AddComponent<Counter>();
         AdsManager::OnRewardedVideoShown_Lock.Add(counter_, &Counter::End);
