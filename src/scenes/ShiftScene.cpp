@@ -50,6 +50,7 @@ void ShiftSceneBuilder::Build() {
     BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
+    BuildGuidance();
     comfort_screens::Build(true);
 }
 

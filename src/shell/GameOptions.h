@@ -37,6 +37,7 @@ enum class OptionId {
     Vsync,
     ShowFrameTime,
     PauseOnFocusLoss,
+    GuidanceMarkers,
 };
 
 // The actions a key can be bound to.
@@ -51,7 +52,7 @@ struct KeyBindingOption {
 
 namespace game_options {
 
-inline constexpr std::array<NumberOption, 10> kNumbers{{
+inline constexpr std::array<NumberOption, 11> kNumbers{{
     {"Options.MusicVolume", "Music volume", 0, 100, 80, 10, "%"},
     {"Options.EffectsVolume", "Effects volume", 0, 100, 100, 10, "%"},
     {"Options.MouseSensitivity", "Mouse sensitivity", 25, 300, 100, 25, "%"},
@@ -62,6 +63,8 @@ inline constexpr std::array<NumberOption, 10> kNumbers{{
     {"Options.Vsync", "Vsync", 0, 1, 1, 1, ""},
     {"Options.ShowFrameTime", "Show frame time", 0, 1, 0, 1, ""},
     {"Options.PauseOnFocusLoss", "Pause when the window loses focus", 0, 1, 1, 1, ""},
+    // The shift's arrows to the next thing to do; a new player needs them, others may not.
+    {"Options.GuidanceMarkers", "Guidance markers", 0, 1, 1, 1, ""},
 }};
 
 // Arrow keys walk as well whatever is bound, and E and Q zoom the map; Escape, Return, Tab and

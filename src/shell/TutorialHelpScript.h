@@ -37,6 +37,7 @@ public:
     int _tempCountPerRoute = 0;
 
     void NextFrame() override;
+    int runningHint() const override { return enabled() ? currentTextNum : -1; }
     void TutorialStart();
     void TutorialEnd();
 
