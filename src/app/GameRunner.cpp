@@ -35,6 +35,7 @@
 
 #if FORECOURT_HAS_FRONTEND
 #include "app/FrontendModule.h"
+#include "app/InstallLayout.h"
 #endif
 
 namespace forecourt {
@@ -236,11 +237,11 @@ int RunGame(const AppOptions& options, RunEnd end) {
 
     EngineOptions engineOptions;
     engineOptions.dataDir = dataDir;
-    engineOptions.assetsDir = options.assetsDir.empty() ? std::filesystem::path(build::kSourceDataDir) : std::filesystem::path(options.assetsDir);
+    engineOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options.assetsDir);
     engineOptions.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::random_device{}());
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
-    Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
+    Log::Info("Forecourt " + std::string(build::kVersion) + " (commit " + build::SourceCommit() + ") starting scene '" + startScene + "'");
     game_options::CheckStored(engine.settings());
     game_options::ApplyToEngine(engine);
 
