@@ -17,6 +17,7 @@
 #include "app/GameInput.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/InputScript.h"
+#include "app/InstallLayout.h"
 #include "app/PadNames.h"
 #include "app/ScreenshotNames.h"
 #include "app/ScriptRunner.h"
@@ -35,7 +36,6 @@
 
 #if FORECOURT_HAS_FRONTEND
 #include "app/FrontendModule.h"
-#include "app/InstallLayout.h"
 #endif
 
 namespace forecourt {
