@@ -48,6 +48,11 @@ inline constexpr Vector3 kGiveWaySize{2.6f, 2.0f, 0.8f};
 inline constexpr Vector3 kGiveWayWatchCentre{-3.0f, 1.0f, kNearLaneZ};
 inline constexpr Vector3 kGiveWayWatchSize{54.0f, 2.0f, 3.6f};
 
+// The first shift's first car starts this far up the near lane before its pump's diagonal: close
+// enough to stand at the pump some six seconds after the shift opens, far enough to be seen
+// driving in.
+inline constexpr float kFirstCarLead = 6.0f;
+
 // ---- a pump's circuit
 inline constexpr float kCircuitStartX = -90.0f;       // on the near lane, before the choice zone
 inline constexpr float kDiagonalRun = 6.0f;           // a lane's diagonal: 6 m along the road, 6 m in

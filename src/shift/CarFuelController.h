@@ -58,6 +58,9 @@ public:
 
     void OpenCap();
     void CloseCap();
+    // What the route-choice zone does with the pump it picked: joins that pump's queue and takes
+    // its path at queue speed. Once only; later calls change nothing.
+    void QueueAt(HoseFuel& pump);
 
 private:
     void PaintBody();

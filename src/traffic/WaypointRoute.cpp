@@ -116,6 +116,26 @@ void WaypointRoute::SpawnCar() {
     ++gs->carsSpawned;
 }
 
+GameObject* WaypointRoute::SpawnCarNow(const std::function<bool(GameObject& car)>& place, int draws) {
+    if (!gs || !gs->isEnable || !CanSpawn()) return nullptr;
+    // Drawn below the ground, where a car refused touches nothing before it is gone.
+    const Vector3 aside(0.0f, -100.0f, 0.0f);
+    for (int i = 0; i < draws; ++i) {
+        GameObject& car = Instantiate(*gs->GetRandomBotPrefab(Game3d::Instance->locationNum), aside, kIdentityRotation);
+        if (currentCircuit)
+            if (auto* tracker = car.GetComponent<WaypointProgressTracker>()) tracker->SetCircuit(currentCircuit.get());
+        if (place(car)) {
+            itemList.emplace_back(car);
+            ++carsSpawned;
+            ++gs->carsSpawned;
+            return &car;
+        }
+        car.SetActive(false);
+        Destroy(car);
+    }
+    return nullptr;
+}
+
 Coroutine WaypointRoute::RemoveAfter(Ref<GameObject> car, float seconds) {
     co_await WaitForSeconds(seconds);
     std::erase_if(itemList, [&car](const Ref<GameObject>& item) { return item == car; });

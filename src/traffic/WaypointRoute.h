@@ -8,6 +8,7 @@
 // The timer counts towards `itemSpawnDelay`; when it runs out the route waits for room, spawns on
 // the first frame with a free slot and starts counting the next delay (drawn when the last ran
 // out). The list holds handles: a car deleted by anything else simply stops counting.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ public:
     void RemoveItem(GameObject& item);
     // The cars still counted (entries of deleted cars are dropped first).
     std::size_t CarsOnRoute();
+    // Spawns a car of the location now, out of the timer's turn, wherever `place` puts it: each car
+    // drawn is handed to `place`, which moves it and returns true, or returns false when it has no
+    // use for that car (which is then removed untouched and another drawn), up to `draws` cars.
+    // The car kept counts like any other of the route. Returns it, or null.
+    GameObject* SpawnCarNow(const std::function<bool(GameObject& car)>& place, int draws);
 
     void Awake() override;
     void Start() override;
