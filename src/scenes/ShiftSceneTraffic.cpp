@@ -139,6 +139,7 @@ void ShiftSceneBuilder::BuildRoute(const char* name, float spawnX, bool passing,
     route.itemPerRoute = cars;
     route.spawnPoints.push_back({Ground(spawnX, eastbound ? kNearLaneZ : kFarLaneZ), EulerDegrees(Vector3(0.0f, eastbound ? 90.0f : -90.0f, 0.0f))});
     route.spawnClearance = kSpawnClearance;
+    if (!passing) route.sightDistance = kOutOfSightDistance;
     route.maskSpawnClearance = LayerMask::Of({kCarLayer});
 }
 

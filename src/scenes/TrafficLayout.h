@@ -28,6 +28,8 @@ inline constexpr int kPassingRouteCars = 2;
 inline constexpr float kMainSpawnX = -110.0f;
 inline constexpr float kPassingEastSpawnX = -150.0f;
 inline constexpr float kPassingWestSpawnX = 150.0f;
+// A served car is deleted only this far from the station, where the fog has all but swallowed it.
+inline constexpr float kOutOfSightDistance = 200.0f;
 // Half the length of the stretch of lane that must be free of cars for a spawn.
 inline constexpr float kSpawnClearance = 3.5f;
 

@@ -144,7 +144,24 @@ Coroutine WaypointRoute::RemoveAfter(Ref<GameObject> car, float seconds) {
 
 void WaypointRoute::RemoveItem(GameObject& item) {
     std::erase_if(itemList, [&item](const Ref<GameObject>& entry) { return entry.get() == &item; });
-    Destroy(item, kRemoveDelay);
+    StartCoroutine(RemoveOutOfSight(item));
+}
+
+namespace {
+// How often a served car past its 20 s is looked at again while it is still in sight.
+constexpr float kSightCheckInterval = 0.25f;
+}  // namespace
+
+bool WaypointRoute::InSight(const GameObject& car) const {
+    if (sightDistance <= 0.0f) return false;
+    const Vector3 offset = car.transform().position() - sightCentre;
+    return glm::length(Vector2(offset.x, offset.z)) <= sightDistance;
+}
+
+Coroutine WaypointRoute::RemoveOutOfSight(Ref<GameObject> car) {
+    co_await WaitForSeconds(kRemoveDelay);
+    while (car && InSight(*car)) co_await WaitForSeconds(kSightCheckInterval);
+    if (car) Destroy(*car);
 }
 
 }  // namespace forecourt

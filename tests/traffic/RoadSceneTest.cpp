@@ -3,11 +3,13 @@
 // car bodies ever overlap on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsShapes.h"
+#include "scenes/TrafficLayout.h"
 #include "shift/CarFuelController.h"
 #include "shift/PlayerAutopilot.h"
 #include "shift/PlayerFixture.h"
@@ -90,11 +92,28 @@ TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
     LoadShift(true, true);
     PlayerAutopilot::requested = false;
     std::vector<std::string> overlaps;
+    // Every served car, and where it was last seen: none may vanish in sight of the station.
+    std::vector<std::pair<Ref<GameObject>, Vector3>> servedCars;
+    std::vector<std::string> vanished;
     for (int frame = 0; frame < 64 * 300; ++frame) {
         Frames(1);
         for (const std::string& pair : OverlappingCars())
             if (overlaps.size() < 5) overlaps.push_back("frame " + std::to_string(frame) + ": " + pair);
+        for (const CarFuelController* car : engine().FindObjectsOfType<CarFuelController>())
+            if (car->isFullFuel && std::none_of(servedCars.begin(), servedCars.end(), [car](const auto& s) { return s.first.get() == car->root(); }))
+                servedCars.emplace_back(*car->root(), Vector3(0.0f));
+        for (auto& [car, last] : servedCars) {
+            if (car) {
+                last = car->transform().position();
+            } else if (last.y > -1.0f) {
+                // Looked at every quarter second, a car at road speed goes a few metres more.
+                if (glm::length(Vector2(last.x, last.z)) < traffic_layout::kOutOfSightDistance - 10.0f)
+                    vanished.push_back("at (" + std::to_string(last.x) + ", " + std::to_string(last.z) + ")");
+                last.y = -2.0f;  // reported once
+            }
+        }
     }
+    EXPECT_TRUE(vanished.empty()) << vanished.size() << " served cars vanished in sight, the first " << vanished.front();
     int served = 0;
     for (int i = 0; i < 4; ++i) served += pump(i).carsServed;
     EXPECT_GE(served, 15);
