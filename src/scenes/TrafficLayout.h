@@ -74,11 +74,12 @@ inline constexpr float kMaxSteerAngle = 40.0f;  // a tight forecourt turn
 inline constexpr float kDistanceStopping = 2.0f;
 inline constexpr float kLookAhead = 3.0f;
 // The zone around a car in which a person stops it, beyond the body: well ahead of it, where a
-// person would be run into, and hardly at its sides, so that whoever serves it at the pump (its
-// order zone reaches to the lane) does not hold it once it is served.
+// person would be run into, and half a metre at its sides, where a turning car would sweep over
+// someone at its flank. Whoever works the pump stands at its face, clear of the car's flank zone,
+// so a served car is not held by its attendant.
 inline constexpr float kPersonZoneAhead = 1.2f;
 inline constexpr float kPersonZoneBehind = 0.3f;
-inline constexpr float kPersonZoneSide = 0.05f;
+inline constexpr float kPersonZoneSide = 0.5f;
 inline constexpr float kCapRadius = 0.25f;
 inline constexpr float kCapOpenDegrees = 100.0f;  // the lid swings out about its front edge
 inline constexpr float kCapTweenSeconds = 0.35f;
