@@ -55,6 +55,17 @@ inline constexpr Vector3 kGiveWayWatchSize{54.0f, 2.0f, 3.6f};
 // driving in.
 inline constexpr float kFirstCarLead = 6.0f;
 
+// Where a pump's lane meets the back lane, a served car waits at a line of its own while another
+// car is on the back lane from a little before its lane to the top of the exit column: a car
+// turning out of its lane does not see one on the back lane beside it, and a queue reaching back
+// from the exit would be run into. The line keeps a waiting car clear of the back lane, so no car
+// on the back lane ever waits for it.
+inline constexpr float kMergeLineZ = 6.8f;
+inline constexpr Vector3 kMergeLineSize{2.6f, 2.0f, 0.4f};
+inline constexpr float kMergeWatchBefore = 3.0f;  // metres of back lane before the lane's own x
+inline constexpr float kMergeWatchFromZ = 8.8f;
+inline constexpr float kMergeWatchToZ = 12.2f;
+
 // ---- a pump's circuit
 inline constexpr float kCircuitStartX = -90.0f;       // on the near lane, before the choice zone
 inline constexpr float kDiagonalRun = 6.0f;           // a lane's diagonal: 6 m along the road, 6 m in
