@@ -123,6 +123,8 @@ inline constexpr int kContextButtonHeight = 64;
 inline constexpr Vector3 kPlayerStart{-10.6f, 0.0f, 10.6f};
 inline constexpr float kPlayerStartYaw = 160.0f;  // looking over the forecourt toward the road
 inline constexpr float kPlayerRadius = 0.3f;
+// The player's own steps: heard, but under what their hands do.
+inline constexpr float kPlayerStepVolume = 0.5f;
 inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
 inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.65f;
@@ -137,6 +139,8 @@ inline constexpr Vector3 kPumpWaitSpot{1.1f, 0.0f, -kPumpFromIsland};
 // The cash-desk zone: in front of the kiosk's counter, in the kiosk's own space.
 inline constexpr Vector3 kKassaZoneCenter{-1.6f, 1.0f, -3.4f};
 inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};
+// The till on the counter, just inside the kiosk from the cash-desk zone.
+inline constexpr Vector3 kTillPlace{-1.6f, 1.1f, -2.2f};
 // The autopilot's walks: up the gap between each pump and its lane, across the island just past
 // the pump, along the tops of the islands (cars only pass there) and on to the kiosk.
 inline constexpr float kWalkCrossZ = 1.5f;
