@@ -71,6 +71,10 @@ public:
     bool isDialogOpen() const { return transactionType != TypeOfTransaction::None; }
     // Why the open dialog's step cannot apply now; empty when it can.
     std::string RefusalReason() const;
+    // The refusal of a purchase the wallet cannot pay: how much is missing.
+    static std::string ShortOfCoinsText(int missing);
+    // What the open dialog buys, in words: "Hire a worker for Workplace 2", "Train Sami to level 3".
+    std::string DialogTitle() const;
 
 private:
     void ShowTransactionDialog(MapGasStation* _placeOfTransaction, TypeOfTransaction _transactionType);

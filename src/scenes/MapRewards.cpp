@@ -134,6 +134,7 @@ void MapRewardsBuilder::BuildTimedRewards() {
         item.timeIndicator = top.indicator;
         item.availableEffect = top.effect;
         item.timerLabel = top.timer;
+        item.waitName = r.type == TypeOfReward::Free ? "free reward" : "video reward";
         top.button->onClick.Add(&item, &TimeBasedItem::ShowUserDialog);
         *r.made = &item;
     }

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/BestScore.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/OpenUrl.h"
 #include "shell/PauseMenu.h"
@@ -36,6 +37,7 @@ using shift_scene::Panel;
 namespace {
 
 constexpr int kSlotHeight = 52;
+constexpr int kNoticeDepth = 70;
 constexpr int kBrandSlotWidth = 320;
 // The total fits the gap between the brand slot and the centred wallet (from x 520 of 1280).
 constexpr int kTotalWidth = 170;
@@ -52,8 +54,14 @@ void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor r
     slot.rightAnchor = right;
 }
 
-// Dims the screen and keeps taps off whatever lies below: a dialog on it is modal.
-UISprite& Backdrop(std::string name, Transform& parent) { return ModalBackdrop(std::move(name), parent, kDim); }
+// Dims the screen and keeps taps off whatever lies below: a dialog on it is modal. The dim layer is
+// the dialog's first child, not its parent: alpha passes down the tree, and a dialog drawn at the
+// dim's alpha lets the map show through its text and buttons.
+GameObject& Backdrop(std::string name, Transform& parent) {
+    GameObject& dialog = Empty(std::move(name), &parent, Vector3(0.0f));
+    ModalBackdrop("Dim", dialog.transform(), kDim);
+    return dialog;
+}
 
 UILabel& Bold(UILabel& label) {
     label.bold = true;
@@ -159,12 +167,13 @@ void MapSceneBuilder::BuildMoreGamesLink() {
 
 void MapSceneBuilder::BuildTransactionDialog() {
     MapGasStationTransactions& t = *transactions_;
-    UISprite& dialog = Backdrop("TransactionDialog", *dialogs_);
-    t.transactionDialogUI = dialog.gameObject();
-    UISprite& panel = Panel("Panel", dialog.transform(), 560, 360, Vector2(0.0f), shift_layout::kPanel);
+    GameObject& dialog = Backdrop("TransactionDialog", *dialogs_);
+    t.transactionDialogUI = dialog;
+    // Wide enough for the longest title: "Upgrade Airport Link to level 5", "Hire a worker for Workplace 4".
+    UISprite& panel = Panel("Panel", dialog.transform(), 640, 360, Vector2(0.0f), shift_layout::kPanel);
     Transform& p = panel.transform();
-    t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
-    t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
+    t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
+    t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
     t.gasStationIcon = Picture("GasStationIcon", p, pictures_.stationIcon, 110, Vector2(0.0f, 40.0f)).gameObject();
     t.workplaceIcon = Picture("WorkplaceIcon", p, pictures_.workers[0], 110, Vector2(0.0f, 40.0f)).gameObject();
     Picture("Coin", p, pictures_.coin, 36, Vector2(-80.0f, -55.0f));
@@ -178,8 +187,8 @@ void MapSceneBuilder::BuildTransactionDialog() {
 
 void MapSceneBuilder::BuildResultPanels() {
     MapGasStationTransactions& t = *transactions_;
-    UISprite& results = Backdrop("EndOfTransaction", *dialogs_);
-    t.EndOfTransaction = results.gameObject();
+    GameObject& results = Backdrop("EndOfTransaction", *dialogs_);
+    t.EndOfTransaction = results;
     struct Result {
         const char* name;
         const char* title;
@@ -203,23 +212,30 @@ void MapSceneBuilder::BuildResultPanels() {
     UIButton& close = Button("BtnCloseResult", results.transform(), "OK", Vector2(0.0f, -130.0f), 220, 60, shift_layout::kSuccess);
     close.gameObject().tag = "CloseButton";
     close.onClick.Add(&t, &MapGasStationTransactions::CloseEndOfTransaction);
-    results.gameObject().SetActive(false);
+    results.SetActive(false);
 }
 
 void MapSceneBuilder::BuildNotices() {
     UISprite& notice = Panel("Notice", *dialogs_, 760, 56, Vector2(0.0f), Color{0.12f, 0.14f, 0.19f, 0.95f});
     notice.bottomAnchor = UIAnchor::At(0.0f, 40.0f);
-    transactions_->transactionNoticeLabel = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    UILabel& text = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    transactions_->transactionNoticeLabel = text;
     notice.gameObject().SetActive(false);
     transactions_->transactionNotice = notice.gameObject();
+    // Over every dialog and the casino, under the focus ring: a refusal made in a dialog shows on it.
+    for (UIWidget* widget : notice.gameObject().GetComponentsInChildren<UIWidget>(true)) widget->depth = kNoticeDepth;
+    // Every refusal of the map speaks here, the purchases' too.
+    auto& refusals = dialogs_->gameObject().AddComponent<MapNotice>();
+    refusals.panel = notice.gameObject();
+    refusals.label = text;
 
-    UISprite& failure = Backdrop("SaveFailure", *dialogs_);
+    GameObject& failure = Backdrop("SaveFailure", *dialogs_);
     UISprite& panel = Panel("Panel", failure.transform(), 760, 230, Vector2(0.0f), shift_layout::kPanel);
     Bold(Label("Title", panel.transform(), "The game could not be saved", 32, Vector2(0.0f, 70.0f), 720, 44, shift_layout::kDeny));
     saveLoad_->saveFailureLabel = Label("Text", panel.transform(), "", 22, Vector2(0.0f, 10.0f), 720, 32, shift_layout::kText);
     UIButton& ok = Button("BtnOk", panel.transform(), "OK", Vector2(0.0f, -70.0f), 200, 56, shift_layout::kAction);
     ok.gameObject().tag = "CloseButton";
-    GameObject& failureObject = failure.gameObject();
+    GameObject& failureObject = failure;
     ok.onClick.Add(failureObject, [&failureObject] { failureObject.SetActive(false); });
     failureObject.SetActive(false);
     saveLoad_->saveFailureNotice = failureObject;

@@ -106,7 +106,8 @@ inline constexpr Color kSky{0.62f, 0.78f, 0.92f};
 inline constexpr std::array<Color, 3> kNozzles{{{0.23f, 0.70f, 0.45f}, {0.95f, 0.72f, 0.10f}, {0.15f, 0.15f, 0.16f}}};
 
 // ---- shift screen (UI units of the 1280x720 reference)
-inline constexpr Color kPanel{0.118f, 0.141f, 0.188f, 0.92f};  // #1E2430 at 92%
+// #1E2430, opaque: a panel or dialog that lets what lies beneath show through its text is hard to read.
+inline constexpr Color kPanel{0.118f, 0.141f, 0.188f, 1.0f};
 inline constexpr Color kText{1.0f, 1.0f, 1.0f};
 inline constexpr Color kMoney{1.0f, 0.706f, 0.0f};  // #FFB400
 inline constexpr Color kSuccess{0.231f, 0.698f, 0.451f};  // #3BB273

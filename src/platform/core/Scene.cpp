@@ -84,8 +84,7 @@ void SceneManagerState::Build(const std::string& name, LoadSceneMode mode) {
     const SceneBuilder* builder = SceneManager::FindBuilder(name);
     if (!builder) return;
     if (mode == LoadSceneMode::Single) {
-        for (GameObject* root : engine_.Roots())
-            if (root->sceneHandle() != dontDestroyHandle_) engine_.DestroyImmediate(*root);
+        engine_.DestroyRoots([this](const GameObject& root) { return root.sceneHandle() != dontDestroyHandle_; });
         loaded_.clear();
         active_ = Scene{};
     }
