@@ -52,12 +52,12 @@ void ShiftSceneBuilder::BuildKassa() {
         box.SetTrigger(true);
         box.SetSize(kKassaZoneSize);
         zone.AddComponent<Kassa>();
-        GameObject& till = Empty("Till", kiosk, kTillPlace);
-        AudioSource& speaker = till.AddComponent<AudioSource>();
+        // The till rings from the counter the zone stands before.
+        AudioSource& speaker = zone.AddComponent<AudioSource>();
         speaker.spatialBlend = 1.0f;
         speaker.minDistance = 3.0f;
         speaker.maxDistance = 50.0f;
-        Till& ring = till.AddComponent<Till>();
+        Till& ring = zone.AddComponent<Till>();
         ring.source = speaker;
         ring.ringSound = look_.till;
     }

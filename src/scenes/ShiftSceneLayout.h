@@ -140,8 +140,6 @@ inline constexpr Vector3 kPumpWaitSpot{1.1f, 0.0f, -kPumpFromIsland};
 // The cash-desk zone: in front of the kiosk's counter, in the kiosk's own space.
 inline constexpr Vector3 kKassaZoneCenter{-1.6f, 1.0f, -3.4f};
 inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};
-// The till on the counter, just inside the kiosk from the cash-desk zone.
-inline constexpr Vector3 kTillPlace{-1.6f, 1.1f, -2.2f};
 // The autopilot's walks: up the gap between each pump and its lane, across the island just past
 // the pump, along the tops of the islands (cars only pass there) and on to the kiosk.
 inline constexpr float kWalkCrossZ = 1.5f;
