@@ -92,7 +92,7 @@ void MapSceneBuilder::BuildTopBar() {
                                  shift_layout::kMoney, UITextAlignment::Right));
     wallet_ = &wallet.gameObject().AddComponent<RewardedVideoController>();
     wallet_->useCustomCurrency = true;
-    wallet_->currency = kWalletStartBalance;
+    wallet_->currency = walletData_.startBalance;
     wallet_->currencyLabel = amount;
     wallet_->successSound = Sound("coin");
     wallet_->denySound = Sound("deny");
