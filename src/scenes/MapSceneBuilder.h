@@ -76,6 +76,7 @@ private:
     void BuildTransactionDialog();
     void BuildResultPanels();
     void BuildNotices();
+    void BuildAwayPanel();
 
     // MapSceneBrand.cpp
     void BuildBrand();

@@ -1,4 +1,6 @@
 #include "brand_save/SaveLoadXML.h"
+#include "network/AwayReport.h"
+#include "network/MapGasStationsManagerSelection.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapPanZoom.h"
 #include "platform/audio/AudioClipLoader.h"
@@ -239,6 +241,60 @@ void MapSceneBuilder::BuildNotices() {
     ok.onClick.Add(failureObject, [&failureObject] { failureObject.SetActive(false); });
     failureObject.SetActive(false);
     saveLoad_->saveFailureNotice = failureObject;
+}
+
+// What the money boxes gained while the player was away, shown once per return over the map. The
+// panel grows with its rows: the heading hangs from its top edge, the summary and OK from its bottom.
+void MapSceneBuilder::BuildAwayPanel() {
+    constexpr int kWidth = 680;
+    constexpr float kRowStep = 34.0f;
+    GameObject& dialog = Backdrop("AwayPanel", *dialogs_);
+    UISprite& panel = Panel("Panel", dialog.transform(), kWidth, 300, Vector2(0.0f), shift_layout::kPanel);
+    Transform& p = panel.transform();
+    const auto fromTop = [](UIWidget& widget, float below) -> UIWidget& {
+        widget.topAnchor = UIAnchor::At(1.0f, -below);
+        return widget;
+    };
+    const auto fromBottom = [](UIWidget& widget, float above) -> UIWidget& {
+        widget.bottomAnchor = UIAnchor::At(0.0f, above);
+        return widget;
+    };
+    fromTop(Bold(Label("Title", p, "While you were away", 32, Vector2(0.0f), kWidth - 40, 44, shift_layout::kText)), 22.0f);
+    const Color caption{0.75f, 0.78f, 0.82f};
+    fromTop(Label("StationCaption", p, "Station", 18, Vector2(-170.0f, 0.0f), 280, 26, caption, UITextAlignment::Left), 72.0f);
+    fromTop(Label("AwayCaption", p, "Away", 18, Vector2(40.0f, 0.0f), 140, 26, caption), 72.0f);
+    fromTop(Label("GainedCaption", p, "Gained", 18, Vector2(170.0f, 0.0f), 110, 26, caption), 72.0f);
+    auto& report = dialogs_->gameObject().AddComponent<AwayReport>();  // on the layer that is always active
+    report.panel = dialog;
+    report.background = panel;
+    report.selection = selection_;
+    for (std::size_t i = 0; i < kMarkers.size(); ++i) {
+        GameObject& row = Empty("Row" + std::to_string(i), &p, Vector3(0.0f));
+        UIWidget& place = row.AddComponent<UIWidget>();
+        place.SetSize(kWidth - 20, 30);
+        fromTop(place, 104.0f + kRowStep * static_cast<float>(i));
+        AwayReport::Row parts;
+        parts.row = row;
+        parts.name = Label("Name", row.transform(), "", 22, Vector2(-170.0f, 0.0f), 280, 30, shift_layout::kText,
+                           UITextAlignment::Left);
+        parts.away = Label("Away", row.transform(), "", 22, Vector2(40.0f, 0.0f), 140, 30, shift_layout::kText);
+        parts.gained = &Bold(Label("Gained", row.transform(), "", 22, Vector2(170.0f, 0.0f), 110, 30, shift_layout::kMoney));
+        UISprite& full = Panel("FullTag", row.transform(), 64, 24, Vector2(280.0f, 0.0f), shift_layout::kDeny);
+        Bold(Label("Text", full.transform(), "FULL", 16, Vector2(0.0f), 60, 20, Color::White()));
+        parts.fullTag = full.gameObject();
+        row.SetActive(false);
+        report.rows.push_back(parts);
+    }
+    report.baseHeight = 104 + 120;
+    report.rowHeight = static_cast<int>(kRowStep);
+    UILabel& summary = Label("Summary", p, "", 20, Vector2(0.0f), kWidth - 40, 28, shift_layout::kText);
+    fromBottom(summary, 82.0f);
+    report.summaryLabel = summary;
+    UIButton& ok = Button("BtnClose", p, "OK", Vector2(0.0f), 200, 50, shift_layout::kSuccess);
+    fromBottom(*ok.gameObject().GetComponent<UIWidget>(), 20.0f);
+    ok.gameObject().tag = "CloseButton";
+    ok.onClick.Add(&report, &AwayReport::BtnClose);
+    dialog.SetActive(false);
 }
 
 }  // namespace forecourt

@@ -5,6 +5,7 @@
 
 #include "MapFixture.h"
 #include "platform/services/Clock.h"
+#include "rewards/LockItem.h"
 #include "rewards/MapNotice.h"
 #include "rewards/TimeBasedItem.h"
 #include "rewards/WheelStateChip.h"
@@ -120,6 +121,19 @@ TEST_F(MapWordsTest, TheWheelPanelShowsTheFreeSpinsTrueState) {
     now = now + TimeSpan::FromSeconds(60.0);
     chip->GetComponent<WheelStateChip>()->Update();
     EXPECT_EQ(text->text, "Next free spin in 3h 59m") << "while a free reward is still ready, too";
+}
+
+TEST_F(MapWordsTest, TheVideoButtonShowsWhatTheVideoPays) {
+    LoadMap(0);
+    auto* amount = GameObject::Find("MapOverlay/MapUI/MapHud/TopBar/VideoRewardSlot/BtnVideoReward/Ready/Text")->GetComponent<UILabel>();
+    Step();
+    EXPECT_EQ(amount->text, "+2000");
+    ASSERT_FALSE(wallet().shopItems.empty());
+    wallet().shopItems.front()->Unlock();  // a skin bought: every video pays a quarter more
+    wallet().CheckForVideoRewardIncrease();
+    Step();
+    EXPECT_EQ(amount->text, "+" + std::to_string(wallet().videoRewardAmount));
+    EXPECT_EQ(amount->text, "+2500");
 }
 
 TEST_F(MapWordsTest, TheDialogNamesWhatIsBought) {
