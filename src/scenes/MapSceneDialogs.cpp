@@ -268,7 +268,8 @@ void MapSceneBuilder::BuildAwayPanel() {
     report.panel = dialog;
     report.background = panel;
     report.selection = selection_;
-    for (std::size_t i = 0; i < kMarkers.size(); ++i) {
+    // A row for each station.
+    for (std::size_t i = 0; i < sites_.size(); ++i) {
         GameObject& row = Empty("Row" + std::to_string(i), &p, Vector3(0.0f));
         UIWidget& place = row.AddComponent<UIWidget>();
         place.SetSize(kWidth - 20, 30);
