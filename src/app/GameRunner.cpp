@@ -17,6 +17,7 @@
 #include "app/GameInput.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/InputScript.h"
+#include "app/InstallLayout.h"
 #include "app/PadNames.h"
 #include "app/ScreenshotNames.h"
 #include "app/ScriptRunner.h"
@@ -274,11 +275,11 @@ int RunGame(const AppOptions& options, RunEnd end) {
 
     EngineOptions engineOptions;
     engineOptions.dataDir = dataDir;
-    engineOptions.assetsDir = options.assetsDir.empty() ? std::filesystem::path(build::kSourceDataDir) : std::filesystem::path(options.assetsDir);
+    engineOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options.assetsDir);
     engineOptions.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::random_device{}());
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
-    Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
+    Log::Info("Forecourt " + std::string(build::kVersion) + " (commit " + build::SourceCommit() + ") starting scene '" + startScene + "'");
     game_options::CheckStored(engine.settings());
     game_options::ApplyToEngine(engine);
 
