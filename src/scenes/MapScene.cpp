@@ -62,6 +62,7 @@ void MapSceneBuilder::Build() {
     BuildView();
     BuildMarkers();
     BuildTopBar();
+    BuildNextGoal();
     BuildZoomButtons();
     BuildMoreGamesLink();
     BuildInfoPanel();

@@ -69,6 +69,7 @@ private:
     // MapSceneDialogs.cpp
     void BuildTopBar();
     void BuildTotalEarned(Transform& bar);
+    void BuildNextGoal();
     void BuildZoomButtons();
     void BuildMoreGamesLink();
     void BuildTransactionDialog();
