@@ -1,5 +1,5 @@
 # Thin wrapper over CMake presets. `make run` plays, `make test` checks everything.
-.PHONY: run test deps build bench sim sim-hashes fuzz e2e clean
+.PHONY: run test deps build bench sim sim-hashes fuzz e2e clean install package
 
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
@@ -45,6 +45,15 @@ sim-hashes: build
 
 fuzz: deps
 	scripts/run-fuzz 300
+
+# The standard tree under PREFIX (the binary in games/, the data in share/forecourt; see README).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+# forecourt_<version>_<arch>.deb in build/release.
+package: build
+	cmake --build build/release --target package
 
 clean:
 	rm -rf build

@@ -197,7 +197,11 @@ void MapGasStationTransactions::Refuse(const std::string& reason) {
         return;
     }
     if (RVC) RVC->PlayDeny();
-    if (transactionNoticeLabel) transactionNoticeLabel->text = reason;
+    ShowNotice(reason);
+}
+
+void MapGasStationTransactions::ShowNotice(const std::string& text) {
+    if (transactionNoticeLabel) transactionNoticeLabel->text = text;
     SetShown(transactionNotice, true);
     CancelInvoke("HideNotice");
     Invoke("HideNotice", noticeSeconds, [this] { SetShown(transactionNotice, false); });
@@ -222,11 +226,42 @@ void MapGasStationTransactions::TransactionDialogYes() {
         Refuse(ShortOfCoinsText(transactionAmount - RVC->currency));
         return;
     }
+    MapGasStation* place = placeOfTransaction.get();
+    inFlight_ = PurchaseInFlight{*place->gasStation.get(), std::nullopt};
     RVC->AddCurrency(-transactionAmount, RewardedVideoController::kNoItem);
     RVC->UpdateCurrencyUI();
-    RVC->PlaySuccess();
     MakeTransaction();
+    const std::optional<std::string> saveFailure = std::move(inFlight_->saveFailure);
+    if (saveFailure)
+        UndoPurchase(*saveFailure);
+    else
+        RVC->PlaySuccess();
+    inFlight_.reset();
     CloseTransactionDialog();
+}
+
+bool MapGasStationTransactions::SaveFailed(const std::string& cause) {
+    if (!inFlight_) return false;
+    inFlight_->saveFailure = cause;
+    return true;
+}
+
+// Everything the steps changed follows from the station's record and the balance: with those put
+// back, the marker and the panel are drawn again from them, and the result panel goes.
+void MapGasStationTransactions::UndoPurchase(const std::string& cause) {
+    MapGasStation* place = placeOfTransaction.get();
+    if (GasStation* station = place ? place->gasStation.get() : nullptr) *station = inFlight_->stationBefore;
+    RVC->AddCurrency(transactionAmount, RewardedVideoController::kNoItem);
+    RVC->UpdateCurrencyUI();
+    if (place) {
+        place->Initialization();
+        place->ToggleGasStationSelection(true);
+    }
+    CloseEndOfTransaction();
+    if (Upgrade) Upgrade->UpdateGasStationInfo();
+    Log::Error("Purchase undone: the game could not be saved (" + cause + ")");
+    RVC->PlayDeny();
+    ShowNotice("Not bought: the game could not be saved (" + cause + "). Your coins are back.");
 }
 
 void MapGasStationTransactions::MakeTransaction() {

@@ -489,10 +489,12 @@ case "$scenario" in
     ;;
   attendants_at_work)
     # The same save in the window, small and at ten frames a game second: the figures at work, and
-    # the second attendant's button switched off and on again.
+    # the second attendant's button switched off and on again. A later shift: in the first the
+    # tutorial's one car waits at a pump of the player's, who does not serve it here.
     start_xvfb
     mkdir -p "$work/data"
     cp "$here/data/two_attendants.xml" "$work/data/GasStation.xml"
+    printf 'forecourt-settings 1\ni IsNeedTutorial=0\nend 1\n' >"$work/data/settings"
     timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 640x360 --seed 1 \
       --script "$scripts/attendants_at_work.txt" >"$work/out" 2>&1
     expect_exit "attendants at work script" 0 $?

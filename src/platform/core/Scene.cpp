@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
 
 namespace forecourt {
 
@@ -85,6 +86,8 @@ void SceneManagerState::Build(const std::string& name, LoadSceneMode mode) {
     if (!builder) return;
     if (mode == LoadSceneMode::Single) {
         engine_.DestroyRoots([this](const GameObject& root) { return root.sceneHandle() != dontDestroyHandle_; });
+        // The scenes a New game replaced are gone with their writers; the new ones may write.
+        engine_.settings().Unseal();
         loaded_.clear();
         active_ = Scene{};
     }
