@@ -20,7 +20,6 @@ inline constexpr float kStartLeftTime = 300.0f;  // a five-minute shift
 inline constexpr float kTimeUpdateHosesInfo = 0.5f;
 inline constexpr float kSpeedFueling = 20.0f;  // 20 to 50 litres fill in 1 to 2.5 s
 // A new player can hire a first worker straight after the first shift.
-inline constexpr int kWalletStartBalance = 500;
 
 // ---- pumps, in workplace order
 struct PumpPlace {
