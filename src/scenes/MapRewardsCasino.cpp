@@ -163,6 +163,7 @@ void MapRewardsBuilder::BuildCasinoPanel() {
 
     BuildSkins(p);
     for (WheelSkinButton* skin : skinButtons_) skin->cells = cells_;
+    WheelSkinButton::ApplyChosen(skinButtons_);
     RaiseDepth(dim, kCasinoDepth);
 }
 
