@@ -40,7 +40,8 @@ void Pulse(GameObject& object) {
 }  // namespace
 
 void MapSceneBuilder::BuildMarkers() {
-    for (int i = 0; i < static_cast<int>(kMarkers.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
+    // One marker for each station, where the station data puts it: the two lists cannot differ.
+    for (int i = 0; i < static_cast<int>(sites_.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
 }
 
 Template MapSceneBuilder::MarkerWorkplaceTemplate() const {
@@ -55,7 +56,7 @@ Template MapSceneBuilder::MarkerWorkplaceTemplate() const {
 
 MapGasStation& MapSceneBuilder::BuildMarker(int index, Transform& city) {
     UISprite& pin = Picture("Station " + std::to_string(index), city, pictures_.pinForSale, kPinSize,
-                            kMarkers[static_cast<std::size_t>(index)]);
+                            sites_[static_cast<std::size_t>(index)].marker);
     GameObject& object = pin.gameObject();
     auto& marker = object.AddComponent<MapGasStation>();
     object.AddComponent<UIButton>().onClick.Add(&marker, &MapGasStation::SelectThisGasStation);
@@ -102,10 +103,13 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
     UISprite& window = Panel("InformationWindow", marker.transform(), 230, 120, kInfoWindowOffset, shift_layout::kPanel);
     marker.informationWindow = window.gameObject();
 
+    // A station for sale can be looked at before it is bought: what it would earn, where it stands.
     GameObject& forSale = Empty("LockStateInfo", &window.transform(), Vector3(0.0f));
     Label("Caption", forSale.transform(), "For sale", 22, Vector2(0.0f, 34.0f), 210, 30, shift_layout::kText);
-    UIButton& buy = Button("BtnBuy", forSale.transform(), "Buy", Vector2(0.0f, -20.0f), 190, 52, shift_layout::kSuccess);
+    UIButton& buy = Button("BtnBuy", forSale.transform(), "Buy", Vector2(-45.0f, -20.0f), 100, 52, shift_layout::kSuccess);
     buy.onClick.Add(&marker, &MapGasStation::OpenBuyGasStationDialogWindow);
+    UIButton& look = Button("BtnInfo", forSale.transform(), "Info", Vector2(55.0f, -20.0f), 90, 52, shift_layout::kAction);
+    look.onClick.Add(&marker, &MapGasStation::OpenGasStationInfo);
     marker.lockStateInfo = forSale;
 
     GameObject& owned = Empty("OpenStateInfo", &window.transform(), Vector3(0.0f));
@@ -120,8 +124,8 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
 
 void MapSceneBuilder::BuildMoneyBox(MapGasStation& marker, int index) {
     auto& box = marker.gameObject().AddComponent<MapMoneyBox>();
-    box.avgFuelPrice = AvgFuelPrice(index);
-    box.maxMoney = MaxMoney(index);
+    box.avgFuelPrice = sites_[static_cast<std::size_t>(index)].avgFuelPrice;
+    box.maxMoney = sites_[static_cast<std::size_t>(index)].maxMoney;
 
     UISprite& bubble = Panel("MoneyBox", marker.transform(), 130, 46, Vector2(0.0f, 64.0f), Color{1.0f, 1.0f, 1.0f, 0.95f});
     bubble.gameObject().AddComponent<UIButton>().onClick.Add(&box, &MapMoneyBox::CollectMoney);

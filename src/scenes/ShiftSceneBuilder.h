@@ -15,6 +15,7 @@
 
 #include "scenes/ShiftSceneLayout.h"
 #include "scenes/ShiftSceneLook.h"
+#include "rewards/WalletData.h"
 #include "shift/GasTypesData.h"
 
 namespace forecourt {
@@ -30,7 +31,7 @@ class UIRoot;
 
 class ShiftSceneBuilder {
 public:
-    explicit ShiftSceneBuilder(GasTypesData grades);
+    ShiftSceneBuilder(GasTypesData grades, WalletData wallet);
 
     void Build();
 
@@ -94,11 +95,15 @@ private:
     void BuildWalkGraph(PlayerAutopilot& autopilot);
     void BindPlayerButtons();
 
+    // ShiftSceneGuidance.cpp
+    void BuildGuidance();
+
     // ShiftSceneKassa.cpp
     void BuildKassa();
     void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
+    WalletData wallet_;
     ShiftSceneLook look_;
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
