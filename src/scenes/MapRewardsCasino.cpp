@@ -163,6 +163,7 @@ void MapRewardsBuilder::BuildCasinoPanel() {
 
     BuildSkins(p);
     for (WheelSkinButton* skin : skinButtons_) skin->cells = cells_;
+    WheelSkinButton::ApplyChosen(skinButtons_);
     RaiseDepth(dim, kCasinoDepth);
 }
 
@@ -235,6 +236,8 @@ void BuildSpinningWheel(const SpinningWheelParts& parts) {
     collider.SetRadius(kPointerTriggerRadius);
     pointer.AddComponent<Rigidbody>().isKinematic = true;
     Pointer& tick = pointer.AddComponent<Pointer>();
+    tick.wheel = spinner;
+    tick.cells = kWheelCells;
     tick.pointerSound = ShiftSceneLook::LoadSound("wheel_tick", "Wheel");
     // A diamond hanging over the rim, kicked aside at each tick.
     GameObject& picture = GameObject::Create("Picture", &pointer.transform());
