@@ -87,6 +87,7 @@ void MapRewardsBuilder::BuildWheelButton() {
     if (!slots_.wheelSlot) return;
     TopButton top = BuildTopButton(*slots_.wheelSlot, "BtnWheel", "circle", shift_layout::kMoney, "");
     top.button->onClick.Add(&casino, &MapCasino::OpenCasinoInfo);
+    AddHint(*top.button, "Wheel of fortune: a free spin every 4 hours");
     // The free-spin gate sits on the always-visible wheel button, so its countdown runs there.
     gate_ = &top.button->gameObject().AddComponent<WheelTimeBasedItem>();
     gate_->timeBetweenOperations = kFreeSpinInterval;
