@@ -5,7 +5,8 @@
 // ambient light: the opaque ones without blending, closed shapes then planes, each nearest
 // first, then the see-through ones blended, farthest first; then the 3D texts and particles
 // blended over them, all in the scene's fog.
-// Copies of one shape in one opaque material are drawn in one instanced call.
+// Copies of one shape in one opaque picture are drawn in one instanced call, each in its own
+// colour, so nearest first holds across materials; what lies wholly outside the view is left out.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
 #include <memory>
@@ -14,6 +15,7 @@
 
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
+#include "frontend/OpaqueOrder.h"
 #include "frontend/RenderStyle.h"
 #include "frontend/SceneShader.h"
 #include "platform/render/RenderWorld.h"
@@ -46,7 +48,7 @@ private:
         const MeshRenderer* renderer;
         unsigned kind;  // of shader (SceneShader.h)
         Matrix4 model;
-        float distance;  // squared, from the eye
+        OpaqueDrawKey order;  // its distance: squared, from the eye
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
@@ -54,21 +56,26 @@ private:
     void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
-    // Meshes of one shape, program and material (and winding) drawn in one call.
+    // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
+    // own material's colour.
     struct Batch {
         unsigned kind;
         MeshShape shape;
-        const Material* material;
+        const Texture* texture;  // null for the kinds that read none
+        const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
-            return kind == other.kind && shape == other.shape && material == other.material && mirrored == other.mirrored;
+            return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored;
         }
     };
     // With `merge`, copies of one draw anywhere in the list join its first one's batch.
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
+    static void StreamColour(const Color& colour);
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
+    // Whether a shape placed so lies wholly outside the view.
+    bool OutsideView(MeshShape shape, const Matrix4& model, const Matrix4& viewProjection) const;
     void SetCulling(MeshShape shape, bool mirrored);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
