@@ -19,6 +19,23 @@ namespace forecourt {
 
 namespace {
 
+// Conservative: a shape's box is left out only when all its corners lie beyond one side of the
+// view, so whatever might show a pixel is drawn.
+bool OutsideView(const std::array<Vector4, 8>& corners) {
+    unsigned allOutside = 0x3f;  // a bit a side: left, right, below, above, near, far
+    for (const Vector4& clip : corners) {
+        unsigned outside = 0;
+        if (clip.x < -clip.w) outside |= 1;
+        if (clip.x > clip.w) outside |= 2;
+        if (clip.y < -clip.w) outside |= 4;
+        if (clip.y > clip.w) outside |= 8;
+        if (clip.z < -clip.w) outside |= 16;
+        if (clip.z > clip.w) outside |= 32;
+        allOutside &= outside;
+    }
+    return allOutside != 0;
+}
+
 // Each copy of a shape brings its own placement and colour (instanced draws of the meshes; for
 // texts and particles they are set once before the draw). The colour is flat: one a triangle
 // costs the rasteriser nothing to spread. Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
@@ -186,10 +203,9 @@ void GlSceneRenderer::RenderWindowCameras(const RenderWorld& world, int width, i
     const Color clear = cameras.empty() ? style.emptyBackground : cameras.front()->backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCamera(*cameras[i], world, aspect);
+        DrawCamera(*cameras[i], world, width, height);
     }
 }
 
@@ -227,7 +243,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const RenderWorld& world = camera.gameObject().engine().System<RenderWorld>();
-        DrawCamera(camera, world, static_cast<float>(width) / static_cast<float>(height));
+        DrawCamera(camera, world, width, height);
         // GL rows run from the bottom; the engine's pictures from the top.
         std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -242,7 +258,9 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, float aspect) {
+void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    occlusion_.Reset(width, height);
     View view;
     view.viewProjection = ProjectionFor(camera, aspect) * camera.viewMatrix();
     const Transform& pose = camera.transform();
@@ -299,7 +317,8 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     for (const MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Matrix4 model = renderer->transform().localToWorldMatrix();
-        if (OutsideView(renderer->shape, model, view.viewProjection)) continue;
+        const std::array<Vector4, 8> corners = ClipCorners(renderer->shape, view.viewProjection * model);
+        if (OutsideView(corners)) continue;
         const Material* material = renderer->sharedMaterial.get();
         const bool textured = material && material->mainTexture;
         const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
@@ -312,37 +331,35 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
                 order.height = model[3].y;
                 order.flatBelow = length > 0.0f && std::abs(up.y) >= 0.9999f * length && order.height < view.eye.y;
             }
-            opaque_.push_back({renderer, kind, model, order});
+            // A solid box hides what lies behind it.
+            if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
+            opaque_.push_back({renderer, kind, model, order, corners});
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            blended_.push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}});
+            blended_.push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
         }
     }
+    LeaveOutHidden(opaque_);
+    LeaveOutHidden(blended_);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });
 }
 
-// Conservative: the shape's box is left out only when all its corners lie beyond one side of the
-// view, so whatever might show a pixel is drawn.
-bool GlSceneRenderer::OutsideView(MeshShape shape, const Matrix4& model, const Matrix4& viewProjection) const {
+std::array<Vector4, 8> GlSceneRenderer::ClipCorners(MeshShape shape, const Matrix4& toClip) const {
     const Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
-    const Matrix4 toClip = viewProjection * model;
-    unsigned allOutside = 0x3f;  // a bit a side: left, right, below, above, near, far
-    for (int corner = 0; corner < 8 && allOutside; ++corner) {
+    std::array<Vector4, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
         const Vector3 local((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
                             (corner & 4) ? bounds.max.z : bounds.min.z);
-        const Vector4 clip = toClip * Vector4(local, 1.0f);
-        unsigned outside = 0;
-        if (clip.x < -clip.w) outside |= 1;
-        if (clip.x > clip.w) outside |= 2;
-        if (clip.y < -clip.w) outside |= 4;
-        if (clip.y > clip.w) outside |= 8;
-        if (clip.z < -clip.w) outside |= 16;
-        if (clip.z > clip.w) outside |= 32;
-        allOutside &= outside;
+        corners[static_cast<std::size_t>(corner)] = toClip * Vector4(local, 1.0f);
     }
-    return allOutside != 0;
+    return corners;
+}
+
+void GlSceneRenderer::LeaveOutHidden(std::vector<SortedMesh>& meshes) const {
+    meshes.erase(std::remove_if(meshes.begin(), meshes.end(), [this](const SortedMesh& mesh) { return occlusion_.Hidden(mesh.corners); }),
+                 meshes.end());
 }
 
 float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const {

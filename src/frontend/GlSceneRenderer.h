@@ -6,15 +6,18 @@
 // first, then the see-through ones blended, farthest first; then the 3D texts and particles
 // blended over them, all in the scene's fog.
 // Copies of one shape in one opaque picture are drawn in one instanced call, each in its own
-// colour, so nearest first holds across materials; what lies wholly outside the view is left out.
+// colour, so nearest first holds across materials; what lies wholly outside the view, or wholly
+// behind nearer boxes (OcclusionGrid.h), is left out.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
+#include "frontend/OcclusionGrid.h"
 #include "frontend/OpaqueOrder.h"
 #include "frontend/RenderStyle.h"
 #include "frontend/SceneShader.h"
@@ -49,11 +52,12 @@ private:
         unsigned kind;  // of shader (SceneShader.h)
         Matrix4 model;
         OpaqueDrawKey order;  // its distance: squared, from the eye
+        std::array<Vector4, 8> corners;  // of the box round it, in clip space
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
     };
-    void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
+    void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
     // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
@@ -74,8 +78,9 @@ private:
     void PlaceStream(const Matrix4& model);
     static void StreamColour(const Color& colour);
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
-    // Whether a shape placed so lies wholly outside the view.
-    bool OutsideView(MeshShape shape, const Matrix4& model, const Matrix4& viewProjection) const;
+    std::array<Vector4, 8> ClipCorners(MeshShape shape, const Matrix4& toClip) const;
+    // Leaves out what lies wholly behind the nearer boxes.
+    void LeaveOutHidden(std::vector<SortedMesh>& meshes) const;
     void SetCulling(MeshShape shape, bool mirrored);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<GlMesh> shapes_[5];
     Bounds shapeBounds_[5];
     bool culling_ = false;
+    OcclusionGrid occlusion_;
     GlMesh stream_;
     GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
