@@ -1,5 +1,5 @@
 # Thin wrapper over CMake presets. `make run` plays, `make test` checks everything.
-.PHONY: run test deps build bench sim fuzz e2e clean
+.PHONY: run test deps build bench sim sim-hashes fuzz e2e clean install package
 
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
@@ -38,8 +38,22 @@ sim: build
 	./build/release/forecourt --headless --scene GAME3D --autoplay --frames 18000 --fixed-dt 0.0166667 --seed $(SEED) \
 		--data-dir $$(mktemp -d) --state-hash $(ARGS)
 
+# Rewrites the pinned state hashes of `make sim` (tests/app/sim_hashes.txt) after a change of
+# behaviour on purpose; the commit says why the shift plays differently.
+sim-hashes: build
+	bash tests/app/sim_hash_checks.sh build/release/forecourt --update
+
 fuzz: deps
 	scripts/run-fuzz 300
+
+# The standard tree under PREFIX (the binary in games/, the data in share/forecourt; see README).
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+# forecourt_<version>_<arch>.deb in build/release.
+package: build
+	cmake --build build/release --target package
 
 clean:
 	rm -rf build

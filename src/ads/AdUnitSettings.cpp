@@ -39,6 +39,10 @@ std::optional<AdUnitSettings> AdUnitSettings::Read(DataFile& data, std::string& 
     settings.bannerID = ReadChecked(root.Child("banner"), "@id", kAdUnitIdLength, IsLowerHex, idForm);
     settings.interstitialID = ReadChecked(root.Child("interstitial"), "@id", kAdUnitIdLength, IsLowerHex, idForm);
     settings.rewardedID = ReadChecked(root.Child("rewarded"), "@id", kAdUnitIdLength, IsLowerHex, idForm);
+    const DataNode interstitial = root.Child("interstitial");
+    const std::string use = interstitial.OptionalString("@use", "true");
+    if (use == "false") settings.useInterstitial = false;
+    else if (use != "true") interstitial.Fail("@use", "must be true or false");
     if (!data.ok()) {
         errors = data.ErrorText();
         return std::nullopt;
@@ -48,6 +52,7 @@ std::optional<AdUnitSettings> AdUnitSettings::Read(DataFile& data, std::string& 
 
 void AdUnitSettings::ApplyTo(AdsManager& facade, MediationAdsProvider& provider) const {
     facade.SetKeys(bannerID, interstitialID, rewardedID, sdkKey);
+    facade.useInterstitialBanner = useInterstitial;
     provider.sdkKey = sdkKey;
     provider.BannerAdUnitId = bannerID;
     provider.InterstitialAdUnitId = interstitialID;

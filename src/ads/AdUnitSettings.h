@@ -21,11 +21,16 @@ struct AdUnitSettings {
     std::string bannerID;
     std::string interstitialID;
     std::string rewardedID;
+    // Whether the build shows interstitials at all (`use` on the interstitial placement; shown
+    // when the file does not say). The desktop build does not: a full-screen advertisement
+    // between the player and a station's information is an obstacle, not an offer.
+    bool useInterstitial = true;
 
     static std::optional<AdUnitSettings> Load(const std::filesystem::path& file, std::string& errors);
     static std::optional<AdUnitSettings> Read(DataFile& data, std::string& errors);
 
-    // The facade's four identifier settings, and the provider's own key and placement defaults.
+    // The facade's four identifier settings and whether it shows interstitials, and the
+    // provider's own key and placement defaults.
     void ApplyTo(AdsManager& facade, MediationAdsProvider& provider) const;
 };
 

@@ -37,7 +37,24 @@ struct ParseOutcome {
     bool ok() const { return error.empty(); }
 };
 
+// One option as --help and the manual page show it.
+struct CommandLineOption {
+    const char* name;   // "--frames"
+    const char* value;  // "N", or nullptr for a switch
+    const char* help;
+    bool takesValue() const { return value != nullptr; }
+};
+
+struct ExitCodeMeaning {
+    int code;
+    const char* meaning;
+};
+
 ParseOutcome ParseCommandLine(const std::vector<std::string>& arguments);
+// Every option ParseCommandLine takes, in the order they are listed, and the process's exit codes:
+// the one table both --help and the manual page are written from.
+std::vector<CommandLineOption> CommandLineOptions();
+const std::vector<ExitCodeMeaning>& ExitCodes();
 std::string CommandLineHelp();
 
 }  // namespace forecourt

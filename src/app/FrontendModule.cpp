@@ -4,24 +4,14 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
+
+#include "app/InstallLayout.h"
 
 namespace forecourt {
 
-namespace {
-
-// Beside the running binary, wherever it was started from.
-std::filesystem::path ModulePath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : self.parent_path()) / kFrontendModuleFile;
-}
-
-}  // namespace
-
 int RunWindowedFromModule(Engine& engine, const WindowConfig& config, const std::string& startScene,
                           const std::atomic<bool>& stopSignalled, WindowedHooks hooks) {
-    const std::filesystem::path path = ModulePath();
+    const std::filesystem::path path = FrontendModulePath();
     // Never closed: SDL leaves handlers and threads behind that must outlive the window.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module ? dlsym(module, kRunWindowedSymbol) : nullptr;

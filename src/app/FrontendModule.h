@@ -1,6 +1,6 @@
 #pragma once
-// Opens the front end (SDL2 window, OpenGL renderer, sound) from its module beside the game's
-// binary and runs the windowed game in it. Only a windowed run pays for loading it.
+// Opens the front end (SDL2 window, OpenGL renderer, sound) from its module (see InstallLayout.h)
+// and runs the windowed game in it. Only a windowed run pays for loading it.
 #include <atomic>
 #include <string>
 

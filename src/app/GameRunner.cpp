@@ -17,6 +17,7 @@
 #include "app/GameInput.h"
 #include "app/HeadlessScriptHost.h"
 #include "app/InputScript.h"
+#include "app/InstallLayout.h"
 #include "app/PadNames.h"
 #include "app/ScreenshotNames.h"
 #include "app/ScriptRunner.h"
@@ -24,8 +25,12 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "brand_save/SaveLoadXML.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
 #include "platform/services/SafeFile.h"
+#include "platform/services/WriteTogether.h"
+#include "shell/NewGame.h"
 #include "platform/services/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
@@ -58,6 +63,30 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
     const std::string problem = DataDirProblem(dir);
     if (!problem.empty()) {
         std::fprintf(stderr, "forecourt: cannot use data folder '%s': %s\n", dir.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Before anything reads the folder, what a killed run left half done is finished or dropped, so
+// the game starts on whole files: a New game's moves, a purchase's saved game and debit, and the
+// temporary files of writes that never ended (this process holds the folder's lock, so every
+// one of them is left over, whatever pid it names).
+bool FinishInterruptedWrites(const std::filesystem::path& dir) {
+    for (const char* name : {"settings", "GasStation.xml"}) RemoveStaleTemporaryFiles(dir / name, true);
+    const new_game::MoveResult newGame = new_game::FinishInterrupted(dir);
+    if (!newGame.ok) {
+        std::fprintf(stderr, "forecourt: cannot finish the New game begun earlier: %s\n", newGame.error.c_str());
+        return false;
+    }
+    const JournalRecovery purchase = FinishInterruptedWrite(dir / SaveLoadXML::kJournalName);
+    switch (purchase.outcome) {
+    case JournalRecovery::Outcome::None: break;
+    case JournalRecovery::Outcome::Completed:
+    case JournalRecovery::Outcome::Dropped: Log::Info(purchase.message); break;
+    case JournalRecovery::Outcome::SetAside: Log::Warning(purchase.message); break;
+    case JournalRecovery::Outcome::Failed:
+        std::fprintf(stderr, "forecourt: %s\n", purchase.message.c_str());
         return false;
     }
     return true;
@@ -221,7 +250,17 @@ int RunGame(const AppOptions& options, RunEnd end) {
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? std::filesystem::path(Application::DefaultPersistentDataPath()) : std::filesystem::path(options.dataDir);
     if (!PrepareDataDir(dataDir)) return 1;
+    // Taken before the log is opened: a refused second copy must not write into the first's log.
+    DataFolderLock::Outcome folderLock = DataFolderLock::Take(dataDir);
+    if (!folderLock.lock) {
+        std::fprintf(stderr, "forecourt: %s\n", folderLock.error.c_str());
+        return 1;
+    }
     Log::SetLogFile((dataDir / "forecourt.log").string());
+    if (!FinishInterruptedWrites(dataDir)) {
+        Log::SetLogFile("");
+        return 1;
+    }
 
     RegisterGameScenes();
     PlayerAutopilot::requested = options.autoplay;
@@ -236,11 +275,11 @@ int RunGame(const AppOptions& options, RunEnd end) {
 
     EngineOptions engineOptions;
     engineOptions.dataDir = dataDir;
-    engineOptions.assetsDir = options.assetsDir.empty() ? std::filesystem::path(build::kSourceDataDir) : std::filesystem::path(options.assetsDir);
+    engineOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options.assetsDir);
     engineOptions.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::random_device{}());
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
-    Log::Info("Forecourt " + std::string(build::kVersion) + " starting scene '" + startScene + "'");
+    Log::Info("Forecourt " + std::string(build::kVersion) + " (commit " + build::SourceCommit() + ") starting scene '" + startScene + "'");
     game_options::CheckStored(engine.settings());
     game_options::ApplyToEngine(engine);
 

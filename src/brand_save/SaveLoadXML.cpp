@@ -8,6 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/WriteTogether.h"
 #include "platform/services/Log.h"
 #include "platform/ui/UILabel.h"
 
@@ -83,10 +86,43 @@ std::optional<int> SaveLoadXML::StationCount() const {
 
 void SaveLoadXML::SaveGame() {
     save.apkVer = Application::version();
-    if (!_xmlPath.empty()) TellSaveResult(SaveGame(save));
-    // The wallet's debit sits in the settings store, which flushes within a second; written
-    // now, a kill right after the purchase can neither give it free nor lose the payment.
-    Settings::Save();
+    if (_xmlPath.empty()) {
+        Settings::Save();
+        return;
+    }
+    const FileWriteResult result = SaveGameWithSettings();
+    if (!result && MapGasStationTransactions::Instance && MapGasStationTransactions::Instance->SaveFailed(result.cause.empty() ? result.error : result.cause))
+        return;
+    TellSaveResult(result);
+}
+
+FileWriteResult SaveLoadXML::SaveGameWithSettings() {
+    if (lastLoadOutcome_ == SaveLoadOutcome::ReadFailed) return {false, "the saved game could not be read at start", "the saved game could not be read at start"};
+    SettingsStore& store = Engine::Current().settings();
+    const std::filesystem::path xml(_xmlPath);
+    // A store that keeps to memory, or refuses to write over a file it could not read, has no
+    // debit to put on disk; neither does one kept elsewhere.
+    if (store.file().empty() || store.loadFailure() || store.file().parent_path() != xml.parent_path()) {
+        const FileWriteResult result = SaveGame(save);
+        if (result) store.Save();
+        return result;
+    }
+    const std::filesystem::path journal = xml.parent_path() / kJournalName;
+    const std::string settingsText = store.TextToWrite();
+    const TogetherWriteResult written = WriteFilesTogether(
+        journal, {{xml.filename().string(), saveSlotSerializer.Serialize(save)}, {store.file().filename().string(), settingsText}});
+    if (!written) {
+        Log::Error("The game could not be saved: " + written.first.error);
+        return written.first;
+    }
+    if (written.laterFailure) {
+        // The purchase is on disk and the journal holds the debit until the settings are written.
+        Log::Error("Cannot save settings: " + written.laterFailure->error);
+        store.RemoveAfterNextWrite(journal);
+    } else {
+        store.NoteWritten(settingsText);
+    }
+    return written.first;
 }
 
 FileWriteResult SaveLoadXML::SaveGame(const SaveSlot& slot) {
@@ -104,7 +140,9 @@ void SaveLoadXML::TellSaveResult(const FileWriteResult& result) {
     // know that progress since then is not on disk yet, but not be told again on every tap.
     if (failureShown_) return;
     failureShown_ = true;
-    if (saveFailureLabel) saveFailureLabel->text = "Progress is kept while the game runs. Free some disk space.";
+    if (saveFailureLabel)
+        saveFailureLabel->text = "Progress is kept while the game runs, but could not be saved: " +
+                                 (result.cause.empty() ? result.error : result.cause) + ".";
     if (saveFailureNotice) saveFailureNotice->SetActive(true);
 }
 

@@ -24,6 +24,8 @@ class SaveLoadXML : public Component {
 public:
     static SaveLoadXML* Instance;
     static std::string _xmlPath;
+    // Beside the saved game while a purchase writes it together with the settings.
+    static constexpr const char* kJournalName = "purchase.journal";
 
     SaveSlot save;
     SaveSlot defaultSave;
@@ -42,8 +44,9 @@ public:
     void OnDestroy() override;
 
     void LoadGame();
-    // After a confirmed purchase: refreshes the version text, writes the record in play, then
-    // flushes the settings store so the debit and the purchase reach the disk together.
+    // After a confirmed purchase: refreshes the version text and writes the record in play and
+    // the settings (the debit) together: after a kill at any moment both are on disk or neither.
+    // When that fails, the purchase is undone (MapGasStationTransactions::SaveFailed).
     void SaveGame();
     // The result says whether the file now holds `slot`, and why not (already logged).
     FileWriteResult SaveGame(const SaveSlot& slot);
@@ -62,6 +65,7 @@ private:
     std::optional<int> WorkerLevels() const;
     std::optional<int> StationCount() const;
     void TellSaveResult(const FileWriteResult& result);
+    FileWriteResult SaveGameWithSettings();
     void HandBrandToMakeBrand();
 
     SaveLoadOutcome lastLoadOutcome_ = SaveLoadOutcome::Loaded;

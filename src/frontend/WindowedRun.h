@@ -103,9 +103,9 @@ struct WindowedHooks {
 int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& startScene,
                 const std::atomic<bool>& stopSignalled, WindowedHooks hooks);
 
-// The game opens the front end as a module beside its binary only when it needs a window, so a
-// headless run loads none of SDL, OpenGL and what they pull in; the module takes the engine
-// from the binary. This is its one entry point, looked up by name.
+// The game opens the front end as a module (beside its binary in a build folder, in its private
+// library folder once installed) only when it needs a window, so a headless run loads none of
+// SDL, OpenGL and what they pull in; the module takes the engine from the binary. This is its one entry point, looked up by name.
 inline constexpr const char* kFrontendModuleFile = "libforecourt_frontend.so";
 inline constexpr const char* kRunWindowedSymbol = "ForecourtRunWindowed";
 using RunWindowedFunction = int(Engine&, const WindowConfig&, const std::string&, const std::atomic<bool>&,

@@ -8,6 +8,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UILabel.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 
 namespace forecourt {
@@ -84,6 +85,9 @@ void MapGasStationTransactions::ShowTransactionDialog(MapGasStation* _placeOfTra
     const bool buying = transactionType == TypeOfTransaction::GasStationBuy;
     SetShown(buyTitle, buying);
     SetShown(upgradeTitle, !buying);
+    // The title names what is bought, so a hire never reads as a station upgrade.
+    if (const Ref<GameObject>& title = buying ? buyTitle : upgradeTitle)
+        if (auto* label = title->GetComponent<UILabel>()) label->text = DialogTitle();
     const bool station = buying || transactionType == TypeOfTransaction::GasStationUpgrade;
     SetShown(gasStationIcon, station);
     SetShown(workplaceIcon, !station);
@@ -150,6 +154,34 @@ std::string MapGasStationTransactions::StepProblem() const {
     return "No purchase is open.";
 }
 
+std::string MapGasStationTransactions::DialogTitle() const {
+    const MapGasStation* place = placeOfTransaction.get();
+    const GasStation* station = place ? place->gasStation.get() : nullptr;
+    if (station == nullptr) return {};
+    switch (transactionType) {
+        case TypeOfTransaction::GasStationBuy:
+            return "Buy " + station->name + "?";
+        case TypeOfTransaction::GasStationUpgrade:
+            return "Upgrade " + station->name + " to level " + std::to_string(station->level + 1);
+        case TypeOfTransaction::WorkplaceUpgrade: {
+            const MapGasStationWorkPlace* icon = Upgrade ? Upgrade->selectedWorkplace.get() : nullptr;
+            const WorkPlace* workplace = icon ? icon->workplace.get() : nullptr;
+            if (workplace == nullptr) return {};
+            if (workplace->slotType != TypeOfWorkPlace::Busy)
+                return "Hire a worker for Workplace " + std::to_string(icon->workplace.index() + 1);
+            return "Train " + workplace->workerName.value_or("the worker") + " to level " +
+                   std::to_string(workplace->level + 1);
+        }
+        case TypeOfTransaction::None:
+            break;
+    }
+    return {};
+}
+
+std::string MapGasStationTransactions::ShortOfCoinsText(int missing) {
+    return "Not enough coins: " + std::to_string(missing) + " more needed";
+}
+
 std::string MapGasStationTransactions::RefusalReason() const {
     std::string problem = StepProblem();
     if (problem.empty() && OnTransaction.empty()) problem = "This purchase is no longer possible.";
@@ -158,8 +190,18 @@ std::string MapGasStationTransactions::RefusalReason() const {
 
 void MapGasStationTransactions::Refuse(const std::string& reason) {
     Log::Warning("Purchase refused: " + reason);
+    if (MapNotice::Instance && MapNotice::Instance->panel == transactionNotice) {
+        // The map's notice: one line for every refusal, with its own timer.
+        if (RVC) RVC->PlayDeny();
+        MapNotice::Instance->Show(reason);
+        return;
+    }
     if (RVC) RVC->PlayDeny();
-    if (transactionNoticeLabel) transactionNoticeLabel->text = reason;
+    ShowNotice(reason);
+}
+
+void MapGasStationTransactions::ShowNotice(const std::string& text) {
+    if (transactionNoticeLabel) transactionNoticeLabel->text = text;
     SetShown(transactionNotice, true);
     CancelInvoke("HideNotice");
     Invoke("HideNotice", noticeSeconds, [this] { SetShown(transactionNotice, false); });
@@ -180,14 +222,46 @@ void MapGasStationTransactions::TransactionDialogYes() {
         return;
     }
     if (!RVC->CanBuy(transactionAmount)) {
-        RVC->PlayDeny();
+        // The dialog stays open: a reward claimed meanwhile may still pay for it.
+        Refuse(ShortOfCoinsText(transactionAmount - RVC->currency));
         return;
     }
+    MapGasStation* place = placeOfTransaction.get();
+    inFlight_ = PurchaseInFlight{*place->gasStation.get(), std::nullopt};
     RVC->AddCurrency(-transactionAmount, RewardedVideoController::kNoItem);
     RVC->UpdateCurrencyUI();
-    RVC->PlaySuccess();
     MakeTransaction();
+    const std::optional<std::string> saveFailure = std::move(inFlight_->saveFailure);
+    if (saveFailure)
+        UndoPurchase(*saveFailure);
+    else
+        RVC->PlaySuccess();
+    inFlight_.reset();
     CloseTransactionDialog();
+}
+
+bool MapGasStationTransactions::SaveFailed(const std::string& cause) {
+    if (!inFlight_) return false;
+    inFlight_->saveFailure = cause;
+    return true;
+}
+
+// Everything the steps changed follows from the station's record and the balance: with those put
+// back, the marker and the panel are drawn again from them, and the result panel goes.
+void MapGasStationTransactions::UndoPurchase(const std::string& cause) {
+    MapGasStation* place = placeOfTransaction.get();
+    if (GasStation* station = place ? place->gasStation.get() : nullptr) *station = inFlight_->stationBefore;
+    RVC->AddCurrency(transactionAmount, RewardedVideoController::kNoItem);
+    RVC->UpdateCurrencyUI();
+    if (place) {
+        place->Initialization();
+        place->ToggleGasStationSelection(true);
+    }
+    CloseEndOfTransaction();
+    if (Upgrade) Upgrade->UpdateGasStationInfo();
+    Log::Error("Purchase undone: the game could not be saved (" + cause + ")");
+    RVC->PlayDeny();
+    ShowNotice("Not bought: the game could not be saved (" + cause + "). Your coins are back.");
 }
 
 void MapGasStationTransactions::MakeTransaction() {

@@ -11,11 +11,17 @@
 // a station for sale to buy, an owned station below its own top level to upgrade, an opened
 // workplace of the owned station below its top level at a price above 0 to train. Otherwise
 // the deny sound plays, the notice says why, and nothing is charged.
+//
+// A purchase is kept only once it is on disk: when the saved game cannot write it, the saved game
+// says so through SaveFailed while the purchase is being made, and the purchase is then undone in
+// memory (the coins back, the station as it was) and the notice gives the system's reason.
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <string>
 #include <vector>
 
+#include "network/GasStation.h"
 #include "network/TypeOfTransaction.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -69,14 +75,23 @@ public:
     void SelectCurrentPlaceOfTransaction(MapGasStation& _placeOfTransaction);
 
     bool isDialogOpen() const { return transactionType != TypeOfTransaction::None; }
+    // The saved game could not write the purchase being made, for `cause` (the system's words).
+    // False when no purchase is being made: the failure is then the caller's to tell.
+    bool SaveFailed(const std::string& cause);
     // Why the open dialog's step cannot apply now; empty when it can.
     std::string RefusalReason() const;
+    // The refusal of a purchase the wallet cannot pay: how much is missing.
+    static std::string ShortOfCoinsText(int missing);
+    // What the open dialog buys, in words: "Hire a worker for Workplace 2", "Train Sami to level 3".
+    std::string DialogTitle() const;
 
 private:
     void ShowTransactionDialog(MapGasStation* _placeOfTransaction, TypeOfTransaction _transactionType);
     void RegisterSteps();
     void MakeTransaction();
     void Refuse(const std::string& reason);
+    void ShowNotice(const std::string& text);
+    void UndoPurchase(const std::string& cause);
     void ShowResultPanel(const Ref<GameObject>& panel);
 
     template <class T>
@@ -90,6 +105,12 @@ private:
     std::vector<std::function<void()>> registrations_;
     // The workplace record whose LevelUp was registered, to tell a stale registration at confirm.
     const void* registeredWorkplace_ = nullptr;
+    // The purchase being made: the station as it was before, and why its save failed, if it did.
+    struct PurchaseInFlight {
+        GasStation stationBefore;
+        std::optional<std::string> saveFailure;
+    };
+    std::optional<PurchaseInFlight> inFlight_;
 };
 
 template <class T>

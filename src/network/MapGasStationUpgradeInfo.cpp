@@ -181,7 +181,16 @@ void MapGasStationUpgradeInfo::RebuildWorkerStars(const Ref<GameObject>& parent,
 }
 
 void MapGasStationUpgradeInfo::OpenGasStationInfo() { SetShown(gasStationMainInfo, true); }
-void MapGasStationUpgradeInfo::CloseGasStationInfo() { SetShown(gasStationMainInfo, false); }
+void MapGasStationUpgradeInfo::CloseGasStationInfo() {
+    SetShown(gasStationMainInfo, false);
+    // The upgrade windows belong to the information: left open, they would sell a step for a
+    // station the player has put away.
+    CloseUpgradeWindows();
+}
+void MapGasStationUpgradeInfo::CloseUpgradeWindows() {
+    CloseGasStationUpgradeWindow();
+    CloseWorkplaceUpgradeInfo();
+}
 void MapGasStationUpgradeInfo::OpenGasStationUpgradeWindow() { SetShown(gasStationUpgradeInfo, true); }
 void MapGasStationUpgradeInfo::CloseGasStationUpgradeWindow() { SetShown(gasStationUpgradeInfo, false); }
 void MapGasStationUpgradeInfo::OpenWorkplaceUpgradeInfo() { SetShown(workplaceUpgradeInfo, true); }

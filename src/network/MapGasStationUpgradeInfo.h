@@ -68,6 +68,8 @@ public:
     void CloseGasStationUpgradeWindow();
     void OpenWorkplaceUpgradeInfo();
     void CloseWorkplaceUpgradeInfo();
+    // Both upgrade windows, as when the information closes or the station is deselected.
+    void CloseUpgradeWindows();
     int GetMaxLevelCurrentGasStation() const { return gsMaxLevel; }
     void SetGasStationStars();
     void SetGasStationUpgradeInfo();

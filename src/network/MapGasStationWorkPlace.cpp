@@ -6,6 +6,7 @@
 #include "network/MapWorkplaceStar.h"
 #include "network/WorkplaceStarRow.h"
 #include "platform/ui/UILabel.h"
+#include "rewards/MapNotice.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 
@@ -47,9 +48,23 @@ void MapGasStationWorkPlace::AddEnableStar() {
     if (auto* component = star->GetComponent<MapWorkplaceStar>()) component->EnableTweens();
 }
 
+std::string MapGasStationWorkPlace::RefusalReason(const WorkPlace& w, const GasStation& station) {
+    if (station.isLocked) return "Buy " + station.name + " first";
+    if (w.slotType == TypeOfWorkPlace::Locked) return "Upgrade the station to open a workplace";
+    if (w.level < w.maxLevel) return {};
+    const std::string name = w.workerName.value_or("This worker");
+    if (station.level < station.maxLevel) return "Upgrade the station to train " + name + " further";
+    return name + " is at the top level";
+}
+
 void MapGasStationWorkPlace::OpenUpgradeWorkplaceDialogWindow() {
     const WorkPlace* w = workplace.get();
-    if (w == nullptr || w->slotType == TypeOfWorkPlace::Locked || w->level >= w->maxLevel) return;
+    const GasStation* station = workplace.station().get();
+    if (w == nullptr || station == nullptr) return;
+    if (const std::string reason = RefusalReason(*w, *station); !reason.empty()) {
+        MapNotice::Refuse(reason);
+        return;
+    }
     if (MapGasStationUpgradeInfo::Instance) MapGasStationUpgradeInfo::Instance->SelectWorkplace(*this);
 }
 

@@ -32,6 +32,8 @@ public:
     // Lights the star of the level just reached, with its animation.
     void AddEnableStar();
     void OpenUpgradeWorkplaceDialogWindow();
+    // Why a tap on this workplace offers no hire or training; empty when it does.
+    static std::string RefusalReason(const WorkPlace& w, const GasStation& station);
 
     const GridElements& stars() const { return listOfStars; }
 

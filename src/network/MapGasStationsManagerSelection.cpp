@@ -56,6 +56,8 @@ void MapGasStationsManagerSelection::SelectCurrentGasStation(int index) {
 
 void MapGasStationsManagerSelection::DeselectCurrentGasStation() {
     if (currentGasStationOnMap) currentGasStationOnMap->ToggleGasStationSelection(false);
+    // The panel keeps showing the station, but nothing is sold for a station no longer selected.
+    if (GasStationUpgradeInfo) GasStationUpgradeInfo->CloseUpgradeWindows();
     currentGasStationOnMap.reset();
     indexOfCurrentGasStation = -1;
 }

@@ -93,6 +93,7 @@ void MapMoneyBox::ReadStoredMoment() {
 
 void MapMoneyBox::AddOfflineEarnings() {
     const GasStation& station = *gasStation.get();
+    const int before = SaturatingTruncate(currentMoney);
     bool anyBusy = false;
     for (const WorkPlace& workplace : station.workplaces) {
         if (workplace.slotType != TypeOfWorkPlace::Busy) continue;
@@ -105,6 +106,8 @@ void MapMoneyBox::AddOfflineEarnings() {
     if (full) currentMoney = maxMoney;
     ShowFull(full);
     StoreMoney();
+    gainedAtLastSetUp_ = SaturatingTruncate(currentMoney) - before;
+    ++setUpSerial_;
 }
 
 void MapMoneyBox::Update() {

@@ -50,6 +50,11 @@ public:
     // Per second, for one busy workplace of this efficiency.
     float IncomeRate(float efficiency) const;
     const TimeSpan& elapsedAtLastSetUp() const { return difference; }
+    // What the last set-up added for the time away, as the box's label counts it (whole coins),
+    // and a number that grows with every set-up, so a report of it is made once.
+    int gainedAtLastSetUp() const { return gainedAtLastSetUp_; }
+    long setUpSerial() const { return setUpSerial_; }
+    bool isFull() const { return currentMoney >= maxMoney; }
 
 private:
     void GenerateMoney();
@@ -69,6 +74,8 @@ private:
     std::string timeKey_;
     int keysIndex_ = -1;
     int shownAmount_ = -1;
+    int gainedAtLastSetUp_ = 0;
+    long setUpSerial_ = 0;
 };
 
 }  // namespace forecourt

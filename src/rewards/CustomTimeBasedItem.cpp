@@ -14,7 +14,7 @@ void CustomTimeBasedItem::ShowUserDialog() {
     RewardedVideoController* wallet = WalletForTap();
     if (!wallet) return;
     if (!available) {
-        wallet->PlayDeny();
+        RefuseWhileWaiting();
         return;
     }
     ShowCustomLockDialog();

@@ -5,6 +5,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/StoredMoment.h"
 
@@ -75,7 +76,7 @@ void TimeBasedItem::ShowUserDialog() {
     RewardedVideoController* wallet = WalletForTap();
     if (!wallet) return;
     if (!available) {
-        wallet->PlayDeny();
+        RefuseWhileWaiting();
         return;
     }
     wallet->ShowRewardDialog(rewardType);
@@ -91,6 +92,15 @@ void TimeBasedItem::OnVideoShown() {
     else if (rewardType == TypeOfReward::Video) wallet->AddCurrency(wallet->videoRewardAmount, RewardedVideoController::kNoItem);
     EndWait();
     AdsManager::OnRewardedVideoShown.Remove(this, &TimeBasedItem::OnVideoShown);
+}
+
+double TimeBasedItem::secondsToWait() const {
+    const double left = timeBetweenOperations - (DateTime::Now() - oldDate).TotalSeconds();
+    return left > 0.0 ? left : 0.0;
+}
+
+void TimeBasedItem::RefuseWhileWaiting() const {
+    MapNotice::Refuse("Next " + waitName + " in " + MapNotice::WaitText(secondsToWait()));
 }
 
 void TimeBasedItem::EndWait() {

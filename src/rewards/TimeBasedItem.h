@@ -33,6 +33,8 @@ public:
     Ref<UISprite> timeIndicator;
     Ref<GameObject> availableEffect;
     Ref<UILabel> timerLabel;
+    // What a refused tap calls the reward: "Next " + waitName + " in 3h 59m".
+    std::string waitName = "reward";
     DateTime currentDate;
     DateTime oldDate;
     TimeSpan difference;
@@ -53,11 +55,14 @@ public:
     void UpdateEffect();
     void UpdateLastTime();
     std::string key() const { return kKeyPrefix + std::to_string(itemIndex); }
+    double secondsToWait() const;
 
 protected:
     // The wallet, or null after logging why the tap does nothing.
     RewardedVideoController* WalletForTap() const;
     void EndWait();
+    // Deny sound and the notice of how long the wait still is.
+    void RefuseWhileWaiting() const;
     void SetTimerText(const std::string& text);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/MapCasino.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/StoredMoment.h"
 #include "rewards/TimeBasedItem.h"
@@ -54,8 +55,8 @@ void WheelTimeBasedItem::ShowEffect() {
 void WheelTimeBasedItem::TryShowWheel() {
     MapCasino* casino = MapCasino::Instance;
     if (!available) {
-        if (RewardedVideoController* wallet = RewardedVideoController::Instance) wallet->PlayDeny();
-        else Log::Error("RewardedVideoController not found! The free-spin button does nothing");
+        if (!RewardedVideoController::Instance) Log::Error("RewardedVideoController not found! The free-spin button does nothing");
+        MapNotice::Refuse("Next free spin in " + MapNotice::WaitText(secondsToWait()));
         return;
     }
     if (!casino) {
@@ -70,6 +71,12 @@ void WheelTimeBasedItem::TryShowWheel() {
     freeSpinPending_ = true;
     MapCasino::OnEnded.Add(this, &WheelTimeBasedItem::DisableButton);
     casino->PlayWheelOfFortune(kFreeSpinSpeed);
+}
+
+double WheelTimeBasedItem::secondsToWait() const {
+    if (available) return 0.0;
+    const double left = timeBetweenOperations - (DateTime::Now() - oldDate).TotalSeconds();
+    return left > 0.0 ? left : 0.0;
 }
 
 void WheelTimeBasedItem::DisableButton() {

@@ -45,6 +45,7 @@ public:
     void DisableButton();
 
     bool freeSpinPending() const { return freeSpinPending_; }
+    double secondsToWait() const;
 
 private:
     void CheckLastTimeOnStart();

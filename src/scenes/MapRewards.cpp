@@ -13,6 +13,7 @@
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/TimeBasedItem.h"
+#include "rewards/VideoRewardText.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
 #include "scenes/ShiftSceneKit.h"
@@ -134,6 +135,10 @@ void MapRewardsBuilder::BuildTimedRewards() {
         item.timeIndicator = top.indicator;
         item.availableEffect = top.effect;
         item.timerLabel = top.timer;
+        item.waitName = r.type == TypeOfReward::Free ? "free reward" : "video reward";
+        if (r.type == TypeOfReward::Video)
+            if (Transform* text = top.effect->transform().Find("Text"))
+                top.button->gameObject().AddComponent<VideoRewardText>().label = text->gameObject().GetComponent<UILabel>();
         top.button->onClick.Add(&item, &TimeBasedItem::ShowUserDialog);
         *r.made = &item;
     }

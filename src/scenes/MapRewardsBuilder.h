@@ -17,6 +17,7 @@ class LockItem;
 class RotateAround;
 class UISprite;
 class WheelSkinButton;
+class WheelStateChip;
 class WheelTimeBasedItem;
 
 // Layers of the rewards' panels, from the bottom.
@@ -83,6 +84,7 @@ private:
     CustomTimeBasedItem* wheelReward_ = nullptr;
     std::vector<Ref<UISprite>> cells_;  // the panel's still wheel
     UIButton* freeSpinButton_ = nullptr;
+    WheelStateChip* spinChip_ = nullptr;
     std::vector<WheelSkinButton*> skinButtons_;
 };
 

@@ -15,6 +15,7 @@
 #include "rewards/Pointer.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/RotateAround.h"
+#include "rewards/WheelStateChip.h"
 #include "rewards/WheelTimeBasedItem.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
@@ -94,6 +95,7 @@ void MapRewardsBuilder::BuildWheelButton() {
     gate_->availableEffect = top.effect;
     gate_->timerLabel = top.timer;
     casino.WheelTimeBasedItem = gate_;
+    if (spinChip_) spinChip_->gate = gate_;
     // The casino's own badge: something in it can be claimed.
     const float half = top.button->gameObject().GetComponent<UIWidget>()->width() / 2.0f;
     UISprite& badge = SpriteOf("CasinoBadge", top.button->transform(), "circle", 22, 22, Vector2(-half + 7.0f, 20.0f), shift_layout::kDeny);
@@ -113,11 +115,16 @@ void MapRewardsBuilder::BuildCasinoPanel() {
     panel.depth = 1;
     Transform& p = panel.transform();
     Text("Title", p, "Wheel of fortune", 34, Vector2(0.0f, 205.0f), 500, shift_layout::kText, true).depth = 2;
-    UISprite& chip = SpriteOf("Chip", p, "pill", 120, 30, Vector2(0.0f, 168.0f), shift_layout::kMoney);
+    // The free spin's own state, ready or its countdown; the casino's badge says whether anything at all waits.
+    UISprite& chip = SpriteOf("Chip", p, "pill", 300, 30, Vector2(0.0f, 168.0f), shift_layout::kMoney);
     chip.depth = 2;
-    Text("Text", chip.transform(), "Spin ready!", 18, Vector2(0.0f), 116, shift_layout::kPanel, true).depth = 3;
-    chip.gameObject().SetActive(false);
-    casino.availableChip = chip.gameObject();
+    UILabel& chipText = Text("Text", chip.transform(), WheelStateChip::kReadyText, 18, Vector2(0.0f), 290, shift_layout::kPanel, true);
+    chipText.depth = 3;
+    spinChip_ = &chip.gameObject().AddComponent<WheelStateChip>();
+    spinChip_->label = chipText;
+    spinChip_->chip = chip;
+    spinChip_->readyColor = shift_layout::kMoney;
+    spinChip_->waitingColor = kWaiting;
     UISprite& close = SpriteOf("BtnClose", p, "circle", 44, 44, Vector2(kPanelWidth / 2.0f - 34.0f, kPanelHeight / 2.0f - 34.0f),
                              shift_layout::kDeny);
     close.depth = 2;
@@ -149,6 +156,7 @@ void MapRewardsBuilder::BuildCasinoPanel() {
     wheelReward_->available = true;
     wheelReward_->timeIndicator = fill;
     wheelReward_->timerLabel = timer;
+    wheelReward_->waitName = "spin for a video";
     wheelReward_->availableEffect = ready;
     videoSpin.onClick.Add(wheelReward_, &CustomTimeBasedItem::ShowUserDialog);
     casino.customTBI = wheelReward_;
@@ -279,8 +287,8 @@ LockItem& MapRewardsBuilder::BuildSkin(Transform& row, const std::string& name, 
     SpriteOf("Swatch", f, "circle", 30, 30, Vector2(-45.0f, 12.0f), even).depth = 3;
     SpriteOf("Swatch2", f, "circle", 30, 30, Vector2(-20.0f, 12.0f), odd).depth = 3;
     Text("Caption", f, caption, 22, Vector2(28.0f, 12.0f), 80, shift_layout::kText, true).depth = 3;
-    // The lock over a locked skin: how to get it.
-    UISprite& lock = SpriteOf("Lock", f, "button", 144, 34, Vector2(0.0f, -25.0f), Color{0, 0, 0, 0.55f});
+    // The lock over a locked skin: how to get it. Opaque, since its text inherits its alpha.
+    UISprite& lock = SpriteOf("Lock", f, "button", 144, 34, Vector2(0.0f, -25.0f), Color{0.08f, 0.09f, 0.12f});
     lock.depth = 3;
     Text("How", lock.transform(), byVideo ? "Watch a video" : std::to_string(kShopSkinPrice) + " coins", 18, Vector2(0.0f),
          140, byVideo ? kCellB : shift_layout::kMoney, true)

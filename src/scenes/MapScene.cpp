@@ -68,6 +68,7 @@ void MapSceneBuilder::Build() {
     BuildTransactionDialog();
     BuildResultPanels();
     BuildNotices();
+    BuildAwayPanel();
     BuildBrand();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();

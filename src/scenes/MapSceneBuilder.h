@@ -74,6 +74,7 @@ private:
     void BuildTransactionDialog();
     void BuildResultPanels();
     void BuildNotices();
+    void BuildAwayPanel();
 
     // MapSceneBrand.cpp
     void BuildBrand();

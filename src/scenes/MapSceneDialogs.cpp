@@ -1,4 +1,6 @@
 #include "brand_save/SaveLoadXML.h"
+#include "network/AwayReport.h"
+#include "network/MapGasStationsManagerSelection.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapPanZoom.h"
 #include "platform/audio/AudioClipLoader.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/BestScore.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 #include "shell/OpenUrl.h"
 #include "shell/PauseMenu.h"
@@ -36,6 +39,7 @@ using shift_scene::Panel;
 namespace {
 
 constexpr int kSlotHeight = 52;
+constexpr int kNoticeDepth = 70;
 constexpr int kBrandSlotWidth = 320;
 // The total fits the gap between the brand slot and the centred wallet (from x 520 of 1280).
 constexpr int kTotalWidth = 170;
@@ -52,8 +56,14 @@ void Slot(const char* name, Transform& bar, int width, UIAnchor left, UIAnchor r
     slot.rightAnchor = right;
 }
 
-// Dims the screen and keeps taps off whatever lies below: a dialog on it is modal.
-UISprite& Backdrop(std::string name, Transform& parent) { return ModalBackdrop(std::move(name), parent, kDim); }
+// Dims the screen and keeps taps off whatever lies below: a dialog on it is modal. The dim layer is
+// the dialog's first child, not its parent: alpha passes down the tree, and a dialog drawn at the
+// dim's alpha lets the map show through its text and buttons.
+GameObject& Backdrop(std::string name, Transform& parent) {
+    GameObject& dialog = Empty(std::move(name), &parent, Vector3(0.0f));
+    ModalBackdrop("Dim", dialog.transform(), kDim);
+    return dialog;
+}
 
 UILabel& Bold(UILabel& label) {
     label.bold = true;
@@ -159,12 +169,13 @@ void MapSceneBuilder::BuildMoreGamesLink() {
 
 void MapSceneBuilder::BuildTransactionDialog() {
     MapGasStationTransactions& t = *transactions_;
-    UISprite& dialog = Backdrop("TransactionDialog", *dialogs_);
-    t.transactionDialogUI = dialog.gameObject();
-    UISprite& panel = Panel("Panel", dialog.transform(), 560, 360, Vector2(0.0f), shift_layout::kPanel);
+    GameObject& dialog = Backdrop("TransactionDialog", *dialogs_);
+    t.transactionDialogUI = dialog;
+    // Wide enough for the longest title: "Upgrade Airport Link to level 5", "Hire a worker for Workplace 4".
+    UISprite& panel = Panel("Panel", dialog.transform(), 640, 360, Vector2(0.0f), shift_layout::kPanel);
     Transform& p = panel.transform();
-    t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
-    t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 32, Vector2(0.0f, 135.0f), 520, 44, shift_layout::kText)).gameObject();
+    t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
+    t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
     t.gasStationIcon = Picture("GasStationIcon", p, pictures_.stationIcon, 110, Vector2(0.0f, 40.0f)).gameObject();
     t.workplaceIcon = Picture("WorkplaceIcon", p, pictures_.workers[0], 110, Vector2(0.0f, 40.0f)).gameObject();
     Picture("Coin", p, pictures_.coin, 36, Vector2(-80.0f, -55.0f));
@@ -178,8 +189,8 @@ void MapSceneBuilder::BuildTransactionDialog() {
 
 void MapSceneBuilder::BuildResultPanels() {
     MapGasStationTransactions& t = *transactions_;
-    UISprite& results = Backdrop("EndOfTransaction", *dialogs_);
-    t.EndOfTransaction = results.gameObject();
+    GameObject& results = Backdrop("EndOfTransaction", *dialogs_);
+    t.EndOfTransaction = results;
     struct Result {
         const char* name;
         const char* title;
@@ -203,26 +214,87 @@ void MapSceneBuilder::BuildResultPanels() {
     UIButton& close = Button("BtnCloseResult", results.transform(), "OK", Vector2(0.0f, -130.0f), 220, 60, shift_layout::kSuccess);
     close.gameObject().tag = "CloseButton";
     close.onClick.Add(&t, &MapGasStationTransactions::CloseEndOfTransaction);
-    results.gameObject().SetActive(false);
+    results.SetActive(false);
 }
 
 void MapSceneBuilder::BuildNotices() {
     UISprite& notice = Panel("Notice", *dialogs_, 760, 56, Vector2(0.0f), Color{0.12f, 0.14f, 0.19f, 0.95f});
     notice.bottomAnchor = UIAnchor::At(0.0f, 40.0f);
-    transactions_->transactionNoticeLabel = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    UILabel& text = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    transactions_->transactionNoticeLabel = text;
     notice.gameObject().SetActive(false);
     transactions_->transactionNotice = notice.gameObject();
+    // Over every dialog and the casino, under the focus ring: a refusal made in a dialog shows on it.
+    for (UIWidget* widget : notice.gameObject().GetComponentsInChildren<UIWidget>(true)) widget->depth = kNoticeDepth;
+    // Every refusal of the map speaks here, the purchases' too.
+    auto& refusals = dialogs_->gameObject().AddComponent<MapNotice>();
+    refusals.panel = notice.gameObject();
+    refusals.label = text;
 
-    UISprite& failure = Backdrop("SaveFailure", *dialogs_);
+    GameObject& failure = Backdrop("SaveFailure", *dialogs_);
     UISprite& panel = Panel("Panel", failure.transform(), 760, 230, Vector2(0.0f), shift_layout::kPanel);
     Bold(Label("Title", panel.transform(), "The game could not be saved", 32, Vector2(0.0f, 70.0f), 720, 44, shift_layout::kDeny));
     saveLoad_->saveFailureLabel = Label("Text", panel.transform(), "", 22, Vector2(0.0f, 10.0f), 720, 32, shift_layout::kText);
     UIButton& ok = Button("BtnOk", panel.transform(), "OK", Vector2(0.0f, -70.0f), 200, 56, shift_layout::kAction);
     ok.gameObject().tag = "CloseButton";
-    GameObject& failureObject = failure.gameObject();
+    GameObject& failureObject = failure;
     ok.onClick.Add(failureObject, [&failureObject] { failureObject.SetActive(false); });
     failureObject.SetActive(false);
     saveLoad_->saveFailureNotice = failureObject;
+}
+
+// What the money boxes gained while the player was away, shown once per return over the map. The
+// panel grows with its rows: the heading hangs from its top edge, the summary and OK from its bottom.
+void MapSceneBuilder::BuildAwayPanel() {
+    constexpr int kWidth = 680;
+    constexpr float kRowStep = 34.0f;
+    GameObject& dialog = Backdrop("AwayPanel", *dialogs_);
+    UISprite& panel = Panel("Panel", dialog.transform(), kWidth, 300, Vector2(0.0f), shift_layout::kPanel);
+    Transform& p = panel.transform();
+    const auto fromTop = [](UIWidget& widget, float below) -> UIWidget& {
+        widget.topAnchor = UIAnchor::At(1.0f, -below);
+        return widget;
+    };
+    const auto fromBottom = [](UIWidget& widget, float above) -> UIWidget& {
+        widget.bottomAnchor = UIAnchor::At(0.0f, above);
+        return widget;
+    };
+    fromTop(Bold(Label("Title", p, "While you were away", 32, Vector2(0.0f), kWidth - 40, 44, shift_layout::kText)), 22.0f);
+    const Color caption{0.75f, 0.78f, 0.82f};
+    fromTop(Label("StationCaption", p, "Station", 18, Vector2(-170.0f, 0.0f), 280, 26, caption, UITextAlignment::Left), 72.0f);
+    fromTop(Label("AwayCaption", p, "Away", 18, Vector2(40.0f, 0.0f), 140, 26, caption), 72.0f);
+    fromTop(Label("GainedCaption", p, "Gained", 18, Vector2(170.0f, 0.0f), 110, 26, caption), 72.0f);
+    auto& report = dialogs_->gameObject().AddComponent<AwayReport>();  // on the layer that is always active
+    report.panel = dialog;
+    report.background = panel;
+    report.selection = selection_;
+    for (std::size_t i = 0; i < kMarkers.size(); ++i) {
+        GameObject& row = Empty("Row" + std::to_string(i), &p, Vector3(0.0f));
+        UIWidget& place = row.AddComponent<UIWidget>();
+        place.SetSize(kWidth - 20, 30);
+        fromTop(place, 104.0f + kRowStep * static_cast<float>(i));
+        AwayReport::Row parts;
+        parts.row = row;
+        parts.name = Label("Name", row.transform(), "", 22, Vector2(-170.0f, 0.0f), 280, 30, shift_layout::kText,
+                           UITextAlignment::Left);
+        parts.away = Label("Away", row.transform(), "", 22, Vector2(40.0f, 0.0f), 140, 30, shift_layout::kText);
+        parts.gained = &Bold(Label("Gained", row.transform(), "", 22, Vector2(170.0f, 0.0f), 110, 30, shift_layout::kMoney));
+        UISprite& full = Panel("FullTag", row.transform(), 64, 24, Vector2(280.0f, 0.0f), shift_layout::kDeny);
+        Bold(Label("Text", full.transform(), "FULL", 16, Vector2(0.0f), 60, 20, Color::White()));
+        parts.fullTag = full.gameObject();
+        row.SetActive(false);
+        report.rows.push_back(parts);
+    }
+    report.baseHeight = 104 + 120;
+    report.rowHeight = static_cast<int>(kRowStep);
+    UILabel& summary = Label("Summary", p, "", 20, Vector2(0.0f), kWidth - 40, 28, shift_layout::kText);
+    fromBottom(summary, 82.0f);
+    report.summaryLabel = summary;
+    UIButton& ok = Button("BtnClose", p, "OK", Vector2(0.0f), 200, 50, shift_layout::kSuccess);
+    fromBottom(*ok.gameObject().GetComponent<UIWidget>(), 20.0f);
+    ok.gameObject().tag = "CloseButton";
+    ok.onClick.Add(&report, &AwayReport::BtnClose);
+    dialog.SetActive(false);
 }
 
 }  // namespace forecourt

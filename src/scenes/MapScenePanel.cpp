@@ -196,7 +196,10 @@ void MapSceneBuilder::BuildStationUpgrade(Transform& panel) {
                              Vector2(x, (kPanelHeight - kSideHeight) / 2.0f), shift_layout::kPanel);
     Transform& w = window.transform();
     info.gasStationUpgradeInfo = window.gameObject();
-    Title(w, "Next station level", 118.0f);
+    // Left of the close button, with room to spare.
+    UILabel& title = Title(w, "Next station level", 118.0f);
+    title.transform().SetLocalPosition(Vector3(-24.0f, 118.0f, 0.0f));
+    title.fontSize = 26;
     CloseButton(w, Vector2(168.0f, 124.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseGasStationUpgradeWindow);
     Label("NowCaption", w, "Now", 20, Vector2(-160.0f, 60.0f), 70, 28, shift_layout::kText, UITextAlignment::Left);
     info.gsCurrentLevelParent = Row("NowRow", w, Vector2(30.0f, 60.0f), 70);

@@ -16,6 +16,7 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
+#include "scenes/TrafficLayout.h"
 #include "shell/GyroChecker.h"
 #include "shell/Select3d.h"
 #include "shell/TutorialHelpScript.h"
@@ -98,6 +99,12 @@ void ShiftSceneBuilder::BuildTutorial() {
     tutorial.tween_Close->delay = kLastHintSeconds;
     tutorial.texts.assign(kTutorialHints.begin(), kTutorialHints.end());
     tutorial.label = hint;
+    for (const PumpPlace& pump : kPumps) {
+        const float laneX = pump.islandX + pump.faceSide * kLaneFromIsland;
+        tutorial.firstCarStarts.push_back({Vector3(laneX - traffic_layout::kDiagonalRun - traffic_layout::kFirstCarLead, 0.0f,
+                                                   traffic_layout::kNearLaneZ),
+                                           EulerDegrees(Vector3(0.0f, 90.0f, 0.0f))});
+    }
     place.gameObject().SetActive(false);
 }
 

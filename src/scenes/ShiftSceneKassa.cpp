@@ -45,11 +45,13 @@ GameObject& BuildTicket(Transform* list) {
 
 void ShiftSceneBuilder::BuildKassa() {
     if (Transform* kiosk = site_->transform().Find("CashDesk")) {
-        GameObject& zone = Empty("Kassa", kiosk, kKassaZoneCenter);
-        BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.SetTrigger(true);
-        box.SetSize(kKassaZoneSize);
-        zone.AddComponent<Kassa>();
+        GameObject& zone = Empty("Kassa", kiosk, kKassaSpot);
+        Kassa& desk = zone.AddComponent<Kassa>();
+        desk.attendantReach = kKassaAttendantReach;
+        const Ref<Kassa> waiting(desk);
+        ZoneBay bay = kKassaBay;
+        bay.centre -= kKassaSpot;
+        shift_scene::PaintedZone(zone, bay, [waiting] { return waiting && waiting->isKassaEnable; });
     }
     BuildKassaPanel(*hud_);
 }

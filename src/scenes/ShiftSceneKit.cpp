@@ -1,12 +1,15 @@
 #include "scenes/ShiftSceneKit.h"
 
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/WorldText.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITouchArea.h"
 #include "scenes/ShiftSceneLayout.h"
+#include "scenes/ShiftScenePictures.h"
 #include "shell/RecalculateWidget.h"
+#include "shift/ZoneGlow.h"
 
 namespace forecourt::shift_scene {
 
@@ -25,6 +28,27 @@ GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const Ma
     renderer.shape = shape;
     renderer.sharedMaterial = material;
     return object;
+}
+
+void ZoneTrigger(GameObject& owner, const ZoneBay& bay) {
+    BoxCollider& trigger = owner.AddComponent<BoxCollider>();
+    trigger.SetTrigger(true);
+    trigger.SetSize(bay.TriggerSize());
+    trigger.SetCenter(bay.centre);
+}
+
+GameObject& PaintedZone(GameObject& owner, const ZoneBay& bay, std::function<bool()> glowWhen) {
+    ZoneTrigger(owner, bay);
+    MaterialPtr material = Material::Create(owner.name + "Bay");
+    material->mainTexture = ShiftScenePictures::MakeBayPaint(bay);
+    GameObject& painted = Shape("Bay", &owner.transform(), MeshShape::Plane, material,
+                                Vector3(bay.centre.x, shift_layout::kBayPaintHeight, bay.centre.z), Vector3(bay.size.x, 1.0f, bay.size.z));
+    painted.GetComponent<MeshRenderer>()->castShadows = false;
+    ZoneGlow& glow = painted.AddComponent<ZoneGlow>();
+    glow.paint = material;
+    glow.appliesWhen = std::move(glowWhen);
+    material->color = glow.idle;
+    return painted;
 }
 
 void GroundAround(const std::string& name, Transform& parent, const MaterialPtr& material, float size, float y,

@@ -1,5 +1,6 @@
 #pragma once
 // Small building blocks of the shift scene builder: shapes, 3D text and the screen's widgets.
+#include <functional>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UILabel.h"
+#include "shift/ZoneBay.h"
 
 namespace forecourt {
 
@@ -25,6 +27,11 @@ GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const Ma
 // would otherwise test every hidden ground pixel under the asphalt against the depth buffer.
 void GroundAround(const std::string& name, Transform& parent, const MaterialPtr& material, float size, float y,
                   const Vector3& holeCentre, const Vector3& holeSize);
+// Only the trigger of `bay`, for a second zone on a bay that is painted already.
+void ZoneTrigger(GameObject& owner, const ZoneBay& bay);
+// A zone where a context button applies: its trigger on `owner` and its painted bay, both from
+// `bay`; the bay glows while `glowWhen` says the zone applies.
+GameObject& PaintedZone(GameObject& owner, const ZoneBay& bay, std::function<bool()> glowWhen);
 WorldText& Text3d(std::string name, Transform* parent, std::string text, const Vector3& localPosition,
                   float characterSize, const Vector3& euler = Vector3(0.0f));
 

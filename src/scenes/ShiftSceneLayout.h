@@ -11,6 +11,7 @@
 
 #include "platform/core/MathTypes.h"
 #include "shift/DirectionCar.h"
+#include "shift/ZoneBay.h"
 
 namespace forecourt::shift_layout {
 
@@ -106,7 +107,8 @@ inline constexpr Color kSky{0.62f, 0.78f, 0.92f};
 inline constexpr std::array<Color, 3> kNozzles{{{0.23f, 0.70f, 0.45f}, {0.95f, 0.72f, 0.10f}, {0.15f, 0.15f, 0.16f}}};
 
 // ---- shift screen (UI units of the 1280x720 reference)
-inline constexpr Color kPanel{0.118f, 0.141f, 0.188f, 0.92f};  // #1E2430 at 92%
+// #1E2430, opaque: a panel or dialog that lets what lies beneath show through its text is hard to read.
+inline constexpr Color kPanel{0.118f, 0.141f, 0.188f, 1.0f};
 inline constexpr Color kText{1.0f, 1.0f, 1.0f};
 inline constexpr Color kMoney{1.0f, 0.706f, 0.0f};  // #FFB400
 inline constexpr Color kSuccess{0.231f, 0.698f, 0.451f};  // #3BB273
@@ -127,16 +129,26 @@ inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
 inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.65f;
 inline constexpr float kMouseLookSpeed = 240.0f;  // degrees a second at the fastest mouse move
-// The order zone: in front of the pump, in the gap between the pump and its car.
-inline constexpr Vector3 kOrderZoneCenter{0.0f, 1.0f, 0.75f};
-inline constexpr Vector3 kOrderZoneSize{3.0f, 2.0f, 1.5f};
+// Each pump's bay: the whole of its stop zone, where the player takes the order and works the
+// hose alike, so one painted bay per pump says where everything at that pump is done. Its trigger
+// is the stop zone itself (the cars stop in it); the paint reaches the player's radius further.
+inline constexpr ZoneBay kPumpBay{
+    kStopZoneCenter, Vector3(kStopZoneSize.x + 2 * kPlayerRadius, kStopZoneSize.y, kStopZoneSize.z + 2 * kPlayerRadius), kPlayerRadius};
 // Where a person stands to work a pump: just off its face, in both of its zones.
 inline constexpr Vector3 kPumpSpot{0.0f, 0.0f, 0.6f};
 // Where the autopilot waits for a car on its way to a pump: on the island, beside the pump.
 inline constexpr Vector3 kPumpWaitSpot{1.1f, 0.0f, -kPumpFromIsland};
-// The cash-desk zone: in front of the kiosk's counter, in the kiosk's own space.
-inline constexpr Vector3 kKassaZoneCenter{-1.6f, 1.0f, -3.4f};
-inline constexpr Vector3 kKassaZoneSize{4.0f, 2.0f, 1.8f};
+// The cash-desk bay, in the kiosk's own space: 3.5 m out from the wall across the whole counter
+// front and half a metre past each end of the counter, deep enough to find without looking down.
+// It reaches under the wall by the player's radius, so a body pressed against the glass stands in it.
+inline constexpr ZoneBay kKassaBay{{-1.6f, 1.0f, -kKioskSize.z / 2 + kPlayerRadius - 1.9f}, {5.0f, 2.0f, 3.8f}, kPlayerRadius};
+// Where the desk's zone object stands, which the attendants and the autopilot walk to: before
+// the counter's middle, a step from the glass.
+inline constexpr Vector3 kKassaSpot{-1.6f, 0.0f, -3.4f};
+// An attendant pays within this of the spot: along the counter, and a step out from it.
+inline constexpr Vector2 kKassaAttendantReach{2.3f, 1.2f};
+// Paint lies just over the asphalt and under the lane lines' tops.
+inline constexpr float kBayPaintHeight = 0.012f;
 // The autopilot's walks: up the gap between each pump and its lane, across the island just past
 // the pump, along the tops of the islands (cars only pass there) and on to the kiosk.
 inline constexpr float kWalkCrossZ = 1.5f;

@@ -151,4 +151,29 @@ TexturePtr ShiftScenePictures::MakeCanopyStripes() {
     return texture;
 }
 
+// A bay on the ground: a faint fill, brightening toward a solid border line at the very edge, so
+// the edge reads from afar while the paint ends exactly where the zone does.
+TexturePtr ShiftScenePictures::MakeBayPaint(const ZoneBay& bay) {
+    constexpr float kPixelsPerMetre = 16.0f;
+    const int width = std::max(8, static_cast<int>(std::lround(bay.size.x * kPixelsPerMetre)));
+    const int height = std::max(8, static_cast<int>(std::lround(bay.size.z * kPixelsPerMetre)));
+    TexturePtr texture = Texture::Create("bay_paint", width, height, Color::Clear());
+    texture->PaintLater([bay, width, height](Texture& picture) {
+        constexpr float line = 0.12f, soft = 0.7f, fill = 0.3f;
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                // The middle of each pixel, in metres of the bay's own space.
+                const float x = bay.centre.x + ((static_cast<float>(column) + 0.5f) / static_cast<float>(width) - 0.5f) * bay.size.x;
+                const float z = bay.centre.z + ((static_cast<float>(row) + 0.5f) / static_cast<float>(height) - 0.5f) * bay.size.z;
+                const float inside = bay.Inside(x, z);
+                if (inside < 0.0f) continue;
+                const float toward = std::clamp((inside - line) / soft, 0.0f, 1.0f);
+                const float alpha = inside < line ? 1.0f : 1.0f - (1.0f - fill) * toward * toward * (3.0f - 2.0f * toward);
+                picture.SetPixel(column, row, Color{1.0f, 1.0f, 1.0f, alpha});
+            }
+        }
+    });
+    return texture;
+}
+
 }  // namespace forecourt

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
+#include "shift/ZoneBay.h"
 
 namespace forecourt {
 
@@ -21,6 +22,8 @@ public:
     static TexturePtr MakeLogo();
     static TexturePtr MakeAsphalt();
     static TexturePtr MakeCanopyStripes();
+    // The paint of one bay, drawn to its size: its edge is the zone's edge, rounded corners and all.
+    static TexturePtr MakeBayPaint(const ZoneBay& bay);
 };
 
 }  // namespace forecourt

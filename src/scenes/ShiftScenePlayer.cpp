@@ -103,10 +103,9 @@ void ShiftSceneBuilder::BuildWalkGraph(PlayerAutopilot& autopilot) {
 
 void ShiftSceneBuilder::BuildOrderZones() {
     for (const Ref<HoseFuel>& pump : game_->hoseFuels_All) {
-        GameObject& zone = Empty("AreaTakeOrder", &pump->transform(), kOrderZoneCenter);
-        BoxCollider& box = zone.AddComponent<BoxCollider>();
-        box.SetTrigger(true);
-        box.SetSize(kOrderZoneSize);
+        // The pump's own bay: the order is taken wherever the hose is worked.
+        GameObject& zone = Empty("AreaTakeOrder", &pump->transform(), Vector3(0.0f));
+        shift_scene::ZoneTrigger(zone, kPumpBay);
         zone.AddComponent<AreaTakeOrder>();
     }
 }

@@ -13,6 +13,7 @@ namespace forecourt {
 
 using namespace shift_layout;
 using shift_scene::Empty;
+using shift_scene::PaintedZone;
 using shift_scene::Shape;
 using shift_scene::Text3d;
 
@@ -57,12 +58,16 @@ HoseFuel& ShiftSceneBuilder::BuildPump(int index, const PumpPlace& place, Transf
     GameObject& object = Empty("HoseFuel_" + std::to_string(index), &site,
                                Vector3(place.islandX + place.faceSide * kPumpFromIsland, 0.0f, 0.0f), Vector3(0.0f, yaw, 0.0f));
     object.tag = shift_tags::kTriggerStay;
-    BoxCollider& zone = object.AddComponent<BoxCollider>();
-    zone.SetTrigger(true);
-    zone.SetSize(kStopZoneSize);
-    zone.SetCenter(kStopZoneCenter);
-
     HoseFuel& pump = object.AddComponent<HoseFuel>();
+    // The stop zone, where the hose buttons apply too. It glows while the player has something to
+    // do here; the order zone on the same bay is added with the player.
+    const Ref<HoseFuel> served(pump);
+    PaintedZone(object, kPumpBay, [served] {
+        const HoseFuel* p = served.get();
+        if (!p || p->bot || !p->CFC) return false;
+        return p->state == StateHoseFuel::WaitTakingOrder || p->state == StateHoseFuel::WaitHoseIn ||
+               p->state == StateHoseFuel::WaitHoseOut;
+    });
     pump.speedFueling = kSpeedFueling;
     BuildHousing(pump, index);
     BuildHoses(pump);

@@ -77,6 +77,18 @@ void Zone(const char* name, Transform& site, const Vector3& centre, const Vector
     }
 }
 
+void GiveWayLine(const char* name, Transform& site, const Vector3& centre, const Vector3& size, const Vector3& watchCentre,
+                 const Vector3& watchSize) {
+    GameObject& line = Empty(name, &site, centre);
+    BoxCollider& box = line.AddComponent<BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize(size);
+    GiveWayZone& giveWay = line.AddComponent<GiveWayZone>();
+    giveWay.watchCentre = watchCentre;
+    giveWay.watchSize = watchSize;
+    giveWay.maskCars = LayerMask::Of({kCarLayer});
+}
+
 }  // namespace
 
 void ShiftSceneBuilder::BuildCircuit(HoseFuel& pump, float laneX) {
@@ -96,6 +108,11 @@ void ShiftSceneBuilder::BuildCircuit(HoseFuel& pump, float laneX) {
     if (!waypointMarker_) waypointMarker_ = Material::Create("WaypointMarker", kWaypointMarker);
     GameObject& holder = Empty("Circuit", &pump.transform(), Vector3(0.0f));
     pump.circuit = CircuitFromStretches(holder, stretches, waypointMarker_);
+
+    const float watchFromX = laneX - kMergeWatchBefore, watchToX = kExitColumnX + 1.5f;
+    GiveWayLine("MergeLine", site_->transform(), Vector3(laneX, 1.0f, kMergeLineZ), kMergeLineSize,
+                Vector3((watchFromX + watchToX) / 2, 1.0f, (kMergeWatchFromZ + kMergeWatchToZ) / 2),
+                Vector3(watchToX - watchFromX, 2.0f, kMergeWatchToZ - kMergeWatchFromZ));
 }
 
 void ShiftSceneBuilder::BuildTraffic() {
@@ -113,14 +130,7 @@ void ShiftSceneBuilder::BuildTraffic() {
     Zone("RouteChoiceZone", site, kChoiceZoneCentre, kChoiceZoneSize, true);
     Zone("SpeedUpZone", site, kSpeedUpZoneCentre, kSpeedUpZoneSize, false);
 
-    GameObject& line = Empty("GiveWayLine", &site, kGiveWayCentre);
-    BoxCollider& box = line.AddComponent<BoxCollider>();
-    box.SetTrigger(true);
-    box.SetSize(kGiveWaySize);
-    GiveWayZone& giveWay = line.AddComponent<GiveWayZone>();
-    giveWay.watchCentre = kGiveWayWatchCentre;
-    giveWay.watchSize = kGiveWayWatchSize;
-    giveWay.maskCars = LayerMask::Of({kCarLayer});
+    GiveWayLine("GiveWayLine", site, kGiveWayCentre, kGiveWaySize, kGiveWayWatchCentre, kGiveWayWatchSize);
 }
 
 // Eastbound routes spawn on the near lane and come back on the far one; the westbound route the
@@ -139,6 +149,7 @@ void ShiftSceneBuilder::BuildRoute(const char* name, float spawnX, bool passing,
     route.itemPerRoute = cars;
     route.spawnPoints.push_back({Ground(spawnX, eastbound ? kNearLaneZ : kFarLaneZ), EulerDegrees(Vector3(0.0f, eastbound ? 90.0f : -90.0f, 0.0f))});
     route.spawnClearance = kSpawnClearance;
+    if (!passing) route.sightDistance = kOutOfSightDistance;
     route.maskSpawnClearance = LayerMask::Of({kCarLayer});
 }
 

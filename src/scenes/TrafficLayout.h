@@ -28,6 +28,8 @@ inline constexpr int kPassingRouteCars = 2;
 inline constexpr float kMainSpawnX = -110.0f;
 inline constexpr float kPassingEastSpawnX = -150.0f;
 inline constexpr float kPassingWestSpawnX = 150.0f;
+// A served car is deleted only this far from the station, where the fog has all but swallowed it.
+inline constexpr float kOutOfSightDistance = 200.0f;
 // Half the length of the stretch of lane that must be free of cars for a spawn.
 inline constexpr float kSpawnClearance = 3.5f;
 
@@ -48,6 +50,22 @@ inline constexpr Vector3 kGiveWaySize{2.6f, 2.0f, 0.8f};
 inline constexpr Vector3 kGiveWayWatchCentre{-3.0f, 1.0f, kNearLaneZ};
 inline constexpr Vector3 kGiveWayWatchSize{54.0f, 2.0f, 3.6f};
 
+// The first shift's first car starts this far up the near lane before its pump's diagonal: close
+// enough to stand at the pump some six seconds after the shift opens, far enough to be seen
+// driving in.
+inline constexpr float kFirstCarLead = 6.0f;
+
+// Where a pump's lane meets the back lane, a served car waits at a line of its own while another
+// car is on the back lane from a little before its lane to the top of the exit column: a car
+// turning out of its lane does not see one on the back lane beside it, and a queue reaching back
+// from the exit would be run into. The line keeps a waiting car clear of the back lane, so no car
+// on the back lane ever waits for it.
+inline constexpr float kMergeLineZ = 6.8f;
+inline constexpr Vector3 kMergeLineSize{2.6f, 2.0f, 0.4f};
+inline constexpr float kMergeWatchBefore = 3.0f;  // metres of back lane before the lane's own x
+inline constexpr float kMergeWatchFromZ = 8.8f;
+inline constexpr float kMergeWatchToZ = 12.2f;
+
 // ---- a pump's circuit
 inline constexpr float kCircuitStartX = -90.0f;       // on the near lane, before the choice zone
 inline constexpr float kDiagonalRun = 6.0f;           // a lane's diagonal: 6 m along the road, 6 m in
@@ -67,11 +85,12 @@ inline constexpr float kMaxSteerAngle = 40.0f;  // a tight forecourt turn
 inline constexpr float kDistanceStopping = 2.0f;
 inline constexpr float kLookAhead = 3.0f;
 // The zone around a car in which a person stops it, beyond the body: well ahead of it, where a
-// person would be run into, and hardly at its sides, so that whoever serves it at the pump (its
-// order zone reaches to the lane) does not hold it once it is served.
+// person would be run into, and half a metre at its sides, where a turning car would sweep over
+// someone at its flank. Whoever works the pump stands at its face, clear of the car's flank zone,
+// so a served car is not held by its attendant.
 inline constexpr float kPersonZoneAhead = 1.2f;
 inline constexpr float kPersonZoneBehind = 0.3f;
-inline constexpr float kPersonZoneSide = 0.05f;
+inline constexpr float kPersonZoneSide = 0.5f;
 inline constexpr float kCapRadius = 0.25f;
 inline constexpr float kCapOpenDegrees = 100.0f;  // the lid swings out about its front edge
 inline constexpr float kCapTweenSeconds = 0.35f;

@@ -148,10 +148,15 @@ void OptionsScreen::StartNewGame() {
         return;
     }
     Engine& engine = gameObject().engine();
+    const bool reloadMap = mapLoader && SceneManager::IsRegistered(LoadLevelOnClickAsync::kMapSceneName);
+    // The map's money boxes, wallet and wheel write every frame until their scene is gone; from
+    // here on nothing they write may land in the store the new game starts with.
+    engine.settings().Seal();
     // What goes aside must be the game as it stands, the last second of option changes included.
     engine.settings().Save();
     const new_game::MoveResult moved = new_game::MoveAside(folder);
     if (!moved.ok) {
+        engine.settings().Unseal();
         Log::Error("New game: " + moved.error);
         SetStatus("New game failed: " + moved.error);
         return;
@@ -159,13 +164,16 @@ void OptionsScreen::StartNewGame() {
     // The store still holds what went aside; from here it starts as empty as on the first start.
     engine.settings().DeleteAll();
     engine.settings().Save();
+    if (!reloadMap) engine.settings().Unseal();
     game_options::ApplyToEngine(engine);
     ApplyFieldOfView(engine);
     Refresh();
     SetStatus("New game started; the old files are kept beside the new ones");
-    if (mapLoader && SceneManager::IsRegistered(LoadLevelOnClickAsync::kMapSceneName)) {
+    if (reloadMap) {
         Hide();
         mapLoader->OnClick();
+        // A load refused (one already under way) ends no scene: nothing would ever unseal.
+        if (!SceneManager::isLoading()) engine.settings().Unseal();
     }
 }
 

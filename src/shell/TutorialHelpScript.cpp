@@ -1,5 +1,6 @@
 #include "shell/TutorialHelpScript.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -8,6 +9,9 @@
 #include "platform/services/Log.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
+#include "shift/CarFuelController.h"
+#include "shift/Game3d.h"
+#include "shift/HoseFuel.h"
 #include "shift/ShownObject.h"
 #include "traffic/WaypointRoute.h"
 
@@ -57,6 +61,53 @@ void TutorialHelpScript::TutorialStart() {
     }
     currentTextNum = 0;
     ShowText();
+    // The shift opens in the first frame too; whichever comes first, the car goes once it is open.
+    firstCarDue_ = true;
+    if (Game3d::Instance && Game3d::Instance->isStarted) SendFirstCar();
+}
+
+void TutorialHelpScript::Update() {
+    if (firstCarDue_ && Game3d::Instance && Game3d::Instance->isStarted) SendFirstCar();
+}
+
+void TutorialHelpScript::SendFirstCar() {
+    firstCarDue_ = false;
+    const Game3d& shift = *Game3d::Instance;
+    const bool anyFree = std::any_of(shift.hoseFuels_All.begin(), shift.hoseFuels_All.end(),
+                                     [](const Ref<HoseFuel>& pump) { return pump && !pump->bot; });
+    if (!anyFree) {
+        Log::Info("Tutorial: every pump has an attendant, nothing to show");
+        TutorialEnd();
+        return;
+    }
+    WaypointRoute* route = WaypointRoute::Instance;
+    if (!route) return;
+    // With no draw that fits, the road's own first car comes as in any shift.
+    route->SpawnCarNow([this](GameObject& car) { return PlaceFirstCar(car); }, kFirstCarDraws);
+}
+
+// The free pump of the car's side with the shortest queue (the first on a tie), as the route-choice
+// zone would pick among free pumps; the car starts on the road before that pump's turn in.
+bool TutorialHelpScript::PlaceFirstCar(GameObject& car) {
+    CarFuelController* station = car.GetComponentInChildren<CarFuelController>();
+    if (!station) return false;
+    const Game3d& shift = *Game3d::Instance;
+    const std::vector<Ref<HoseFuel>>& side = station->directionCar == DirectionCar::Left ? shift.hoseFuels_Left : shift.hoseFuels_Right;
+    HoseFuel* best = nullptr;
+    std::size_t bestIndex = 0;
+    for (std::size_t i = 0; i < shift.hoseFuels_All.size() && i < firstCarStarts.size(); ++i) {
+        HoseFuel* pump = shift.hoseFuels_All[i].get();
+        if (!pump || pump->bot || std::find(side.begin(), side.end(), shift.hoseFuels_All[i]) == side.end()) continue;
+        if (!best || pump->CarsQueued() < best->CarsQueued()) {
+            best = pump;
+            bestIndex = i;
+        }
+    }
+    if (!best) return false;
+    const WaypointRoute::SpawnPoint& at = firstCarStarts[bestIndex];
+    car.transform().SetPositionAndRotation(at.position, at.rotation);
+    station->QueueAt(*best);
+    return true;
 }
 
 void TutorialHelpScript::NextFrame() {

@@ -8,11 +8,19 @@
 // "IsNeedTutorial" (default 1) is set to 0 the moment the tutorial starts, so it shows once even
 // if that shift is left early. Without the need the component switches itself off at the start
 // and the pumps' steps change nothing.
+//
+// The hints follow a pump the player works, so the tutorial's car must go to a pump without an
+// attendant, and a newcomer should not stand idle waiting for it: as soon as the shift is open
+// the tutorial sends one car straight in, already on the way into a free pump of its filler side
+// (`firstCarStarts`, one per pump in workplace order: on the road just before that pump's turn
+// in). With every pump staffed there is nothing for the hints to follow and the tutorial ends at
+// once.
 #include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
 #include "shift/ShiftTutorial.h"
+#include "traffic/WaypointRoute.h"
 
 namespace forecourt {
 
@@ -25,6 +33,9 @@ public:
     static constexpr const char* kNeedTutorialKey = "IsNeedTutorial";
     // Game seconds the panel stays after its slide out begins, before it is deleted.
     static constexpr float kContainerLifetime = 10.0f;
+    // Cars drawn for the first car before giving up on one that fits a free pump (two of the four
+    // templates of a location fit each side).
+    static constexpr int kFirstCarDraws = 12;
 
     static inline TutorialHelpScript* Instance = nullptr;
 
@@ -35,6 +46,7 @@ public:
     Ref<UILabel> label;
     int currentTextNum = 0;
     int _tempCountPerRoute = 0;
+    std::vector<WaypointRoute::SpawnPoint> firstCarStarts;
 
     void NextFrame() override;
     void TutorialStart();
@@ -42,10 +54,15 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void ShowText();
+    void SendFirstCar();
+    bool PlaceFirstCar(GameObject& car);
+
+    bool firstCarDue_ = false;
 };
 
 }  // namespace forecourt

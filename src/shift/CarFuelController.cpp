@@ -93,13 +93,18 @@ void CarFuelController::ChoosePump() {
         Log::Error(objectName() + ": no pump serves its filler side; the car stays on its route");
         return;
     }
+    QueueAt(*pump);
+}
+
+void CarFuelController::QueueAt(HoseFuel& pump) {
+    if (hasQueued_) return;
     hasQueued_ = true;
     queuedAt_ = pump;
     SetTopSpeed(kQueueTopSpeed);
     GameObject* car = root();
     WaypointProgressTracker* tracker = car ? car->GetComponent<WaypointProgressTracker>() : nullptr;
-    if (tracker) tracker->SetCircuit(pump->circuit.get());
-    pump->AddCarInQueue(*this);
+    if (tracker) tracker->SetCircuit(pump.circuit.get());
+    pump.AddCarInQueue(*this);
 }
 
 void CarFuelController::SetTopSpeed(float topSpeed) {

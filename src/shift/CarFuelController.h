@@ -49,6 +49,8 @@ public:
     GameObject* root() const;
     // The pump whose queue the car joined; empty before the choice zone and once that pump is gone.
     HoseFuel* queuedAt() const { return queuedAt_.get(); }
+    // Whether the car is on its way in to a pump: queued there and not yet served.
+    bool isBoundForPump() const { return queuedAt_ && !isFullFuel; }
     // The pump of the stop zone the car stands in; empty once it has left the zone.
     HoseFuel* inStopZoneOf() const { return inStopZoneOf_.get(); }
 
@@ -58,6 +60,9 @@ public:
 
     void OpenCap();
     void CloseCap();
+    // What the route-choice zone does with the pump it picked: joins that pump's queue and takes
+    // its path at queue speed. Once only; later calls change nothing.
+    void QueueAt(HoseFuel& pump);
 
 private:
     void PaintBody();

@@ -131,18 +131,24 @@ void HoseFuel::GenerateOrder(bool _isPlayer) {
     if (_isPlayer) shift.WrieInOrder(currentOrder);
 }
 
+// Each step acts only on a car standing at the pump in the state the step belongs to: a caller out
+// of step (a stale button, an attendant's late call) would otherwise skip the pump ahead, and a
+// hose out with no car would take the next car off the queue and count it served.
+bool HoseFuel::AtStep(StateHoseFuel step) const { return CFC && state == step; }
+
 void HoseFuel::OrderAccepted() {
+    if (!AtStep(StateHoseFuel::WaitTakingOrder)) return;
     state = StateHoseFuel::WaitHoseIn;
     TutorialStep();
 }
 
 void HoseFuel::HoseIn() {
+    if (!AtStep(StateHoseFuel::WaitHoseIn)) return;
     state = StateHoseFuel::WaitStartPourGas;
     TutorialStep();
-    if (CarFuelController* car = CFC.get()) {
-        PutHoseIn(*car);
-        if (car->isHaveCap) car->OpenCap();
-    }
+    CarFuelController& car = *CFC;
+    PutHoseIn(car);
+    if (car.isHaveCap) car.OpenCap();
     curFuel = 0.0f;
     PlayAfter(sound_hoseIn, kSoundDelay);
 }
@@ -166,17 +172,18 @@ void HoseFuel::StartPoutGas() {
 }
 
 void HoseFuel::HoseOut() {
+    if (!AtStep(StateHoseFuel::WaitHoseOut)) return;
     TutorialStep();
     if (static_cast<std::size_t>(currentColumn) < hoses.size()) hoses[static_cast<std::size_t>(currentColumn)].HoseOut();
-    CarFuelController* car = CFC.get();
-    if (car && car->isHaveCap) car->CloseCap();
+    CarFuelController& car = *CFC;
+    if (car.isHaveCap) car.CloseCap();
 
     DropGoneCars();
     const Ref<CarFuelController> head = carsInQueue.empty() ? Ref<CarFuelController>() : carsInQueue.front();
     if (!carsInQueue.empty()) carsInQueue.pop_front();
-    if (head.get() != car) Log::Error("Error");
+    if (head.get() != &car) Log::Error("Error");
 
-    if (car) ReleaseCar(*car);
+    ReleaseCar(car);
     ++carsServed;
     CFC.reset();
     state = StateHoseFuel::WaitCar;

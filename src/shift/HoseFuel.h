@@ -2,9 +2,10 @@
 // One fuel pump. It keeps the queue of cars assigned to it and serves them one at a time:
 //   WaitCar -> WaitTakingOrder -> WaitHoseIn -> WaitStartPourGas -> Filling -> WaitHoseOut -> WaitCar
 // Every step is one call from outside (the car, the player's buttons, the cash desk, the
-// attendant) except Filling -> WaitHoseOut, which game time takes. Only StartPoutGas checks the
-// state itself, because the cash desk and the attendant may ask for it more than once; the
-// other steps are offered by zones and buttons only in their state.
+// attendant) except Filling -> WaitHoseOut, which game time takes. Every step checks its own
+// state (and, but for the payment, that a car stands at the pump), whatever its caller checked:
+// the cash desk and the attendant may ask for a payment more than once, and a step called out of
+// turn changes nothing.
 //
 // The column drawn for an order picks both the grade and the hose that moves. The pump's trigger
 // zone tells the player which hose button applies and lets its own attendant act.
@@ -94,15 +95,17 @@ public:
     std::size_t CarsQueued();
     bool IsHeadOfQueue(const CarFuelController& car);
     void GenerateOrder(bool _isPlayer);
+    // Each acts only in its own state (WaitTakingOrder, WaitHoseIn, WaitStartPourGas, WaitHoseOut)
+    // and, but for StartPoutGas, only with a car at the pump.
     void OrderAccepted();
     void HoseIn();
-    // Acts only in WaitStartPourGas.
     void StartPoutGas();
     void HoseOut();
 
     Coroutine AudioSourePlay_Cor(Ref<AudioSource> _as, float _time);
 
 private:
+    bool AtStep(StateHoseFuel step) const;
     void TutorialStep();
     void DropGoneCars();
     void TakeHeadWaitingInZone();

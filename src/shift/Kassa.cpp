@@ -1,5 +1,7 @@
 #include "shift/Kassa.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "shift/Bot_FillingWorker.h"
@@ -27,7 +29,9 @@ void Kassa::OnTriggerStay(Collider& other) {
     }
 }
 
-void Kassa::BotStays(Bot_FillingWorker& attendant) {
+void Kassa::BotStays(Bot_FillingWorker& attendant) const {
+    const Vector3 offset = transform().InverseTransformPoint(attendant.transform().position());
+    if (std::abs(offset.x) > attendantReach.x || std::abs(offset.z) > attendantReach.y) return;
     const HoseFuel* pump = attendant.hoseFuelForThisBot.get();
     if (pump && pump->bot == &attendant && pump->state == StateHoseFuel::WaitStartPourGas) attendant.BtnTakeFood_Bot();
 }

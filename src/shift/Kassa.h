@@ -7,6 +7,7 @@
 // handed the order to the player, whose ticket books it, so paying it here as well would book it
 // twice or start a filling the player has not paid.
 #include "platform/core/Component.h"
+#include "platform/core/MathTypes.h"
 
 namespace forecourt {
 
@@ -19,6 +20,9 @@ public:
 
     // Whether the player has an order to pay: a copy of FillingWorker's flag.
     bool isKassaEnable = false;
+    // An attendant pays only this close to the zone object's spot (in x and in z): at the counter,
+    // where it walks to. The zone itself is as wide as the player needs to find it.
+    Vector2 attendantReach{1e9f, 1e9f};
 
     void Awake() override;
     void OnDestroy() override;
@@ -26,7 +30,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    static void BotStays(Bot_FillingWorker& attendant);
+    void BotStays(Bot_FillingWorker& attendant) const;
 };
 
 }  // namespace forecourt

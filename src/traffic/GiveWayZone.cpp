@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "shift/CarFuelController.h"
 #include "traffic/CarDriver.h"
 
 namespace forecourt {
@@ -24,7 +25,9 @@ bool GiveWayZone::LaneBusyFor(const GameObject& car) const {
     const PhysicsWorld& world = gameObject().engine().System<PhysicsWorld>();
     for (const Collider* other : world.OverlapSolids(WorldShape::Box(watchCentre, kIdentityRotation, watchSize / 2.0f), maskCars)) {
         const Rigidbody* body = other->attachedRigidbody();
-        if (body && &body->gameObject() != &car) return true;
+        if (!body || &body->gameObject() == &car) continue;
+        const auto* station = body->gameObject().GetComponentInChildren<CarFuelController>();
+        if (!station || !station->isBoundForPump()) return true;
     }
     return false;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // A give-way line where the station's exit joins the road. Forward probes only see what is ahead,
 // so two cars that meet side by side, one coming along the lane and one turning into it, never see
-// each other. A car whose body stands in this zone waits while any other car is on the watched
-// stretch of the lane (`watchCentre`, `watchSize`: a box in world space, up the lane from the
-// junction and over it), then turns in.
+// each other. A car whose body stands in this zone waits while another car that will cross the
+// junction is on the watched stretch of the lane (`watchCentre`, `watchSize`: a box in world
+// space, up the lane from the junction and over it), then turns in. A car on its way in to a pump
+// leaves the lane before the junction: waiting for it kept served cars at the line until their
+// time ran out.
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/physics/LayerMask.h"
@@ -18,7 +20,7 @@ public:
     Vector3 watchSize{0.0f};
     int maskCars = LayerMask::kNothing;
 
-    // Whether a car other than `car` (a car root) is on the watched stretch.
+    // Whether a car other than `car` (a car root), and not bound for a pump, is on the watched stretch.
     bool LaneBusyFor(const GameObject& car) const;
 
     void OnTriggerEnter(Collider& other) override;

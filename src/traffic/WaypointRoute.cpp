@@ -116,6 +116,26 @@ void WaypointRoute::SpawnCar() {
     ++gs->carsSpawned;
 }
 
+GameObject* WaypointRoute::SpawnCarNow(const std::function<bool(GameObject& car)>& place, int draws) {
+    if (!gs || !gs->isEnable || !CanSpawn()) return nullptr;
+    // Drawn below the ground, where a car refused touches nothing before it is gone.
+    const Vector3 aside(0.0f, -100.0f, 0.0f);
+    for (int i = 0; i < draws; ++i) {
+        GameObject& car = Instantiate(*gs->GetRandomBotPrefab(Game3d::Instance->locationNum), aside, kIdentityRotation);
+        if (currentCircuit)
+            if (auto* tracker = car.GetComponent<WaypointProgressTracker>()) tracker->SetCircuit(currentCircuit.get());
+        if (place(car)) {
+            itemList.emplace_back(car);
+            ++carsSpawned;
+            ++gs->carsSpawned;
+            return &car;
+        }
+        car.SetActive(false);
+        Destroy(car);
+    }
+    return nullptr;
+}
+
 Coroutine WaypointRoute::RemoveAfter(Ref<GameObject> car, float seconds) {
     co_await WaitForSeconds(seconds);
     std::erase_if(itemList, [&car](const Ref<GameObject>& item) { return item == car; });
@@ -124,7 +144,24 @@ Coroutine WaypointRoute::RemoveAfter(Ref<GameObject> car, float seconds) {
 
 void WaypointRoute::RemoveItem(GameObject& item) {
     std::erase_if(itemList, [&item](const Ref<GameObject>& entry) { return entry.get() == &item; });
-    Destroy(item, kRemoveDelay);
+    StartCoroutine(RemoveOutOfSight(item));
+}
+
+namespace {
+// How often a served car past its 20 s is looked at again while it is still in sight.
+constexpr float kSightCheckInterval = 0.25f;
+}  // namespace
+
+bool WaypointRoute::InSight(const GameObject& car) const {
+    if (sightDistance <= 0.0f) return false;
+    const Vector3 offset = car.transform().position() - sightCentre;
+    return glm::length(Vector2(offset.x, offset.z)) <= sightDistance;
+}
+
+Coroutine WaypointRoute::RemoveOutOfSight(Ref<GameObject> car) {
+    co_await WaitForSeconds(kRemoveDelay);
+    while (car && InSight(*car)) co_await WaitForSeconds(kSightCheckInterval);
+    if (car) Destroy(*car);
 }
 
 }  // namespace forecourt

@@ -3,11 +3,14 @@
 // intervals, keeps at most `itemPerRoute` of them counted, and sets each new car on its circuit.
 // The main route (isNeedDestroyCar false, one per scene, WaypointRoute.Instance) feeds the pumps:
 // the pump hands a served car back through RemoveItem, which frees its slot at once and deletes it
-// 20 s later. The other routes are passing traffic, each car deleted 20 s after it appeared.
+// 20 s later, or later still while it is in sight of the station (`sightCentre`, `sightDistance`):
+// a car held up on its way out is never deleted before the player's eyes. The other routes are
+// passing traffic, each car deleted 20 s after it appeared.
 //
 // The timer counts towards `itemSpawnDelay`; when it runs out the route waits for room, spawns on
 // the first frame with a free slot and starts counting the next delay (drawn when the last ran
 // out). The list holds handles: a car deleted by anything else simply stops counting.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,13 +56,24 @@ public:
     float spawnClearance = 0.0f;
     int maskSpawnClearance = 0;
 
+    // A served car is deleted only once it is farther than `sightDistance` metres (on the ground)
+    // from `sightCentre`; 0 deletes it 20 s after RemoveItem wherever it is.
+    Vector3 sightCentre{0.0f};
+    float sightDistance = 0.0f;
+
     // Cars this route has spawned since the scene was built.
     int carsSpawned = 0;
 
-    // Frees the car's slot now (a car not in the list changes nothing) and deletes it 20 s later.
+    // Frees the car's slot now (a car not in the list changes nothing) and deletes it 20 s later,
+    // once it is out of sight.
     void RemoveItem(GameObject& item);
     // The cars still counted (entries of deleted cars are dropped first).
     std::size_t CarsOnRoute();
+    // Spawns a car of the location now, out of the timer's turn, wherever `place` puts it: each car
+    // drawn is handed to `place`, which moves it and returns true, or returns false when it has no
+    // use for that car (which is then removed untouched and another drawn), up to `draws` cars.
+    // The car kept counts like any other of the route. Returns it, or null.
+    GameObject* SpawnCarNow(const std::function<bool(GameObject& car)>& place, int draws);
 
     void Awake() override;
     void Start() override;
@@ -73,6 +87,8 @@ private:
     bool SpawnPointsClear() const;
     void Refuse(const std::string& why);
     Coroutine RemoveAfter(Ref<GameObject> car, float seconds);
+    Coroutine RemoveOutOfSight(Ref<GameObject> car);
+    bool InSight(const GameObject& car) const;
 
     bool refused_ = false;
 };

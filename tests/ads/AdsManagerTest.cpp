@@ -51,6 +51,8 @@ protected:
             facade_->autoUseRewardEvents = options.autoUseRewardEvents;
             provider_ = &object.AddComponent<MediationAdsProvider>();
             LoadedUnits().ApplyTo(*facade_, *provider_);
+            // The shipped settings leave interstitials off; the path is tested with them on.
+            facade_->useInterstitialBanner = true;
         }
         counter_ = &GameObject::Create("Counter").AddComponent<Counter>();
         AdsManager::OnRewardedVideoShown_Lock.Add(counter_, &Counter::End);
@@ -103,6 +105,14 @@ TEST_F(AdsManagerTest, TheSettingsFileHoldsTheKeyAndPlacements) {
     EXPECT_NE(errors.find("interstitial/@id"), std::string::npos) << "upper case is not the form" << errors;
     EXPECT_NE(errors.find("rewarded"), std::string::npos) << "a missing placement is named" << errors;
     EXPECT_EQ(errors.find("banner"), std::string::npos) << errors;
+
+    // Whether interstitials show: the desktop build ships them off; a word other than true or
+    // false is a slip, named with its field.
+    EXPECT_FALSE(units.useInterstitial);
+    DataFile unclear = DataFile::FromText(R"(<adUnits><sdk key=")" + units.sdkKey + R"("/><banner id="0123456789abcdef"/>
+        <interstitial id="0123456789abcdef" use="no"/><rewarded id="0123456789abcdef"/></adUnits>)", "ad_units.xml");
+    EXPECT_FALSE(AdUnitSettings::Read(unclear, errors));
+    EXPECT_NE(errors.find("interstitial/@use"), std::string::npos) << errors;
 }
 
 TEST_F(AdsManagerTest, NothingHappensBeforeTheProviderRegisters) {

@@ -94,6 +94,36 @@ if [[ $can_trace -eq 1 ]]; then
   expect_output "and names the file" "not saved: cannot replace $work/nosave/settings"
 fi
 
+# One game per data folder: a second start is refused at once, and a copy that died (SIGKILL: no
+# clean-up of its own) leaves the folder free.
+dir="$work/in-use"; mkdir -p "$dir"
+"$bin" --headless --fixed-dt 0.02 --data-dir "$dir" >"$work/first" 2>&1 &
+first_pid=$!
+for _ in $(seq 100); do grep -q "starting scene" "$work/first" && break; sleep 0.05; done
+game "$dir"
+expect_exit "a second copy on a folder in use" 1 $?
+expect_output "is refused with the reason" "Forecourt is already running with this data folder"
+kill -KILL "$first_pid"; wait "$first_pid" 2>/dev/null
+game "$dir"
+expect_exit "a killed copy leaves the folder free" 0 $?
+
+# Temporary files of writes that never ended go at the next start, whatever pid they name: a
+# restarted game may be given the dead one's pid, or another process may have it by now.
+dir="$work/strays"; mkdir -p "$dir"
+for stray in "settings.bak.tmp-$$" "settings.tmp-1" "GasStation.xml.tmp-$$"; do echo half >"$dir/$stray"; done
+game "$dir"
+if ls "$dir" | grep -q "tmp-"; then fail "stray temporary files stay: $(ls "$dir" | tr "\n" " ")"; else pass "stray temporary files are removed at start"; fi
+
+if [[ $can_trace -eq 1 ]]; then
+  # Listing the folder is clean-up only: a disk error partway through a listing (the second
+  # getdents64 of each) is a warning, at start and after every save, and the game goes on.
+  dir="$work/no-listing"; mkdir -p "$dir"
+  traced "$dir" -e trace=getdents64 -e inject=getdents64:error=EIO:when=2+ --
+  expect_exit "a folder that cannot be listed does not stop the game" 0 $?
+  expect_output "and is a warning" "Cannot list"
+  [[ -f "$dir/GasStation.xml" && -f "$dir/settings" ]] && pass "the saves are written all the same" || fail "no saves: $(ls "$dir")"
+fi
+
 ln -s "$work/nowhere" "$work/dangling"
 game "$work/dangling"
 expect_exit "a dangling --data-dir" 1 $?

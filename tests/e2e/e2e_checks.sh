@@ -234,6 +234,32 @@ case "$scenario" in
     expect_exit "map: started again, purchases kept, shift started" 0 $?
     png varied shift_from_map.png 300 200 680 300 20
     ;;
+  map_words)
+    # A purchase short of coins says how much is missing; after an hour away the map lists what
+    # the money boxes gained.
+    start_xvfb
+    mkdir -p "$work/data"
+    printf 'forecourt-settings 1\ni shopcurrency=5000\nend 1\n' >"$work/data/settings"
+    play_plain() { timeout 120 "$bin" --data-dir "$work/data" --fixed-dt 0.0166667 --script "$scripts/$1" >"$work/out" 2>&1; }
+    play_plain map_words.txt
+    expect_exit "map: the purchase short of coins shows its notice" 0 $?
+    # The notice is drawn: a dark strip with light text near the bottom.
+    png varied words_short.png 300 620 680 60 10
+    # Every stored moment of a money box an hour back (stored moments count 100 ns ticks).
+    moved="$work/data/settings.moved"
+    while IFS= read -r line; do
+      if [[ "$line" =~ ^(s\ MoneyBoxLastTime_GasStation_[0-9]+=)(-?[0-9]+)$ ]]; then
+        echo "${BASH_REMATCH[1]}$(( BASH_REMATCH[2] - 36000000000 ))"
+      else
+        echo "$line"
+      fi
+    done <"$work/data/settings" >"$moved"
+    mv "$moved" "$work/data/settings"
+    play_plain map_away.txt
+    expect_exit "map: the away panel lists the gains" 0 $?
+    expect_output "the log sums the gains" "Away 1 h 0 min: the money boxes gained"
+    png differs words_away.png words_away_closed.png 300 230 680 260 10
+    ;;
   map_traffic)
     # At the start zoom (city x = 255 + 0.64 (x + 600), y = 555 - 0.64 (y + 300) on screen).
     start_xvfb
@@ -462,10 +488,12 @@ case "$scenario" in
     ;;
   attendants_at_work)
     # The same save in the window, small and at ten frames a game second: the figures at work, and
-    # the second attendant's button switched off and on again.
+    # the second attendant's button switched off and on again. A later shift: in the first the
+    # tutorial's one car waits at a pump of the player's, who does not serve it here.
     start_xvfb
     mkdir -p "$work/data"
     cp "$here/data/two_attendants.xml" "$work/data/GasStation.xml"
+    printf 'forecourt-settings 1\ni IsNeedTutorial=0\nend 1\n' >"$work/data/settings"
     timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.1 --size 640x360 --seed 1 \
       --script "$scripts/attendants_at_work.txt" >"$work/out" 2>&1
     expect_exit "attendants at work script" 0 $?

@@ -3,7 +3,10 @@
 // selection, a step that cannot apply).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "MapFixture.h"
+#include "support/FileFaults.h"
 #include "platform/core/Settings.h"
 
 namespace forecourt {
@@ -190,24 +193,78 @@ TEST_F(MapTransactionsTest, SelectingAnotherStationClosesTheUpgradeWindows) {
     EXPECT_EQ(wallet().currency, 100000);
 }
 
-TEST_F(MapTransactionsTest, AFailedSaveIsToldOnceAndThePurchaseStays) {
+// A purchase that cannot be saved does not happen: kept in memory only, it would be lost (or its
+// debit kept without it) at the next start.
+TEST_F(MapTransactionsTest, APurchaseThatCannotBeSavedIsUndoneAndTheNoticeSaysWhy) {
+    struct Case {
+        const char* what;
+        const char* failingFile;  // GasStation.xml, or the journal written before it
+        int error;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a full disk under the saved game", "GasStation.xml", ENOSPC, "No space left on device"},
+        {"a disk error under the journal", "purchase.journal", EIO, "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir().path())) std::filesystem::remove_all(entry);
+        RestartEngine();
+        LoadMap(100000);
+        station(0).LevelUp();  // opens workplace 0 for hiring
+        station(1).Unlock();
+        Settings::Save();
+        const std::string saveBefore = ReadWholeFile(SavePath()).value_or("");
+        const std::string settingsBefore = ReadWholeFile(dataDir() / "settings").value_or("");
+        const GasStation zeroBefore = station(0), oneBefore = station(1), twoBefore = station(2);
+        testing::ScopedWriteFault fault({dataDir() / c.failingFile, c.error});
+
+        Select(2);
+        transactions().OpenBuyGasStationDialogWindow();
+        Pay();
+        EXPECT_EQ(station(2), twoBefore);
+        EXPECT_EQ(marker(2).stateIcon->spriteName, marker(2).iconLock);
+        EXPECT_FALSE(transactions().congratulations->activeSelf());
+        Select(1);
+        transactions().OpenUpgradeGasStationDialogWindow();
+        Pay();
+        EXPECT_EQ(station(1), oneBefore);
+        EXPECT_FALSE(transactions().levelUp->activeSelf());
+        Select(0);
+        OpenWorkerDialog(0);
+        Pay();
+        EXPECT_EQ(station(0), zeroBefore);
+        EXPECT_FALSE(marker(0).workplacesObjects[0]->GetComponent<UISprite>()->spriteName == marker(0).workplaceBusy);
+
+        EXPECT_EQ(wallet().currency, 100000) << "every coin back";
+        EXPECT_EQ(Settings::GetInt(RewardedVideoController::kCurrencyKey), 100000);
+        EXPECT_FALSE(transactions().isDialogOpen());
+        ASSERT_TRUE(transactions().transactionNotice);
+        EXPECT_TRUE(transactions().transactionNotice->activeSelf());
+        EXPECT_NE(transactions().transactionNoticeLabel->text.find(c.cause), std::string::npos)
+            << transactions().transactionNoticeLabel->text;
+        // Nothing of it reached the disk, and nothing was flushed for it.
+        EXPECT_EQ(ReadWholeFile(SavePath()).value_or(""), saveBefore);
+        EXPECT_EQ(ReadWholeFile(dataDir() / "settings").value_or(""), settingsBefore);
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "purchase.journal"));
+    }
+}
+
+TEST_F(MapTransactionsTest, AfterAFailedSaveTheNextPurchaseGoesThrough) {
     LoadMap(100000);
-    const std::string before = ReadWholeFile(SavePath()).value_or("");
-    // The save's folder entry becomes a folder: the replacing rename cannot succeed.
-    std::filesystem::remove(SavePath());
-    std::filesystem::create_directory(SavePath());
-    Select(0);
+    {
+        testing::ScopedWriteFault fault({SavePath(), ENOSPC});
+        Select(0);
+        transactions().OpenUpgradeGasStationDialogWindow();
+        Pay();
+        ASSERT_EQ(station(0).level, 1);
+    }
     transactions().OpenUpgradeGasStationDialogWindow();
     Pay();
-    EXPECT_EQ(station(0).level, 2) << "the purchase stays in the running game";
-    ASSERT_TRUE(saveLoad().saveFailureNotice);
-    EXPECT_TRUE(saveLoad().saveFailureNotice->activeSelf());
-    saveLoad().saveFailureNotice->SetActive(false);
-    transactions().OpenUpgradeGasStationDialogWindow();
-    Pay();
-    EXPECT_EQ(station(0).level, 3);
-    EXPECT_FALSE(saveLoad().saveFailureNotice->activeSelf()) << "told once";
-    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(station(0).level, 2);
+    EXPECT_EQ(SavedOnDisk().gasStation->at(0).level, 2);
+    EXPECT_NE(ReadWholeFile(dataDir() / "settings").value_or("").find("i shopcurrency=" + std::to_string(wallet().currency) + "\n"),
+              std::string::npos);
 }
 
 }  // namespace

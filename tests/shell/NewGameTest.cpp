@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "network/MapFixture.h"
 #include "platform/services/SafeFile.h"
 #include "shell/NewGame.h"
+#include "platform/services/SettingsStore.h"
 #include "support/TempDir.h"
 
 namespace forecourt {
@@ -53,6 +55,42 @@ TEST(NewGameTest, ASecondNewGameKeepsTheFirstOnesFilesToo) {
         aside += entry.path().filename().string().rfind("settings.old-", 0) == 0 ? 1 : 0;
     EXPECT_EQ(aside, 2) << "the same second gets a counter, not an overwrite";
     EXPECT_TRUE(new_game::MoveAside(dir.path()).ok) << "nothing left to move is no failure";
+}
+
+}  // namespace
+}  // namespace forecourt
+
+namespace forecourt {
+namespace {
+
+class NewGameOnTheMapTest : public testing::MapFixture {};
+
+// The map's wallet and money boxes write every frame; pressed while the map runs, New game must
+// not let them carry the old game's coins into the new one.
+TEST_F(NewGameOnTheMapTest, TheOldMapWritesNothingIntoTheNewGame) {
+    LoadMap(2041);
+    marker(0).moneyBoxComponent()->currentMoney = 1500.0f;
+    Step(2);
+    ASSERT_EQ(Settings::GetFloat("MoneyBoxCurrentMoney_GasStation_0"), 1500.0f);
+    // As the player does it: the options from the map's top bar, New game, confirmed.
+    Tap("MapHud/TopBar/BtnOptions");
+    Step();
+    for (const char* button : {"OptionsScreen/Options/OptionsPanel/BtnNewGame", "OptionsScreen/Options/NewGameDialog/ConfirmPanel/BtnConfirmNewGame"}) {
+        GameObject* object = GameObject::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        ASSERT_TRUE(UIInputRouter::ClickObject(*object)) << button;
+        Step();
+    }
+    StepSeconds(3);
+
+    EXPECT_NE(wallet().currency, 2041);
+    EXPECT_EQ(Settings::GetInt(RewardedVideoController::kCurrencyKey), wallet().currency);
+    EXPECT_EQ(Settings::GetFloat("MoneyBoxCurrentMoney_GasStation_0", -1.0f), 0.0f);
+    EXPECT_FALSE(engine().settings().sealed());
+    Settings::Save();
+    const std::string settings = ReadWholeFile(dataDir() / "settings").value_or("");
+    EXPECT_EQ(settings.find("=2041"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("=1500"), std::string::npos) << settings;
 }
 
 }  // namespace

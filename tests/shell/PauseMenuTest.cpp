@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
+#include "shell/TutorialHelpScript.h"
 #include "shift/ShiftFixture.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/Camera.h"
@@ -35,6 +37,8 @@ protected:
 };
 
 TEST_F(PauseMenuTest, PausingStopsGameTimeAndResumingStartsItAgain) {
+    // A later shift: the first shift's tutorial would send its own car to the pump used here.
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
     LoadShift(true, /*withTraffic=*/true);
     UpToPayment(pump(0));
     PayAtCashDesk(pump(0));

@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
+#include "network/NetworkOfGasStation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
 #include "shell/TutorialHelpScript.h"
 #include "shift/Bot_FillingWorker.h"
+#include "shift/CarFuelController.h"
 #include "shift/ShiftFixture.h"
 #include "traffic/WaypointRoute.h"
 
@@ -36,6 +38,31 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // Opens the shift, road running, at a station whose workplaces in `busy` have attendants.
+    void OpenStaffed(std::initializer_list<int> busy) {
+        LoadShift(false, true);
+        auto stations = std::make_shared<GasStationList>(1);
+        GasStation& station = stations->front();
+        station.workplaces.resize(4);
+        for (WorkPlace& place : station.workplaces) place.slotType = TypeOfWorkPlace::Free;
+        for (int i : busy) {
+            station.workplaces[static_cast<std::size_t>(i)].slotType = TypeOfWorkPlace::Busy;
+            station.workplaces[static_cast<std::size_t>(i)].level = 1;
+        }
+        NetworkOfGasStation& network = GameObject::Create("Network").AddComponent<NetworkOfGasStation>();
+        network.LoadGasStation(stations);
+        network.SelectCurrentGasStation(0);
+        Frames(1);
+    }
+    // The first pump with a car at it, and when it got there, within `seconds` of game time.
+    std::pair<HoseFuel*, double> FirstCarAtAPump(double seconds) {
+        for (int frame = 1; frame <= static_cast<int>(seconds * 64); ++frame) {
+            Frames(1);
+            for (const Ref<HoseFuel>& p : game().hoseFuels_All)
+                if (p->state != StateHoseFuel::WaitCar) return {p.get(), frame * kFrame};
+        }
+        return {nullptr, seconds};
     }
     // Fills pump `at` until its tank is full: the pump then waits for the hose to come out.
     void FillUp(HoseFuel& at) {
@@ -149,6 +176,53 @@ TEST_F(TutorialTest, AnAttendantsPumpDoesNotMoveTheHintsOn) {
 
     CarArrives(pump(0));
     EXPECT_EQ(hint(), "Walk to the pump and tap the order button.");
+}
+
+// A newcomer once waited 18-20 s with nothing to do, and a station with attendants sent the
+// tutorial's car to one of them, so the hints never moved on and the road stayed at one car.
+TEST_F(TutorialTest, TheFirstCarStandsAtAFreePumpWithinEightSeconds) {
+    struct Case {
+        std::uint64_t seed;
+        std::initializer_list<int> busy;
+    };
+    // Pumps 0 and 3 serve the left filler side, 1 and 2 the right; with 0, 1 and 2 staffed only a
+    // left-side car has a free pump.
+    const Case cases[] = {{1, {}}, {2, {}}, {3, {0, 1}}, {4, {0, 1}}, {5, {0, 1, 2}}, {6, {0, 1, 2}}, {7, {1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + ", " + std::to_string(c.busy.size()) + " staffed");
+        RestartEngine(c.seed);
+        Settings::DeleteKey(TutorialHelpScript::kNeedTutorialKey);
+        OpenStaffed(c.busy);
+        ASSERT_TRUE(tutorial().enabled());
+        const auto [at, when] = FirstCarAtAPump(8.0);
+        ASSERT_NE(at, nullptr) << "no car at a pump after 8 s";
+        EXPECT_FALSE(at->bot) << "the hints follow the player's own pump";
+        EXPECT_EQ(hint(), "Walk to the pump and tap the order button.");
+        EXPECT_EQ(WaypointRoute::Instance->carsSpawned, 1);
+        EXPECT_FALSE(log().Contains(LogLevel::Error, "ERROR"));
+    }
+}
+
+TEST_F(TutorialTest, WithEveryPumpStaffedItEndsAtOnce) {
+    OpenStaffed({0, 1, 2, 3});
+    EXPECT_FALSE(tutorial().enabled());
+    EXPECT_EQ(roadLimit(), kRoadLimit) << "the road's own traffic from the start";
+    EXPECT_EQ(Settings::GetInt(TutorialHelpScript::kNeedTutorialKey, 1), 0);
+}
+
+// Only the first shift sends its car straight in: a later shift's first car comes from the far
+// end of the road, as every car does.
+TEST_F(TutorialTest, ALaterShiftKeepsTheRoadsOwnFirstCar) {
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
+    OpenStaffed({});
+    WaypointRoute& road = *WaypointRoute::Instance;
+    for (int frame = 0; frame < 64 * 4 && road.carsSpawned == 0; ++frame) Frames(1);
+    ASSERT_EQ(road.carsSpawned, 1) << "the first car within the road's 0-3 s";
+    ASSERT_EQ(road.itemList.size(), 1u);
+    const Vector3 at = road.itemList.front()->transform().position();
+    EXPECT_NEAR(at.x, road.spawnPoints.front().position.x, 1.0f);
+    EXPECT_NEAR(at.z, road.spawnPoints.front().position.z, 0.5f);
+    EXPECT_EQ(FirstCarAtAPump(8.0).first, nullptr) << "from there it takes longer";
 }
 
 }  // namespace

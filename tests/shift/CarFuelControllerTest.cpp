@@ -10,6 +10,7 @@
 #include "platform/core/Template.h"
 #include "platform/movement/CarController.h"
 #include "platform/movement/WaypointProgressTracker.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
@@ -266,6 +267,46 @@ TEST_F(CarFuelControllerTest, APersonBesideACarHoldsItUntilTheyLeaveAndThenOnlyI
     person.transform().SetPosition(Vector3(0.0f, 0.0f, -200.0f));
     Frames(4);
     EXPECT_TRUE(body.isFrozen()) << "a car stopped at a pump stays stopped";
+}
+
+// The zone once reached 0.05 m past a car's sides: someone at its flank, where a turning car sweeps
+// over them, did not stop it.
+TEST_F(CarFuelControllerTest, APersonAtACarsFlankHoldsItAndOneAStepAwayDoesNot) {
+    struct Case {
+        const char* where;
+        float side;  // -1 left, +1 right
+        float gap;   // metres between the body's side and the person
+        bool held;
+    };
+    const Case cases[] = {{"left flank, close", -1.0f, 0.1f, true},
+                          {"right flank, close", 1.0f, 0.1f, true},
+                          {"right flank, a hand's width", 1.0f, 0.35f, true},
+                          {"left flank, a step away", -1.0f, 0.8f, false},
+                          {"right flank, a step away", 1.0f, 0.8f, false}};
+    LoadShift();
+    for (const DirectionCar filler : {DirectionCar::Left, DirectionCar::Right}) {
+        CarFuelController& car = RoadCar(filler);
+        Rigidbody& body = *Root(car).GetComponent<Rigidbody>();
+        const BoxCollider* hull = nullptr;
+        for (const BoxCollider* box : Root(car).GetComponentsInChildren<BoxCollider>())
+            if (!box->isTrigger()) hull = box;
+        ASSERT_NE(hull, nullptr);
+        const float halfWidth = hull->size().x / 2;
+        constexpr float kPersonRadius = 0.3f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Root(car).name + ", " + c.where);
+            GameObject& person = GameObject::Create("Person");
+            person.tag = shift_tags::kPlayer;
+            person.AddComponent<Rigidbody>().isKinematic = true;
+            person.AddComponent<SphereCollider>().SetRadius(kPersonRadius);
+            person.transform().SetPosition(
+                Root(car).transform().TransformPoint(Vector3(c.side * (halfWidth + c.gap + kPersonRadius), 1.0f, 0.0f)));
+            Frames(4);
+            EXPECT_EQ(body.isFrozen(), c.held);
+            DestroyImmediate(person);
+            Frames(2);
+        }
+    }
 }
 
 }  // namespace

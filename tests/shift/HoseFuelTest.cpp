@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -260,6 +261,63 @@ TEST_F(HoseFuelTest, OnlyTheHeadOfTheQueueArrivesAndOnlyWhileThePumpWaitsForACar
     ASSERT_EQ(p.CarsQueued(), 1u);
     EXPECT_EQ(p.carsInQueue.front().get(), &second) << "the served car left the queue";
     EXPECT_EQ(p.state, State::WaitCar);
+}
+
+// A step called in another state (a stale button, an attendant's late call) must change nothing:
+// above all, a hose out with no car at the pump once took the next queued car off the queue, set
+// it driving and counted it served.
+TEST_F(HoseFuelTest, StepsCalledOutOfTurnChangeNothing) {
+    LoadShift();
+    HoseFuel& p = pump(2);
+    CarFuelController& waiting = MakeCar();
+    p.AddCarInQueue(waiting);
+
+    const auto expectUnchanged = [&](State at, const char* step, auto call) {
+        SCOPED_TRACE(std::string(step) + " in state " + std::to_string(static_cast<int>(at)));
+        const CarFuelController* served = p.CFC.get();
+        const std::size_t queued = p.CarsQueued();
+        call();
+        EXPECT_EQ(p.state, at);
+        EXPECT_EQ(p.CFC.get(), served);
+        EXPECT_EQ(p.CarsQueued(), queued);
+        EXPECT_EQ(p.carsServed, 0);
+        EXPECT_FALSE(waiting.isFullFuel);
+    };
+    const std::function<void()> orderAccepted = [&] { p.OrderAccepted(); };
+    const std::function<void()> hoseIn = [&] { p.HoseIn(); };
+    const std::function<void()> hoseOut = [&] { p.HoseOut(); };
+
+    // A car is queued but has not pulled up: no step but its arrival applies.
+    expectUnchanged(State::WaitCar, "order accepted", orderAccepted);
+    expectUnchanged(State::WaitCar, "hose in", hoseIn);
+    expectUnchanged(State::WaitCar, "hose out", hoseOut);
+
+    p.CarDrove(waiting);
+    ASSERT_EQ(p.state, State::WaitTakingOrder);
+    expectUnchanged(State::WaitTakingOrder, "hose in", hoseIn);
+    expectUnchanged(State::WaitTakingOrder, "hose out", hoseOut);
+    p.GenerateOrder(true);
+    p.OrderAccepted();
+    ASSERT_EQ(p.state, State::WaitHoseIn);
+    expectUnchanged(State::WaitHoseIn, "order accepted", orderAccepted);
+    expectUnchanged(State::WaitHoseIn, "hose out", hoseOut);
+    p.HoseIn();
+    ASSERT_EQ(p.state, State::WaitStartPourGas);
+    for (const auto& [name, call] : {std::pair{"order accepted", orderAccepted}, {"hose in", hoseIn}, {"hose out", hoseOut}})
+        expectUnchanged(State::WaitStartPourGas, name, call);
+    p.StartPoutGas();
+    for (const auto& [name, call] : {std::pair{"order accepted", orderAccepted}, {"hose in", hoseIn}, {"hose out", hoseOut}})
+        expectUnchanged(State::Filling, name, call);
+    Frames(200);
+    ASSERT_EQ(p.state, State::WaitHoseOut);
+    expectUnchanged(State::WaitHoseOut, "order accepted", orderAccepted);
+    expectUnchanged(State::WaitHoseOut, "hose in", hoseIn);
+
+    p.HoseOut();
+    EXPECT_EQ(p.state, State::WaitCar);
+    EXPECT_TRUE(waiting.isFullFuel);
+    EXPECT_EQ(p.carsServed, 1);
+    EXPECT_EQ(p.CarsQueued(), 0u);
 }
 
 // ---------------------------------------------------------------- orders

@@ -36,7 +36,8 @@ protected:
         at.y = 0.0f;
         PutPlayer(at);
     }
-    void WalkAway() { PutPlayer(shift_layout::kPlayerStart); }
+    // Out of every zone: before the desk's bay (the start is in it), short of the pumps' bays.
+    void WalkAway() { PutPlayer(Vector3(-10.6f, 0.0f, 8.6f)); }
 
     // True when the tap reached the object: it is shown and nothing covers it.
     bool Tap(const Ref<GameObject>& object) { return object && UIInputRouter::ClickObject(*object); }

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/services/FileReader.h"
+#include "platform/services/SafeFile.h"
 
 namespace forecourt::testing {
 
@@ -22,6 +23,15 @@ public:
     ~ScopedReadFault() { InjectFileReadFaultForTests(std::nullopt); }
     ScopedReadFault(const ScopedReadFault&) = delete;
     ScopedReadFault& operator=(const ScopedReadFault&) = delete;
+};
+
+// Makes every safe write of one file fail for the test's lifetime, as a full or failing disk would.
+class ScopedWriteFault {
+public:
+    explicit ScopedWriteFault(FileWriteFault fault) { InjectFileWriteFaultForTests(std::move(fault)); }
+    ~ScopedWriteFault() { InjectFileWriteFaultForTests(std::nullopt); }
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
 };
 
 // A file of `size` bytes that holds no data blocks: reading it whole would take that much memory.

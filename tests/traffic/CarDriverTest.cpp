@@ -10,9 +10,12 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "shift/CarFuelController.h"
+#include "shift/HoseFuel.h"
 #include "support/EngineFixture.h"
 #include "traffic/CarDriver.h"
 #include "traffic/CustomWaypoints.h"
+#include "traffic/GiveWayZone.h"
 #include "traffic/Traffic.h"
 #include "traffic/Waypoint.h"
 #include "traffic/WaypointParent.h"
@@ -97,6 +100,61 @@ TEST_F(CarDriverTest, ACarThatMayNotDriveStaysFrozenAndShutsItsThrottle) {
     Step(2);
     EXPECT_EQ(car.lastControls().footBrake, 1.0f);
     EXPECT_EQ(car.lastControls().handBrake, 0.0f);
+}
+
+// Served cars waited at the exit's give-way line for cars that turn into the station long before
+// the junction, until their 20 s ran out and they vanished on the forecourt. Only a car that will
+// cross the junction holds the line: passing traffic and served cars, not a car bound for a pump.
+TEST_F(CarDriverTest, TheGiveWayLineWaitsOnlyForCarsThatWillCrossTheJunction) {
+    enum class Kind { PassingTraffic, Served, BoundForPump, NoneOnTheLane };
+    struct Case {
+        const char* name;
+        Kind onLane;
+        bool waits;
+    };
+    const Case cases[] = {{"passing traffic", Kind::PassingTraffic, true},
+                          {"a served car", Kind::Served, true},
+                          {"a car bound for a pump", Kind::BoundForPump, false},
+                          {"an empty lane", Kind::NoneOnTheLane, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        circuit_ = &GameObject::Create("Loop").AddComponent<WaypointCircuit>();
+        circuit_->SetPoints({Vector3(0, 0, -50), Vector3(0, 0, 500), Vector3(5, 0, 500), Vector3(5, 0, -50)});
+        GiveWayZone* zone = nullptr;
+        {
+            Engine::BuildScope scope(engine());
+            GameObject& line = GameObject::Create("GiveWayLine");
+            line.transform().SetPosition(Vector3(0.0f, 1.0f, 0.0f));
+            BoxCollider& box = line.AddComponent<BoxCollider>();
+            box.SetTrigger(true);
+            box.SetSize(Vector3(3.0f, 2.0f, 1.0f));
+            zone = &line.AddComponent<GiveWayZone>();
+            zone->watchCentre = Vector3(20.0f, 1.0f, 10.0f);
+            zone->watchSize = Vector3(30.0f, 2.0f, 4.0f);
+            zone->maskCars = LayerMask::Of({kCars});
+        }
+        CarDriver& waiting = Car(Vector3(0.0f));
+        CarFuelController* station = nullptr;
+        if (c.onLane != Kind::NoneOnTheLane) {
+            CarDriver& other = Car(Vector3(20.0f, 0.0f, 10.0f));
+            other.SetDriving(false);
+            if (c.onLane != Kind::PassingTraffic) {
+                Engine::BuildScope scope(engine());
+                GameObject& cap = GameObject::Create("FuelCap", other.gameObject());
+                station = &cap.AddComponent<CarFuelController>();
+                station->QueueAt(GameObject::Create("Pump").AddComponent<HoseFuel>());
+            }
+        }
+        Step(1);
+        // After the car's first frame, which starts every car unserved.
+        if (station) station->isFullFuel = c.onLane == Kind::Served;
+        Step(2);
+        ASSERT_EQ(waiting.giveWay.get(), zone) << "the waiting car stands on the line";
+        EXPECT_EQ(zone->LaneBusyFor(waiting.gameObject()), c.waits);
+        EXPECT_EQ(waiting.isRaycastingInOtherCar, c.waits);
+        EXPECT_EQ(Body(waiting).isFrozen(), c.waits);
+    }
 }
 
 // ---------------------------------------------------------------- route points

@@ -3,11 +3,13 @@
 // car bodies ever overlap on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsShapes.h"
+#include "scenes/TrafficLayout.h"
 #include "shift/CarFuelController.h"
 #include "shift/PlayerAutopilot.h"
 #include "shift/PlayerFixture.h"
@@ -44,6 +46,27 @@ protected:
         return " (" + std::to_string(p.x) + ", " + std::to_string(p.z) + " fwd " + std::to_string(f.x) + "," + std::to_string(f.z) +
                " ray " + std::to_string(car.isRaycastingInOtherCar) + " can " + std::to_string(car.canDrive) + ")";
     }
+    // Keeps each served car's last place; one gone while in sight of the station is noted in
+    // `vanished_` (a car must leave by the road, not disappear on the forecourt or in front of it).
+    void WatchServedCars() {
+        for (const CarFuelController* car : engine().FindObjectsOfType<CarFuelController>())
+            if (car->isFullFuel &&
+                std::none_of(servedCars_.begin(), servedCars_.end(), [car](const auto& s) { return s.first.get() == car->root(); }))
+                servedCars_.emplace_back(*car->root(), Vector3(0.0f));
+        for (auto& [car, last] : servedCars_) {
+            if (car) {
+                last = car->transform().position();
+            } else if (last.y > -1.0f) {
+                // Looked at every quarter second, a car at road speed goes a few metres more.
+                if (glm::length(Vector2(last.x, last.z)) < traffic_layout::kOutOfSightDistance - 10.0f)
+                    vanished_.push_back("at (" + std::to_string(last.x) + ", " + std::to_string(last.z) + ")");
+                last.y = -2.0f;  // noted once
+            }
+        }
+    }
+    std::vector<std::pair<Ref<GameObject>, Vector3>> servedCars_;
+    std::vector<std::string> vanished_;
+
     // Names of the pairs of cars whose solid bodies overlap now.
     std::vector<std::string> OverlappingCars() {
         std::vector<std::pair<const CarDriver*, WorldShape>> hulls;
@@ -76,15 +99,18 @@ TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
         if (frame % 16 == 0) arrivals += ServeWhatWaits();
         for (const std::string& pair : OverlappingCars())
             if (overlaps.size() < 5) overlaps.push_back("frame " + std::to_string(frame) + ": " + pair);
+        WatchServedCars();
     }
     EXPECT_GE(arrivals, 12) << "four minutes of quick service";
+    EXPECT_TRUE(vanished_.empty()) << vanished_.size() << " served cars vanished in sight, the first " << vanished_.front();
     EXPECT_GT(Traffic::Instance->carsSpawned, WaypointRoute::Instance->carsSpawned) << "passing traffic too";
     EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
 // A whole shift played by the autopilot, the player walking among the cars: no car runs into
-// another, every car that came is served or on its way, and nothing goes wrong.
+// another, every car that came is served or on its way and leaves by the road, and nothing goes
+// wrong.
 TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
     PlayerAutopilot::requested = true;
     LoadShift(true, true);
@@ -94,7 +120,9 @@ TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
         Frames(1);
         for (const std::string& pair : OverlappingCars())
             if (overlaps.size() < 5) overlaps.push_back("frame " + std::to_string(frame) + ": " + pair);
+        WatchServedCars();
     }
+    EXPECT_TRUE(vanished_.empty()) << vanished_.size() << " served cars vanished in sight, the first " << vanished_.front();
     int served = 0;
     for (int i = 0; i < 4; ++i) served += pump(i).carsServed;
     EXPECT_GE(served, 15);

@@ -80,6 +80,29 @@ TEST_F(WaypointRouteTest, RemoveItemFreesTheSlotAtOnceAndDeletesTheCarTwentySeco
     EXPECT_EQ(route.itemList.size(), 1u);
 }
 
+// A served car held up on its way out (at the give-way line, behind a person) once ran out of its
+// 20 s on the forecourt and vanished there.
+TEST_F(WaypointRouteTest, AServedCarIsDeletedOnlyOnceItIsOutOfSight) {
+    LoadEmptyRoad();
+    WaypointRoute& route = Route(false, 1);
+    Seconds(4.0);
+    ASSERT_EQ(route.itemList.size(), 1u);
+    Ref<GameObject> car = route.itemList.front();
+    route.sightCentre = car->transform().position() + Vector3(10.0f, 30.0f, 0.0f);
+    route.sightDistance = 50.0f;
+
+    route.RemoveItem(*car);
+    EXPECT_TRUE(route.itemList.empty()) << "the slot is free at once";
+    Seconds(WaypointRoute::kRemoveDelay + 10.0);
+    ASSERT_TRUE(car) << "still in sight: kept";
+    car->transform().SetPosition(route.sightCentre + Vector3(0.0f, 0.0f, 49.0f));
+    Seconds(1.0);
+    ASSERT_TRUE(car) << "the height does not count, and 49 m is in sight";
+    car->transform().SetPosition(route.sightCentre + Vector3(-40.0f, 0.0f, 40.0f));
+    Seconds(0.5);
+    EXPECT_FALSE(car) << "deleted soon after it left sight";
+}
+
 TEST_F(WaypointRouteTest, PassingCarsAreDeletedTwentySecondsAfterTheyAppearAndNeverQueue) {
     LoadEmptyRoad();
     WaypointRoute& route = Route(true, 2);

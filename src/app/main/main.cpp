@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.showVersion) {
-        std::printf("forecourt %s\n", forecourt::build::kVersion);
+        std::printf("forecourt %s (commit %s)\n", forecourt::build::kVersion, forecourt::build::SourceCommit());
         return 0;
     }
     return forecourt::RunGame(parsed.options, kRunEnd);

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -46,7 +47,19 @@ Engine::~Engine() {
     DestroyEverything();
     systemsByNumber_.clear();
     systems_.clear();
-    currentEngine = previous_;
+    if (currentEngine == this) {
+        currentEngine = previous_;
+        return;
+    }
+    // Ended before an engine started after it: that one stays current, and the one that would
+    // have come back after it must not be this engine, about to be freed.
+    for (Engine* later = currentEngine; later; later = later->previous_) {
+        if (later->previous_ != this) continue;
+        later->previous_ = previous_;
+        break;
+    }
+    Log::Error("An engine ended while a later one was current: engines end in the reverse order of their start");
+    assert(!"engines end in the reverse order of their start");
 }
 
 Engine& Engine::Current() {
@@ -359,6 +372,15 @@ int Engine::buildingSceneHandle() const {
 }
 
 GameObject& Engine::CreateObject(std::string name, Transform* parent) {
+    if (parent && parent->gameObject().destroying_) {
+        // Its destruction has listed the tree already: a child added now would outlive its parent.
+        Log::Error("Object '" + name + "' not made a child of '" + parent->gameObject().name +
+                   "': that object is being destroyed; it is destroyed at the end of the frame instead");
+        GameObject& refused = CreateObject(std::move(name), nullptr);
+        refused.activeSelf_ = refused.activeInHierarchy_ = false;
+        RequestDestroy(refused, 0.0f);
+        return refused;
+    }
     std::unique_ptr<GameObject> created(new GameObject(*this, std::move(name)));
     GameObject& object = *created;
     object.engineSlot_ = objects_.size();
@@ -541,8 +563,17 @@ void Engine::RunPendingDestroys() {
 void Engine::DestroyImmediate(GameObject& object) { DestroyTree(object); }
 
 void Engine::DestroyTree(GameObject& root) {
-    if (root.destroyed_) return;
+    if (root.destroyed_ || root.destroying_) return;
     root.destroyRequested_ = true;
+    // From here on the tree takes no new components, children or parents (each refused with an
+    // error): what this walk has not listed would outlive it or be freed under its new parent.
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        object->destroying_ = true;
+        for (Transform* child : object->transform_.children()) stack.push_back(&child->gameObject());
+    }
     // Deactivating first runs OnDisable (children before parents) and ends coroutines.
     if (root.activeInHierarchy_) {
         root.activeSelf_ = false;
@@ -550,22 +581,24 @@ void Engine::DestroyTree(GameObject& root) {
     }
     // Children first, as a parent's OnDestroy may still look at its children.
     std::vector<GameObject*> order;
-    std::vector<std::pair<GameObject*, bool>> stack{{&root, false}};
-    while (!stack.empty()) {
-        auto [object, expanded] = stack.back();
-        stack.pop_back();
+    std::vector<std::pair<GameObject*, bool>> expanding{{&root, false}};
+    while (!expanding.empty()) {
+        auto [object, expanded] = expanding.back();
+        expanding.pop_back();
         if (expanded) {
             order.push_back(object);
             continue;
         }
-        stack.push_back({object, true});
+        expanding.push_back({object, true});
         const auto& children = object->transform_.children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({&(*it)->gameObject(), false});
+        for (auto it = children.rbegin(); it != children.rend(); ++it) expanding.push_back({&(*it)->gameObject(), false});
     }
     for (GameObject* object : order) {
         object->destroyed_ = true;
-        for (const auto& component : object->components_) {
-            Component& c = *component;
+        // By index: a component refused during an OnDestroy still joins the list (born destroyed),
+        // which may move it.
+        for (size_t i = 0; i < object->components_.size(); ++i) {
+            Component& c = *object->components_[i];
             if (c.destroyed_) continue;
             c.StopAllCoroutines();
             c.CancelInvoke();
@@ -657,16 +690,22 @@ void Engine::MarkDontDestroyOnLoad(GameObject& object) {
     }
 }
 
+void Engine::DestroyRoots(const std::function<bool(const GameObject&)>& doomed) {
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(roots_.size());
+    for (GameObject* root : roots_)
+        if (!root->destroyed_ && doomed(*root)) roots.emplace_back(root);
+    for (const Ref<GameObject>& ref : roots) {
+        GameObject* root = ref.get();
+        // Gone with an earlier root, or adopted by another object (it goes with that one).
+        if (!root || root->destroyed_ || root->transform_.parent_ || !doomed(*root)) continue;
+        DestroyTree(*root);
+    }
+}
+
 void Engine::DestroyEverything() {
     // Repeat: an OnDestroy may create objects.
-    for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) {
-        const std::vector<GameObject*> roots = roots_;
-        // An OnDestroy may destroy or adopt a root further on the list: only those still roots
-        // are alive to destroy here.
-        for (GameObject* root : roots)
-            if (std::find(roots_.begin(), roots_.end(), root) != roots_.end() && !root->destroyed_)
-                DestroyTree(*root);
-    }
+    for (int pass = 0; pass < 8 && !roots_.empty(); ++pass) DestroyRoots([](const GameObject&) { return true; });
     pendingStart_.clear();
     pendingWake_.clear();
     waitUntil_.clear();

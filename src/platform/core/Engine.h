@@ -17,7 +17,9 @@
 // same seed, frame times and input, a run is deterministic; StateHash() summarises it.
 //
 // Exactly one engine is current at a time (the last one constructed); the static facades (Time,
-// Settings, Random, SceneManager, Application, GameObject::Create) reach it.
+// Settings, Random, SceneManager, Application, GameObject::Create) reach it. Engines end in the
+// reverse order of their start, and the one started before becomes current again; ending another
+// one first is a programming error (an assert, and a logged error without asserts).
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -212,6 +214,9 @@ private:
     void ResumeCoroutine(const std::shared_ptr<CoroutineRecord>& record);
     void RunInvoke(const std::shared_ptr<InvokeRecord>& record);
     void DestroyTree(GameObject& object);
+    // Destroys each root that `doomed` picks, once. An OnDestroy on the way may destroy, adopt or
+    // create other roots: the walk holds Refs, and takes only those that are still roots.
+    void DestroyRoots(const std::function<bool(const GameObject&)>& doomed);
     void DestroyComponentNow(Component& component);
     void EraseObject(GameObject& object);
     void DestroyEverything();

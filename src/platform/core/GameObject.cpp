@@ -1,7 +1,14 @@
 #include "platform/core/GameObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Snapshot.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 
@@ -10,6 +17,15 @@ GameObject& GameObject::Create(std::string objectName, Transform* parent) {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) { return Engine::Current().FindObject(nameOrPath); }
+
+namespace {
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                               &std::free);
+    return status == 0 && readable ? readable.get() : type.name();
+}
+}  // namespace
 
 GameObject::GameObject(Engine& engine, std::string objectName)
     : name(std::move(objectName)), engine_(&engine), transform_(*this) {}
@@ -21,6 +37,15 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     // Most objects carry one to three components: one list for them rather than growing it.
     if (components_.capacity() == 0) components_.reserve(kComponentsRoom);
+    if (destroying_) {
+        // The engine would never hear of its end and keep it listed after the object is freed. It
+        // is kept, born destroyed, so the caller's reference lives as long as the object.
+        Log::Error("Component " + ClassName(typeid(added)) + " not added to '" + name +
+                   "': the object is being destroyed");
+        added.destroyed_ = true;
+        components_.push_back(std::move(component));
+        return;
+    }
     components_.push_back(std::move(component));
     ForgetLookups();
     engine_->RegisterComponent(added);

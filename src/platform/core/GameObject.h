@@ -102,6 +102,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
+    bool destroying_ = false;  // its tree's destruction has started: it takes no new components or children
     bool destroyed_ = false;
     int sceneHandle_ = 0;
     size_t engineSlot_ = 0;  // index in the engine's object list, kept by the engine

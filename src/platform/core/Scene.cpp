@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
 
 namespace forecourt {
 
@@ -84,8 +85,9 @@ void SceneManagerState::Build(const std::string& name, LoadSceneMode mode) {
     const SceneBuilder* builder = SceneManager::FindBuilder(name);
     if (!builder) return;
     if (mode == LoadSceneMode::Single) {
-        for (GameObject* root : engine_.Roots())
-            if (root->sceneHandle() != dontDestroyHandle_) engine_.DestroyImmediate(*root);
+        engine_.DestroyRoots([this](const GameObject& root) { return root.sceneHandle() != dontDestroyHandle_; });
+        // The scenes a New game replaced are gone with their writers; the new ones may write.
+        engine_.settings().Unseal();
         loaded_.clear();
         active_ = Scene{};
     }

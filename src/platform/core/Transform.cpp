@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 
@@ -107,6 +108,13 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
     if (newParent == parent_) return;
     if (newParent && (newParent == this || newParent->IsChildOf(*this))) return;  // would make a loop
+    // A tree being destroyed has listed what it frees: a child moved in would be left under a
+    // freed parent, one moved out freed under a living one.
+    const GameObject* dying = owner_->destroying_ ? owner_ : newParent && newParent->owner_->destroying_ ? newParent->owner_ : nullptr;
+    if (dying) {
+        Log::Error("'" + owner_->name + "' keeps its parent: '" + dying->name + "' is being destroyed");
+        return;
+    }
     const Vector3 worldPosition = position();
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();

@@ -81,13 +81,17 @@ std::vector<fs::path> Resources::FilesIn(std::string_view folder, std::initializ
     if (!directory) {
         return files;
     }
+    // Stepped with an error code: a disk error partway through the listing ends it, with what
+    // was found so far, instead of an exception out of a scene build.
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(*directory, error)) {
+    fs::directory_iterator entry(*directory, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
         std::error_code typeError;
-        if (entry.is_regular_file(typeError) && HasExtension(entry.path(), extensions)) {
-            files.push_back(entry.path());
+        if (entry->is_regular_file(typeError) && HasExtension(entry->path(), extensions)) {
+            files.push_back(entry->path());
         }
     }
+    if (error) Log::Warning("Cannot list " + directory->string() + ": " + error.message());
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
     return files;

@@ -32,6 +32,15 @@ namespace {
 
 std::atomic<bool> simulateCrashBeforeRename{false};
 
+std::mutex writeFaultMutex;
+std::optional<FileWriteFault> writeFault;
+
+std::optional<int> InjectedWriteError(const fs::path& target) {
+    std::lock_guard lock(writeFaultMutex);
+    if (writeFault && writeFault->file == target) return writeFault->error;
+    return std::nullopt;
+}
+
 std::mutex failedWritesMutex;
 std::map<fs::path, std::string> failedWrites;
 
@@ -49,7 +58,7 @@ FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes
 std::string ErrnoText(int error) { return std::strerror(error); }
 
 FileWriteResult Failure(std::string_view what, const fs::path& file, int error) {
-    return {false, std::string(what) + " " + file.string() + ": " + ErrnoText(error)};
+    return {false, std::string(what) + " " + file.string() + ": " + ErrnoText(error), ErrnoText(error)};
 }
 
 FileWriteResult Success() { return {true, {}}; }
@@ -215,9 +224,10 @@ FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes
     std::error_code folderError;
     fs::create_directories(folder, folderError);
     if (folderError) {
-        return {false, "cannot create folder " + folder.string() + ": " + folderError.message()};
+        return {false, "cannot create folder " + folder.string() + ": " + folderError.message(), folderError.message()};
     }
     const fs::path temp = WithSuffix(path, TempSuffix());
+    if (const std::optional<int> injected = InjectedWriteError(path)) return Failure("cannot write", temp, *injected);
     if (FileWriteResult written = WriteSyncedFile(temp, bytes); !written) {
         return written;
     }
@@ -245,19 +255,29 @@ FileWriteResult WriteFileSafelyOnce(const fs::path& path, std::string_view bytes
 
 }  // namespace
 
-// The file's and its backup's temporary files lie in the same folder: one walk finds both.
-void RemoveStaleTemporaryFiles(const fs::path& path) {
+// The file's and its backup's temporary files lie in the same folder: one walk finds both. The
+// walk steps with an error code: a folder that fails mid-listing (EIO from the disk) ends the walk
+// with a warning instead of an exception out of a save.
+void RemoveStaleTemporaryFiles(const fs::path& path, bool anyPid) {
     const std::string prefixes[] = {path.filename().string() + ".tmp-", BackupPathFor(path).filename().string() + ".tmp-"};
+    const fs::path folder = FolderOf(path);
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
-        const std::string name = entry.path().filename().string();
+    fs::directory_iterator entry(folder, error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         for (const std::string& prefix : prefixes) {
-            if (name.starts_with(prefix) && IsLeftByDeadProcess(std::string_view(name).substr(prefix.size()))) {
+            if (!name.starts_with(prefix)) continue;
+            const std::string_view pid = std::string_view(name).substr(prefix.size());
+            const bool isPid = !pid.empty() && pid.find_first_not_of("0123456789") == std::string_view::npos;
+            if ((anyPid && isPid) || IsLeftByDeadProcess(pid)) {
                 std::error_code ignored;
-                fs::remove(entry.path(), ignored);
-                break;
+                fs::remove(entry->path(), ignored);
             }
+            break;
         }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("Cannot list " + folder.string() + " to remove left-over temporary files: " + error.message());
     }
 }
 
@@ -312,5 +332,10 @@ std::optional<fs::path> SetFileAside(const fs::path& path, std::string_view why)
 }
 
 void SimulateCrashBeforeRenameForTests(bool enabled) { simulateCrashBeforeRename = enabled; }
+
+void InjectFileWriteFaultForTests(std::optional<FileWriteFault> fault) {
+    std::lock_guard lock(writeFaultMutex);
+    writeFault = std::move(fault);
+}
 
 }  // namespace forecourt

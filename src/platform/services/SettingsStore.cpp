@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "platform/services/Log.h"
+#include "platform/services/WriteTogether.h"
 
 namespace forecourt {
 
@@ -212,6 +213,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string defaultVa
 
 template <class T>
 void SettingsStore::Set(std::string_view key, T&& value) {
+    if (sealed_) return;
     const auto found = values_.find(key);
     if (found == values_.end()) {
         values_.emplace(std::string(key), std::forward<T>(value));
@@ -231,6 +233,7 @@ void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (sealed_) return;
     const auto found = values_.find(key);
     if (found != values_.end()) {
         // Assigning in place keeps the string's buffer: the per-frame moment writes allocate nothing.
@@ -246,6 +249,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    if (sealed_) return;
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
@@ -416,8 +420,7 @@ void SettingsStore::TakePendingWrite(bool wait) {
     std::string text = std::move(pending_->text);
     pending_.reset();
     if (result) {
-        savedText_ = std::move(text);
-        lastLoggedSaveError_.clear();
+        Written(std::move(text));
     } else {
         // What memory holds was never written (unless a later change was, which Save checks).
         savedText_.reset();
@@ -427,6 +430,30 @@ void SettingsStore::TakePendingWrite(bool wait) {
 }
 
 void SettingsStore::FinishPendingWrite() { TakePendingWrite(true); }
+
+void SettingsStore::Written(std::string text) {
+    savedText_ = std::move(text);
+    lastLoggedSaveError_.clear();
+    if (removeAfterWrite_) {
+        RemoveJournal(*removeAfterWrite_);
+        removeAfterWrite_.reset();
+    }
+}
+
+std::string SettingsStore::TextToWrite() {
+    TakePendingWrite(true);
+    return Serialize(*this);
+}
+
+void SettingsStore::NoteWritten(const std::string& text) {
+    if (Serialize(*this) == text) {
+        dirty_ = false;
+        dirtySince_.reset();
+    }
+    Written(text);
+}
+
+void SettingsStore::RemoveAfterNextWrite(fs::path file) { removeAfterWrite_ = std::move(file); }
 
 // A write costs two fsyncs and turns the backup over; one that would put the same bytes on disk
 // again (a quit after a session that changed nothing, a value set and set back) is skipped.
@@ -449,8 +476,7 @@ FileWriteResult SettingsStore::Save() {
     if (result) {
         dirty_ = false;
         dirtySince_.reset();
-        savedText_ = std::move(text);
-        lastLoggedSaveError_.clear();
+        Written(std::move(text));
     } else {
         LogFailedSave(result.error);
     }

@@ -50,6 +50,14 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // While sealed, sets and DeleteKey change nothing: a game that is being replaced (New game)
+    // must not write its wallet or money boxes into the next game's store while its objects wind
+    // down. DeleteAll, Save and the reads work as ever. The engine unseals when the next scene
+    // load has ended the old scenes.
+    void Seal() { sealed_ = true; }
+    void Unseal() { sealed_ = false; }
+    bool sealed() const { return sealed_; }
+
     // Writes the file when its contents would change; clears dirty only on success. A failure is
     // logged and the data stays in memory.
     FileWriteResult Save();
@@ -62,6 +70,14 @@ public:
     void SaveIfDue(double realSeconds);
     // Waits for the write SaveIfDue started, if any, and takes in its outcome.
     void FinishPendingWrite();
+
+    // For a write that goes to the file by another road (WriteFilesTogether): the text to write,
+    // with any write under way finished first, and then the news that the file now holds it.
+    std::string TextToWrite();
+    void NoteWritten(const std::string& text);
+    // Removes `file` once the store's file has next been written (a journal that must outlive
+    // the failed write of this file, and not a moment longer).
+    void RemoveAfterNextWrite(std::filesystem::path file);
 
     std::size_t size() const { return values_.size(); }
 
@@ -100,6 +116,7 @@ private:
     std::filesystem::path file_;
     Map values_;
     bool dirty_ = false;
+    bool sealed_ = false;
     std::optional<double> lastSaveAttempt_;
     std::optional<double> dirtySince_;
     // What the file holds, as far as this store knows: set by a load of the main file and by
@@ -113,6 +130,8 @@ private:
     void TakePendingWrite(bool wait);
     std::string lastLoggedSaveError_;
     std::optional<UnreadableFile> loadFailure_;
+    std::optional<std::filesystem::path> removeAfterWrite_;
+    void Written(std::string text);
 };
 
 }  // namespace forecourt

@@ -2,12 +2,14 @@
 // destruction.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Template.h"
+#include "platform/services/Log.h"
 #include "support/EngineFixture.h"
 #include "support/HookRecorder.h"
 
@@ -425,5 +427,96 @@ TEST_F(LifecycleTest, TeardownDestroysEachRootOnceWhenAnOnDestroyTakesAnotherWit
                                                  "second.OnDestroy", "third.OnDisable", "third.OnDestroy"}));
 }
 
+// ---------------------------------------------------------------- lifetimes while objects end
+
+TEST_F(LifecycleTest, SingleSceneLoadDestroysEachRootOnceWhenAnOnDestroyTakesAnotherWithIt) {
+    // The load walks the roots of the scene it replaces; the second is freed by the first's end.
+    struct TakesOtherAlong : Recorder {
+        GameObject* other = nullptr;
+        void OnDestroy() override {
+            Recorder::OnDestroy();
+            DestroyImmediate(*other);
+        }
+    };
+    SceneManager::Register("lifecycle-next", [] { GameObject::Create("next"); });
+    GameObject& first = GameObject::Create("first");
+    auto& taker = first.AddComponent<TakesOtherAlong>();
+    taker.label = "first";
+    taker.other = &GameObject::Create("second");
+    AddRecorder(*taker.other, "second");
+    AddRecorder(GameObject::Create("third"), "third");
+    Step();
+    journal.clear();
+    engine().scenes().LoadNow("lifecycle-next", LoadSceneMode::Single);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.OnDisable", "first.OnDestroy", "second.OnDisable",
+                                                 "second.OnDestroy", "third.OnDisable", "third.OnDestroy"}));
+    ASSERT_EQ(engine().Roots().size(), 1u);
+    EXPECT_EQ(engine().Roots()[0]->name, "next");
+}
+
+// What an OnDestroy adds to the tree that is ending.
+class Late : public Component {};
+
+struct AddsAComponent : Component {
+    void OnDestroy() override { gameObject().AddComponent<Late>(); }
+};
+struct AddsAChild : Component {
+    void OnDestroy() override { GameObject::Create("late child", gameObject()).AddComponent<Late>(); }
+};
+struct TakesANewParent : Component {
+    GameObject* parent = nullptr;
+    void OnDestroy() override { GameObject::Create("adopted").transform().SetParent(&parent->transform()); }
+};
+
+TEST_F(LifecycleTest, ATreeBeingDestroyedRefusesNewComponentsChildrenAndParentsWithAnError) {
+    struct Case {
+        const char* name;
+        int siblings;  // components before the one whose OnDestroy adds: four fill the object's list
+        void (*arrange)(GameObject& dying);
+    };
+    const Case cases[] = {
+        {"component, list full", 3, [](GameObject& o) { o.AddComponent<AddsAComponent>(); }},
+        {"component, room left", 0, [](GameObject& o) { o.AddComponent<AddsAComponent>(); }},
+        {"child", 0, [](GameObject& o) { o.AddComponent<AddsAChild>(); }},
+        {"child of a child", 0, [](GameObject& o) { GameObject::Create("kid", o).AddComponent<AddsAChild>(); }},
+        {"parent", 0, [](GameObject& o) { o.AddComponent<TakesANewParent>().parent = &o; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log().Clear();
+        GameObject& dying = GameObject::Create("dying");
+        for (int i = 0; i < c.siblings; ++i) AddRecorder(dying, "sibling");
+        c.arrange(dying);
+        Step();
+        DestroyImmediate(dying);
+        Step();
+        EXPECT_EQ(engine().FindObjectOfType<Late>(true), nullptr) << "the engine still lists what was refused";
+        EXPECT_EQ(GameObject::Find("late child"), nullptr);
+        EXPECT_TRUE(log().Contains(LogLevel::Error, "is being destroyed")) << "the refusal is said";
+        if (GameObject* adopted = GameObject::Find("adopted")) {
+            EXPECT_EQ(&adopted->transform().root(), &adopted->transform()) << "it kept no freed parent";
+            DestroyImmediate(*adopted);
+        }
+    }
+}
+
 }  // namespace
+
+TEST(EngineLifetimeTest, EnginesEndingOutOfOrderLeaveALivingOneCurrent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Log::SetStderrEnabled(false);
+    Engine* const before = Engine::CurrentOrNull();
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    // With asserts the out-of-order end stops the program (in a copy of it, here); without them it
+    // is logged and `second` stays current.
+    EXPECT_DEBUG_DEATH(first.reset(), "reverse order");
+    EXPECT_EQ(Engine::CurrentOrNull(), second.get());
+    second.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), first ? first.get() : before) << "the engine that ended first came back";
+    first.reset();
+    EXPECT_EQ(Engine::CurrentOrNull(), before);
+    Log::SetStderrEnabled(true);
+}
+
 }  // namespace forecourt

@@ -1,0 +1,214 @@
+// What the map tells the player: a refusal says why in the notice, a dialog names what it buys,
+// the upgrade windows go with the information they belong to, and no dialog lets the map show
+// through it.
+#include <gtest/gtest.h>
+
+#include "MapFixture.h"
+#include "platform/services/Clock.h"
+#include "rewards/LockItem.h"
+#include "rewards/MapNotice.h"
+#include "rewards/TimeBasedItem.h"
+#include "rewards/WheelStateChip.h"
+#include "rewards/WheelTimeBasedItem.h"
+#include "platform/ui/UIWidget.h"
+
+namespace forecourt {
+namespace {
+
+class MapWordsTest : public testing::MapFixture {
+protected:
+    MapWordsTest() {
+        Clock::SetForTests([this] { return now; });
+    }
+    ~MapWordsTest() override { Clock::Reset(); }
+
+    std::string Notice() const { return MapNotice::Instance ? MapNotice::Instance->shownText() : "no notice"; }
+    template <class T>
+    T& Component(const std::string& path) {
+        GameObject* object = GameObject::Find("MapOverlay/MapUI/" + path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object->GetComponent<T>();
+    }
+
+    DateTime now = DateTime(2027, 1, 2, 12, 0, 0, DateTimeKind::Local);
+};
+
+TEST_F(MapWordsTest, WaitsReadAsHoursAndMinutesOrMinutesAndSeconds) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {14340.0, "3h 59m"}, {3600.0, "1h 0m"}, {3599.2, "1h 0m"},  // rounded up: never "0s" with time left
+        {725.0, "12m 5s"},   {40.0, "40s"},     {0.4, "1s"},      {0.0, "0s"}, {-5.0, "0s"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MapNotice::WaitText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(MapWordsTest, EveryRefusalSaysWhyInTheNotice) {
+    LoadMap(3820);
+    station(0).LevelUp();  // level 2: workplace 0 free, the others locked
+    station(0).workplaces[0].LevelUp();
+    station(0).workplaces[0].LevelUp();  // trained to the station's level
+    station(0).workplaces[0].workerName = "Sami";
+    const struct {
+        const char* what;
+        std::function<void()> tap;
+        std::string notice;
+    } cases[] = {
+        {"a purchase short of coins",
+         [&] {
+             Select(1);
+             Tap("MapScreen/MapView/City/Station 1/InformationWindow/LockStateInfo/BtnBuy");
+             Tap("MapDialogs/TransactionDialog/Panel/BtnYes");
+         },
+         "Not enough coins: 180 more needed"},
+        {"a locked workplace",
+         [&] {
+             Select(0);
+             icon(1).OpenUpgradeWorkplaceDialogWindow();
+         },
+         "Upgrade the station to open a workplace"},
+        {"a worker at the station's level",
+         [&] {
+             Select(0);
+             icon(0).OpenUpgradeWorkplaceDialogWindow();
+         },
+         "Upgrade the station to train Sami further"},
+        {"a free reward claimed a minute ago",
+         [&] {
+             auto& reward = Component<TimeBasedItem>("MapHud/TopBar/FreeRewardSlot/BtnFreeReward");
+             reward.available = false;
+             reward.oldDate = now - TimeSpan::FromSeconds(60.0);
+             reward.ShowUserDialog();
+         },
+         "Next free reward in 59m 0s"},
+        {"a spent free spin",
+         [&] {
+             auto& gate = Component<WheelTimeBasedItem>("MapHud/TopBar/WheelSlot/BtnWheel");
+             gate.DisableButton();
+             now = now + TimeSpan::FromSeconds(30.0);
+             gate.TryShowWheel();
+         },
+         "Next free spin in 3h 59m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (selection().indexOfCurrentGasStation >= 0) Select(selection().indexOfCurrentGasStation);  // deselect
+        transactions().CloseTransactionDialog();
+        log().Clear();
+        c.tap();
+        EXPECT_EQ(Notice(), c.notice);
+        EXPECT_TRUE(log().Contains(LogLevel::Info, "Refused: " + c.notice) ||
+                    log().Contains(LogLevel::Warning, "Purchase refused: " + c.notice));
+    }
+    EXPECT_EQ(wallet().currency, 3820);
+    StepSeconds(MapNotice::Instance->seconds + 0.1);
+    EXPECT_EQ(Notice(), "") << "the notice goes by itself";
+}
+
+TEST_F(MapWordsTest, TheWheelPanelShowsTheFreeSpinsTrueState) {
+    LoadMap(0);
+    auto& gate = Component<WheelTimeBasedItem>("MapHud/TopBar/WheelSlot/BtnWheel");
+    ASSERT_TRUE(gate.available);
+    Step();
+    Transform* panel = GameObject::Find("MapOverlay/MapUI/MapDialogs")->transform().Find("CasinoPanel");
+    ASSERT_NE(panel, nullptr);
+    GameObject* chip = &panel->Find("Panel")->Find("Chip")->gameObject();
+    auto* text = chip->transform().Find("Text")->gameObject().GetComponent<UILabel>();
+    chip->GetComponent<WheelStateChip>()->Update();
+    EXPECT_EQ(text->text, "Spin ready!");
+    gate.DisableButton();  // the spin ended
+    now = now + TimeSpan::FromSeconds(60.0);
+    chip->GetComponent<WheelStateChip>()->Update();
+    EXPECT_EQ(text->text, "Next free spin in 3h 59m") << "while a free reward is still ready, too";
+}
+
+TEST_F(MapWordsTest, TheVideoButtonShowsWhatTheVideoPays) {
+    LoadMap(0);
+    auto* amount = GameObject::Find("MapOverlay/MapUI/MapHud/TopBar/VideoRewardSlot/BtnVideoReward/Ready/Text")->GetComponent<UILabel>();
+    Step();
+    EXPECT_EQ(amount->text, "+2000");
+    ASSERT_FALSE(wallet().shopItems.empty());
+    wallet().shopItems.front()->Unlock();  // a skin bought: every video pays a quarter more
+    wallet().CheckForVideoRewardIncrease();
+    Step();
+    EXPECT_EQ(amount->text, "+" + std::to_string(wallet().videoRewardAmount));
+    EXPECT_EQ(amount->text, "+2500");
+}
+
+TEST_F(MapWordsTest, TheDialogNamesWhatIsBought) {
+    LoadMap(100000);
+    station(0).LevelUp();
+    station(0).LevelUp();  // level 3: workplaces 0 and 1 free
+    station(0).workplaces[1].LevelUp();
+    station(0).workplaces[1].workerName = "Sami";
+    const struct {
+        const char* what;
+        int station;
+        std::function<void()> open;
+        std::string title;
+    } cases[] = {
+        {"hiring", 0, [&] { OpenWorkerDialog(0); }, "Hire a worker for Workplace 1"},
+        {"training", 0, [&] { OpenWorkerDialog(1); }, "Train Sami to level 2"},
+        {"a station level", 0, [&] { transactions().OpenUpgradeGasStationDialogWindow(); }, "Upgrade Harbour Road to level 4"},
+        {"a station", 1, [&] { transactions().OpenBuyGasStationDialogWindow(); }, "Buy Old Mill?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (selection().indexOfCurrentGasStation != c.station) Select(c.station);
+        c.open();
+        ASSERT_TRUE(transactions().isDialogOpen());
+        const Ref<GameObject>& title =
+            transactions().buyTitle->activeSelf() ? transactions().buyTitle : transactions().upgradeTitle;
+        EXPECT_EQ(title->GetComponent<UILabel>()->text, c.title);
+        transactions().CloseTransactionDialog();
+    }
+}
+
+TEST_F(MapWordsTest, TheUpgradeWindowsCloseWithTheInformationAndTheSelection) {
+    const struct {
+        const char* what;
+        bool deselect;
+    } cases[] = {{"the information closed", false}, {"the station deselected", true}};
+    LoadMap(100000);
+    station(0).LevelUp();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (selection().indexOfCurrentGasStation != 0) Select(0);
+        panel().OpenGasStationInfo();
+        panel().OpenGasStationUpgradeWindow();
+        icon(0).OpenUpgradeWorkplaceDialogWindow();
+        ASSERT_TRUE(panel().gasStationUpgradeInfo->activeSelf());
+        ASSERT_TRUE(panel().workplaceUpgradeInfo->activeSelf());
+        if (c.deselect)
+            Select(0);
+        else
+            Tap("MapHud/InfoPanel/StationInfo/BtnClose");
+        EXPECT_FALSE(panel().gasStationUpgradeInfo->activeSelf());
+        EXPECT_FALSE(panel().workplaceUpgradeInfo->activeSelf());
+    }
+}
+
+// Alpha passes down the UI tree: a dialog under its dim layer would be drawn at the dim's alpha.
+TEST_F(MapWordsTest, EveryDialogIsDrawnOpaqueOverTheDimmedMap) {
+    LoadMap(100000);
+    Select(0);
+    GameObject* dialogs = GameObject::Find("MapOverlay/MapUI/MapDialogs");
+    ASSERT_NE(dialogs, nullptr);
+    int checked = 0;
+    for (Transform* dialog : dialogs->transform().children()) {
+        GameObject* panel = dialog->Find("Panel") ? &dialog->Find("Panel")->gameObject() : nullptr;
+        if (panel == nullptr) continue;
+        SCOPED_TRACE(dialog->gameObject().name);
+        for (const UIWidget* widget : panel->GetComponentsInChildren<UIWidget>(true)) {
+            if (widget->kind() == UIWidgetKind::Container || widget->color.a < 1.0f) continue;
+            EXPECT_FLOAT_EQ(widget->finalAlpha(), 1.0f) << widget->gameObject().name;
+        }
+        EXPECT_FLOAT_EQ(panel->GetComponent<UIWidget>()->color.a, 1.0f) << "the panel itself is opaque";
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+}  // namespace
+}  // namespace forecourt
