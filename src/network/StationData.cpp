@@ -5,6 +5,10 @@ namespace {
 
 // Far above any sensible design; it only keeps a typo from building a million workplaces.
 constexpr int kHighestMaxLevel = 100;
+// Far outside any city; it only keeps a slip of the keyboard from sending a marker out of reach.
+constexpr float kFarthestMarker = 100000.0f;
+// A money box that sells for nothing or holds nothing never fills: a price or cap must be above 0.
+constexpr float kSmallestAmount = 0.01f;
 
 // At level L the level-ups so far have opened workplaces 0 to L-2, and every worker may reach L.
 void OpenWorkplacesUpToLevel(GasStation& station, int workplaceCount) {
@@ -18,18 +22,23 @@ void OpenWorkplacesUpToLevel(GasStation& station, int workplaceCount) {
 
 }  // namespace
 
-std::optional<GasStationList> StationData::Load(const std::filesystem::path& file, std::string& errors) {
+std::optional<GasStationList> StationData::Load(const std::filesystem::path& file, std::string& errors,
+                                               std::vector<StationSite>* sites) {
     DataFile data = DataFile::Load(file);
-    return Read(data, errors);
+    return Read(data, errors, sites);
 }
 
-std::optional<GasStationList> StationData::Read(DataFile& data, std::string& errors) {
+std::optional<GasStationList> StationData::Read(DataFile& data, std::string& errors, std::vector<StationSite>* sites) {
     const DataNode root = data.Root("stations");
     const std::vector<DataNode> nodes = root.Children("station");
     if (root.exists() && nodes.empty()) root.Fail("", "no <station> element");
 
     GasStationList stations;
-    for (std::size_t i = 0; i < nodes.size(); ++i) stations.push_back(ReadStation(nodes[i], static_cast<int>(i)));
+    std::vector<StationSite> read;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        stations.push_back(ReadStation(nodes[i], static_cast<int>(i)));
+        read.push_back(ReadSite(nodes[i]));
+    }
 
     for (std::size_t i = 1; i < stations.size(); ++i) {
         if (stations[i].workplaces.size() != stations[0].workplaces.size()) {
@@ -41,7 +50,16 @@ std::optional<GasStationList> StationData::Read(DataFile& data, std::string& err
         errors = data.ErrorText();
         return std::nullopt;
     }
+    if (sites) *sites = std::move(read);
     return stations;
+}
+
+StationSite StationData::ReadSite(const DataNode& node) {
+    StationSite site;
+    site.marker = Vector2(node.Float("@x", -kFarthestMarker, kFarthestMarker), node.Float("@y", -kFarthestMarker, kFarthestMarker));
+    site.avgFuelPrice = node.Float("@avgFuelPrice", kSmallestAmount);
+    site.maxMoney = node.Float("@maxMoney", kSmallestAmount);
+    return site;
 }
 
 GasStation StationData::ReadStation(const DataNode& node, int position) {

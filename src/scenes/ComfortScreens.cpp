@@ -30,7 +30,7 @@ namespace {
 const Color kStepButton{0.28f, 0.32f, 0.40f};
 constexpr int kMenuButtonWidth = 340;
 constexpr int kMenuButtonHeight = 64;
-constexpr float kRowHeight = 46.0f;
+constexpr float kRowHeight = 42.0f;
 
 GameObject& Screen(const char* name, int depth) {
     GameObject& screen = GameObject::Create(name);

@@ -33,13 +33,16 @@ constexpr const char* kStaffFile = "network/staff.xml";
 void BuildMapScene() {
     const std::filesystem::path data(Application::dataPath());
     std::string problems;
-    std::optional<GasStationList> stations = StationData::Load(data / kStationsFile, problems);
+    std::vector<StationSite> sites;
+    std::optional<GasStationList> stations = StationData::Load(data / kStationsFile, problems, &sites);
     std::optional<StaffData> staff;
+    std::optional<WalletData> wallet;
     if (stations) staff = StaffData::Load(data / kStaffFile, problems);
-    if (stations && staff) {
+    if (staff) wallet = WalletData::Load(data / WalletData::kFileName, problems);
+    if (stations && staff && wallet) {
         problems = staff->CoverageProblem(*stations);
         if (problems.empty()) {
-            MapSceneBuilder(std::move(*stations), std::move(*staff)).Build();
+            MapSceneBuilder(std::move(*stations), std::move(sites), std::move(*staff), *wallet).Build();
             return;
         }
     }
@@ -50,8 +53,9 @@ void BuildMapScene() {
 
 void RegisterMapScene() { SceneManager::Register("game", BuildMapScene); }
 
-MapSceneBuilder::MapSceneBuilder(GasStationList stations, StaffData staff)
-    : stations_(std::move(stations)), staff_(std::move(staff)) {}
+MapSceneBuilder::MapSceneBuilder(GasStationList stations, std::vector<StationSite> sites, StaffData staff,
+                                 WalletData wallet)
+    : stations_(std::move(stations)), sites_(std::move(sites)), staff_(std::move(staff)), walletData_(wallet) {}
 
 void MapSceneBuilder::Build() {
     // A shift that ended stopped game time; the money boxes fill on it.
@@ -73,6 +77,7 @@ void MapSceneBuilder::Build() {
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
     flow_scene::BuildSoundPlayer();
+    flow_scene::BuildAmbience("ambience_map", map_layout::kMapAmbienceVolume, "Map");
 }
 
 void MapSceneBuilder::BuildManagers() {

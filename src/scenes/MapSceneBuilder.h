@@ -13,6 +13,8 @@
 
 #include "network/GasStation.h"
 #include "network/StaffData.h"
+#include "network/StationData.h"
+#include "rewards/WalletData.h"
 #include "platform/core/Template.h"
 #include "scenes/MapScenePictures.h"
 
@@ -32,7 +34,7 @@ class UIWidget;
 
 class MapSceneBuilder {
 public:
-    MapSceneBuilder(GasStationList stations, StaffData staff);
+    MapSceneBuilder(GasStationList stations, std::vector<StationSite> sites, StaffData staff, WalletData wallet);
 
     void Build();
     static void BuildDataError(const std::string& problem);
@@ -83,7 +85,9 @@ private:
     void BuildTransport(Transform& city);
 
     GasStationList stations_;
+    std::vector<StationSite> sites_;  // one for each station, in its order
     StaffData staff_;
+    WalletData walletData_;
     MapPictures pictures_;
     GameObject* overlay_ = nullptr;
     GameObject* mapUI_ = nullptr;

@@ -94,7 +94,7 @@ void MapSceneBuilder::BuildTopBar() {
                                  shift_layout::kMoney, UITextAlignment::Right));
     wallet_ = &wallet.gameObject().AddComponent<RewardedVideoController>();
     wallet_->useCustomCurrency = true;
-    wallet_->currency = kWalletStartBalance;
+    wallet_->currency = walletData_.startBalance;
     wallet_->currencyLabel = amount;
     wallet_->successSound = Sound("coin");
     wallet_->denySound = Sound("deny");
@@ -268,7 +268,8 @@ void MapSceneBuilder::BuildAwayPanel() {
     report.panel = dialog;
     report.background = panel;
     report.selection = selection_;
-    for (std::size_t i = 0; i < kMarkers.size(); ++i) {
+    // A row for each station.
+    for (std::size_t i = 0; i < sites_.size(); ++i) {
         GameObject& row = Empty("Row" + std::to_string(i), &p, Vector3(0.0f));
         UIWidget& place = row.AddComponent<UIWidget>();
         place.SetSize(kWidth - 20, 30);

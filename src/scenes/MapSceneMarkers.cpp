@@ -40,7 +40,8 @@ void Pulse(GameObject& object) {
 }  // namespace
 
 void MapSceneBuilder::BuildMarkers() {
-    for (int i = 0; i < static_cast<int>(kMarkers.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
+    // One marker for each station, where the station data puts it: the two lists cannot differ.
+    for (int i = 0; i < static_cast<int>(sites_.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
 }
 
 Template MapSceneBuilder::MarkerWorkplaceTemplate() const {
@@ -55,7 +56,7 @@ Template MapSceneBuilder::MarkerWorkplaceTemplate() const {
 
 MapGasStation& MapSceneBuilder::BuildMarker(int index, Transform& city) {
     UISprite& pin = Picture("Station " + std::to_string(index), city, pictures_.pinForSale, kPinSize,
-                            kMarkers[static_cast<std::size_t>(index)]);
+                            sites_[static_cast<std::size_t>(index)].marker);
     GameObject& object = pin.gameObject();
     auto& marker = object.AddComponent<MapGasStation>();
     object.AddComponent<UIButton>().onClick.Add(&marker, &MapGasStation::SelectThisGasStation);
@@ -120,8 +121,8 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
 
 void MapSceneBuilder::BuildMoneyBox(MapGasStation& marker, int index) {
     auto& box = marker.gameObject().AddComponent<MapMoneyBox>();
-    box.avgFuelPrice = AvgFuelPrice(index);
-    box.maxMoney = MaxMoney(index);
+    box.avgFuelPrice = sites_[static_cast<std::size_t>(index)].avgFuelPrice;
+    box.maxMoney = sites_[static_cast<std::size_t>(index)].maxMoney;
 
     UISprite& bubble = Panel("MoneyBox", marker.transform(), 130, 46, Vector2(0.0f, 64.0f), Color{1.0f, 1.0f, 1.0f, 0.95f});
     bubble.gameObject().AddComponent<UIButton>().onClick.Add(&box, &MapMoneyBox::CollectMoney);

@@ -1,12 +1,17 @@
 #include "scenes/RewardsScene.h"
 
+#include <filesystem>
+
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Application.h"
+#include "platform/services/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
+#include "rewards/WalletData.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
@@ -59,7 +64,11 @@ void BuildRewardsScene() {
     amount.depth = 2;
     auto& wallet = walletBox.gameObject().AddComponent<RewardedVideoController>();
     wallet.useCustomCurrency = true;
-    wallet.currency = shift_layout::kWalletStartBalance;
+    std::string problems;
+    if (const auto walletData = WalletData::Load(std::filesystem::path(Application::dataPath()) / WalletData::kFileName, problems))
+        wallet.currency = walletData->startBalance;
+    else
+        Log::Error("The wallet starts empty: " + problems);
     wallet.currencyLabel = amount;
     wallet.successSound = ShiftSceneLook::LoadSound("coin", "Rewards");
     wallet.denySound = ShiftSceneLook::LoadSound("deny", "Rewards");

@@ -18,21 +18,24 @@ namespace forecourt {
 namespace {
 
 void BuildShiftScene() {
-    const std::filesystem::path file = std::filesystem::path(Application::dataPath()) / GasTypesData::kFileName;
+    const std::filesystem::path data(Application::dataPath());
     std::string problems;
-    std::optional<GasTypesData> grades = GasTypesData::Load(file, problems);
-    if (!grades) {
+    std::optional<GasTypesData> grades = GasTypesData::Load(data / GasTypesData::kFileName, problems);
+    std::optional<WalletData> wallet;
+    if (grades) wallet = WalletData::Load(data / WalletData::kFileName, problems);
+    if (!grades || !wallet) {
         ShiftSceneBuilder::BuildDataError(problems);
         return;
     }
-    ShiftSceneBuilder(std::move(*grades)).Build();
+    ShiftSceneBuilder(std::move(*grades), *wallet).Build();
 }
 
 }  // namespace
 
 void RegisterShiftScene() { SceneManager::Register("GAME3D", BuildShiftScene); }
 
-ShiftSceneBuilder::ShiftSceneBuilder(GasTypesData grades) : grades_(std::move(grades)) {}
+ShiftSceneBuilder::ShiftSceneBuilder(GasTypesData grades, WalletData wallet)
+    : grades_(std::move(grades)), wallet_(wallet) {}
 
 void ShiftSceneBuilder::Build() {
     look_ = ShiftSceneLook::Create();
@@ -79,7 +82,7 @@ void ShiftSceneBuilder::BuildWallet(Transform& hud) {
     controller.useCustomCurrency = true;
     // The forecourt sells nothing that is locked; its wallet sets up no lock items.
     controller.noLockItems = true;
-    controller.currency = kWalletStartBalance;
+    controller.currency = wallet_.startBalance;
     controller.successSound = look_.coin;
     controller.denySound = look_.deny;
 

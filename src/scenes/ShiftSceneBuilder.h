@@ -15,6 +15,7 @@
 
 #include "scenes/ShiftSceneLayout.h"
 #include "scenes/ShiftSceneLook.h"
+#include "rewards/WalletData.h"
 #include "shift/GasTypesData.h"
 
 namespace forecourt {
@@ -30,7 +31,7 @@ class UIRoot;
 
 class ShiftSceneBuilder {
 public:
-    explicit ShiftSceneBuilder(GasTypesData grades);
+    ShiftSceneBuilder(GasTypesData grades, WalletData wallet);
 
     void Build();
 
@@ -99,6 +100,7 @@ private:
     void BuildKassaPanel(Transform& hud);
 
     GasTypesData grades_;
+    WalletData wallet_;
     ShiftSceneLook look_;
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;

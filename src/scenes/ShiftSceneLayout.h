@@ -20,7 +20,6 @@ inline constexpr float kStartLeftTime = 300.0f;  // a five-minute shift
 inline constexpr float kTimeUpdateHosesInfo = 0.5f;
 inline constexpr float kSpeedFueling = 20.0f;  // 20 to 50 litres fill in 1 to 2.5 s
 // A new player can hire a first worker straight after the first shift.
-inline constexpr int kWalletStartBalance = 500;
 
 // ---- pumps, in workplace order
 struct PumpPlace {
@@ -125,6 +124,8 @@ inline constexpr int kContextButtonHeight = 64;
 inline constexpr Vector3 kPlayerStart{-10.6f, 0.0f, 10.6f};
 inline constexpr float kPlayerStartYaw = 160.0f;  // looking over the forecourt toward the road
 inline constexpr float kPlayerRadius = 0.3f;
+// The player's own steps: heard, but under what their hands do.
+inline constexpr float kPlayerStepVolume = 0.5f;
 inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
 inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.65f;

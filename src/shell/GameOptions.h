@@ -27,7 +27,8 @@ struct NumberOption {
 };
 
 enum class OptionId {
-    MusicVolume,
+    MasterVolume,
+    AmbienceVolume,
     EffectsVolume,
     MouseSensitivity,
     InvertLook,
@@ -51,8 +52,11 @@ struct KeyBindingOption {
 
 namespace game_options {
 
-inline constexpr std::array<NumberOption, 10> kNumbers{{
-    {"Options.MusicVolume", "Music volume", 0, 100, 80, 10, "%"},
+inline constexpr std::array<NumberOption, 11> kNumbers{{
+    {"Options.MasterVolume", "Master volume", 0, 100, 100, 10, "%"},
+    // The game has no music: the street, the road and the wind took the music volume's place
+    // and keep its stored value.
+    {"Options.MusicVolume", "Ambience volume", 0, 100, 80, 10, "%"},
     {"Options.EffectsVolume", "Effects volume", 0, 100, 100, 10, "%"},
     {"Options.MouseSensitivity", "Mouse sensitivity", 25, 300, 100, 25, "%"},
     {"Options.InvertLook", "Invert look", 0, 1, 0, 1, ""},

@@ -549,6 +549,22 @@ case "$scenario" in
       mv late.png "late-$scene.png"
     done
     ;;
+  shift_sound)
+    # The autopilot's shift in the city as the player hears it, recorded through SDL's disk audio
+    # driver from the moment the sound device opens (just after the first frame): the place is
+    # never silent for a second, the loudest moment (the player's own work at the pump) peaks
+    # between -12 and -3 dBFS, and nothing clips. At ten game seconds a twentieth of a second of
+    # frame time the shift's sounds come thick and fast, which is what the limiter is for.
+    start_xvfb
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/shift.raw"
+    timeout 120 "$bin" --data-dir "$work/data" --scene Location_City --fixed-dt 0.05 --seed 1 --size 480x270 \
+      --autoplay --frames 1200 >"$work/out" 2>&1
+    expect_exit "autoplayed shift with sound" 0 $?
+    served=$(sed -n 's/^cars served: //p' "$work/out")
+    [[ "${served:-0}" -ge 1 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
+    if "$check" "$work/shift.raw" 44100 2 1.0 -12 -3; then pass "sound levels"; else fail "sound levels"; fi
+    if command -v sox >/dev/null; then sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/shift.raw" -n stats 2>&1 | head -8; fi
+    ;;
   multisampling_option)
     # On the software renderer: off until the player picks 2x, which the next start takes; a
     # value the row does not offer falls back to the renderer's choice.

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Version.h"
 #include "brand_save/SaveSlotValidator.h"
 #include "network/StaffData.h"
 #include "network/StationData.h"
+#include "rewards/WalletData.h"
 
 namespace forecourt {
 namespace {
@@ -20,9 +22,15 @@ std::optional<GasStationList> StationsFrom(const std::string& body, std::string&
 
 TEST(DesignerData, TheShippedNetworkIsSoundAndAffordableAtFirst) {
     std::string errors;
-    const std::optional<GasStationList> stations = StationData::Load(kDataDir + "stations.xml", errors);
+    std::vector<StationSite> sites;
+    const std::optional<GasStationList> stations = StationData::Load(kDataDir + "stations.xml", errors, &sites);
     ASSERT_TRUE(stations) << errors;
     ASSERT_EQ(stations->size(), 8u);
+    ASSERT_EQ(sites.size(), 8u) << "a marker for every station";
+    for (std::size_t i = 1; i < sites.size(); ++i) {
+        EXPECT_GT(sites[i].avgFuelPrice, sites[i - 1].avgFuelPrice) << "dearer stations sell at better prices";
+        EXPECT_GT(sites[i].maxMoney, sites[i - 1].maxMoney) << "and hold more";
+    }
 
     SaveSlot slot;
     *slot.gasStation = *stations;
@@ -47,7 +55,7 @@ TEST(DesignerData, TheShippedNetworkIsSoundAndAffordableAtFirst) {
 
 TEST(DesignerData, StationsAtAHigherLevelStartWithTheirWorkplacesOpen) {
     std::string errors;
-    const auto stations = StationsFrom(R"(<station index="0" name="A" price="0" level="3" maxLevel="5" workplaces="4"/>)", errors);
+    const auto stations = StationsFrom(R"(<station index="0" name="A" price="0" level="3" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)", errors);
     ASSERT_TRUE(stations) << errors;
     const GasStation& station = stations->front();
     EXPECT_EQ(station.workplaces[0].slotType, TypeOfWorkPlace::Free);
@@ -62,26 +70,43 @@ TEST(DesignerData, SlipsInTheStationFileAreNamed) {
         std::string body;
         std::string error;
     };
-    const std::string ok0 = R"(<station index="0" name="A" price="0" level="1" maxLevel="5" workplaces="4"/>)";
+    const std::string ok0 = R"(<station index="0" name="A" price="0" level="1" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)";
     const Case cases[] = {
-        {ok0 + R"(<station index="2" name="B" price="9" level="1" maxLevel="5" workplaces="4"/>)",
+        {ok0 + R"(<station index="2" name="B" price="9" level="1" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)",
          "stations.xml: stations/station[1]/@index: must equal the station's position 1"},
-        {R"(<station index="0" name="A" price="0" level="6" maxLevel="5" workplaces="4"/>)",
+        {R"(<station index="0" name="A" price="0" level="6" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)",
          "stations.xml: stations/station[0]/@level: \"6\" is out of range 1..5"},
-        {R"(<station index="0" name="A" price="0" level="1" maxLevel="5" workplaces="2"/>)",
+        {R"(<station index="0" name="A" price="0" level="1" maxLevel="5" workplaces="2" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)",
          "stations.xml: stations/station[0]/@workplaces: \"2\" is out of range 4..5"},
-        {ok0 + R"(<station index="1" name="B" price="9" level="1" maxLevel="5" workplaces="5"/>)",
+        {ok0 + R"(<station index="1" name="B" price="9" level="1" maxLevel="5" workplaces="5" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)",
          "stations.xml: stations/station[1]/@workplaces: every station needs the same number of workplaces as the "
          "first (4)"},
-        {R"(<station index="0" price="-1" level="1" maxLevel="5" workplaces="4"/>)",
+        {R"(<station index="0" price="-1" level="1" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="1000"/>)",
          "stations.xml: stations/station[0]/@name: missing\nstations.xml: stations/station[0]/@price: \"-1\" is out "
          "of range 0..2147483647"},
         {"", "stations.xml: stations: no <station> element"},
+        {R"(<station index="0" name="A" price="0" level="1" maxLevel="5" workplaces="4" x="1" avgFuelPrice="0" maxMoney="1e9"/>)",
+         "stations.xml: stations/station[0]/@y: missing\n"
+         "stations.xml: stations/station[0]/@avgFuelPrice: \"0\" is out of range 0.01..3.40282e+38"},
     };
     for (const Case& c : cases) {
         std::string errors;
         EXPECT_FALSE(StationsFrom(c.body, errors)) << c.body;
         EXPECT_EQ(errors, c.error) << c.body;
+    }
+}
+
+TEST(DesignerData, TheWalletFileIsReadWholeOrNamesItsSlip) {
+    std::string errors;
+    const std::optional<WalletData> shipped = WalletData::Load(std::string(build::kSourceDataDir) + "/" + WalletData::kFileName, errors);
+    ASSERT_TRUE(shipped) << errors;
+    EXPECT_GE(shipped->startBalance, 300) << "a new player can hire the first worker after one shift";
+    for (const auto& [text, error] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"(<wallet startBalance="-5"/>)", "wallet.xml: wallet/@startBalance: \"-5\" is out of range 0..2147483647"},
+             {R"(<purse startBalance="5"/>)", "wallet.xml: purse: root element should be \"wallet\""}}) {
+        DataFile data = DataFile::FromText(text, "wallet.xml");
+        EXPECT_FALSE(WalletData::Read(data, errors)) << text;
+        EXPECT_EQ(errors, error) << text;
     }
 }
 

@@ -5,11 +5,14 @@
 #include <fstream>
 
 #include "MapFixture.h"
+#include "network/StationData.h"
 #include "platform/core/Settings.h"
+#include "rewards/WalletData.h"
 #include "platform/services/UrlOpener.h"
 #include "rewards/BestScore.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
+#include "scenes/MapSceneBuilder.h"
 #include "scenes/MapShiftStart.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
@@ -35,6 +38,37 @@ TEST_F(MapSceneTest, EightMarkersShowTheirStations) {
         EXPECT_FALSE(marker(i).informationWindow->activeSelf());
     }
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "Can't find saved xml! Created new Save"));
+}
+
+TEST_F(MapSceneTest, AStationFileOfThreeStationsGivesThreeMarkersWhereItPutsThem) {
+    // Once, the markers stood in the code: a file with fewer stations than that list crashed the map.
+    DataFile data = DataFile::FromText(R"(<stations>
+        <station index="0" name="A" isLocked="false" price="0" level="1" maxLevel="5" workplaces="4"
+                 x="-100" y="50" avgFuelPrice="2" maxMoney="900"/>
+        <station index="1" name="B" price="10" level="1" maxLevel="5" workplaces="4" x="0" y="0" avgFuelPrice="2" maxMoney="900"/>
+        <station index="2" name="C" price="20" level="1" maxLevel="5" workplaces="4"
+                 x="300" y="-200" avgFuelPrice="3.5" maxMoney="1200"/></stations>)",
+                                       "stations.xml");
+    std::string errors;
+    std::vector<StationSite> sites;
+    const std::optional<GasStationList> stations = StationData::Read(data, errors, &sites);
+    ASSERT_TRUE(stations) << errors;
+    const std::optional<StaffData> staff = StaffData::Load(std::filesystem::path(Application::dataPath()) / "network/staff.xml", errors);
+    ASSERT_TRUE(staff) << errors;
+    SceneManager::Register("game-of-three", [stations = *stations, sites, staff = *staff] {
+        MapSceneBuilder(stations, sites, staff, WalletData{500}).Build();
+    });
+    engine().scenes().LoadNow("game-of-three", LoadSceneMode::Single);
+    Step();
+    ASSERT_EQ(network().gasStations->size(), 3u);
+    ASSERT_EQ(selection().gasStationsOnMap.size(), 3u);
+    EXPECT_EQ(marker(2).nameLabel->text, "C");
+    EXPECT_EQ(marker(2).transform().localPosition().x, 300.0f);
+    EXPECT_EQ(marker(2).transform().localPosition().y, -200.0f);
+    const MapMoneyBox* box = marker(2).GetComponent<MapMoneyBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->avgFuelPrice, 3.5f);
+    EXPECT_EQ(box->maxMoney, 1200.0f);
 }
 
 TEST_F(MapSceneTest, SelectionAndDeselectionMoveTheNetworksCurrentStation) {

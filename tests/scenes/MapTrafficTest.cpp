@@ -52,6 +52,13 @@ TEST_F(MapTrafficTest, VehiclesKeepToTheRoadsAndClearOfTheMarkers) {
         EXPECT_GE(vehicle->routePointsCount, 2) << vehicle->objectName();
         EXPECT_FALSE(vehicle->vehicleSpriteUI->spriteName.empty()) << vehicle->objectName();
     }
+    // Where the station data put the markers.
+    std::vector<Vector2> markers;
+    for (int i = 0; i < static_cast<int>(selection().gasStationsOnMap.size()); ++i) {
+        const Vector3 at = marker(i).transform().localPosition();
+        markers.emplace_back(at.x, at.y);
+    }
+    ASSERT_EQ(markers.size(), 8u);
     int samples = 0;
     for (int frame = 0; frame < 300; ++frame) {
         Step(1, 0.2);
@@ -64,9 +71,9 @@ TEST_F(MapTrafficTest, VehiclesKeepToTheRoadsAndClearOfTheMarkers) {
                 ASSERT_TRUE(OnOne(northSouth, at.x, true)) << where << " is in the river";
             }
             ASSERT_FALSE(at.x > kPark.xMin && at.x < kPark.xMax && at.y > kPark.yMin && at.y < kPark.yMax) << where << " is in the park";
-            for (const Vector2& marker : kMarkers)
-                ASSERT_GT(std::max(std::fabs(at.x - marker.x), std::fabs(at.y - marker.y)), kPinSize / 2.0f + 10.0f)
-                    << where << " drives over the marker at (" << marker.x << ", " << marker.y << ")";
+            for (const Vector2& pin : markers)
+                ASSERT_GT(std::max(std::fabs(at.x - pin.x), std::fabs(at.y - pin.y)), kPinSize / 2.0f + 10.0f)
+                    << where << " drives over the marker at (" << pin.x << ", " << pin.y << ")";
         }
     }
     EXPECT_GT(samples, 2000);

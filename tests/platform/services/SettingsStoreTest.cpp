@@ -10,6 +10,7 @@
 #include "ServicesTestHelpers.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
+#include "support/CaseNames.h"
 #include "support/FileFaults.h"
 
 namespace forecourt {
@@ -256,8 +257,14 @@ TEST_F(SettingsStoreTest, CrashBeforeRenameKeepsTheLastSavedSettings) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
+struct DamageCase {
+    const char* name;
+    std::string text;  // the damaged main file
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
 // Writes a good backup and then a main file with the given damage.
-class DamagedSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<std::string> {
+class DamagedSettingsTest : public SettingsStoreTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
     void PrepareGoodBackupAndDamagedMain(const std::string& damage) {
         SettingsStore store(file);
@@ -277,7 +284,7 @@ std::string GoodFileText() {
 }
 
 TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
-    PrepareGoodBackupAndDamagedMain(GetParam());
+    PrepareGoodBackupAndDamagedMain(GetParam().text);
     SettingsStore store = Reloaded();
     EXPECT_EQ(store.GetInt("shopcurrency"), 750);
     EXPECT_EQ(store.GetString("LocationNum_text"), "two\nlines");
@@ -285,7 +292,7 @@ TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
 
     const auto aside = FilesStartingWith("settings.unreadable-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadOrEmpty(folder / aside[0]), GetParam());
+    EXPECT_EQ(ReadOrEmpty(folder / aside[0]), GetParam().text);
 
     // The store is written back soon, so the main file becomes whole again.
     EXPECT_TRUE(store.dirty());
@@ -297,17 +304,21 @@ TEST_P(DamagedSettingsTest, DamagedFileIsSetAsideAndTheBackupUsed) {
 
 std::string Truncated(size_t cut) { return GoodFileText().substr(0, GoodFileText().size() - cut); }
 
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedSettingsTest,
-                         ::testing::Values(Truncated(1), Truncated(6), Truncated(8), GoodFileText().substr(0, 30), std::string(),
-                                           "forecourt-settings 1\ni shopcurrency=lots\nend 1\n",
-                                           "forecourt-settings 1\nq shopcurrency=1\nend 1\n",
-                                           "forecourt-settings 1\ni shopcurrency=99999999999\nend 1\n",
-                                           "forecourt-settings 1\ni a=1\ni a=2\nend 2\n",
-                                           "forecourt-settings 1\ns bad=\\q\nend 1\n",
-                                           "forecourt-settings 1\ni a=1\nend 1\ni b=2\n",
-                                           "forecourt-settings 2\nend 0\n",
-                                           "<?xml version=\"1.0\"?>\n<SaveSlot/>\n",
-                                           std::string("\x89PNG\r\n\x1a\n\0\0", 10)));
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedSettingsTest,
+    ::testing::Values(DamageCase{"end line without its newline", Truncated(1)}, DamageCase{"no end line", Truncated(6)},
+                      DamageCase{"last value cut short", Truncated(8)},
+                      DamageCase{"cut after 30 bytes", GoodFileText().substr(0, 30)}, DamageCase{"empty file", ""},
+                      DamageCase{"a number that is none", "forecourt-settings 1\ni shopcurrency=lots\nend 1\n"},
+                      DamageCase{"unknown type letter", "forecourt-settings 1\nq shopcurrency=1\nend 1\n"},
+                      DamageCase{"number out of range", "forecourt-settings 1\ni shopcurrency=99999999999\nend 1\n"},
+                      DamageCase{"a key twice", "forecourt-settings 1\ni a=1\ni a=2\nend 2\n"},
+                      DamageCase{"unknown escape", "forecourt-settings 1\ns bad=\\q\nend 1\n"},
+                      DamageCase{"text after the end line", "forecourt-settings 1\ni a=1\nend 1\ni b=2\n"},
+                      DamageCase{"a newer format", "forecourt-settings 2\nend 0\n"},
+                      DamageCase{"a saved game instead", "<?xml version=\"1.0\"?>\n<SaveSlot/>\n"},
+                      DamageCase{"a picture instead", std::string("\x89PNG\r\n\x1a\n\0\0", 10)}),
+    testing::ByCaseName());
 
 TEST_F(SettingsStoreTest, BothFilesUnreadableGiveEmptyStoreAndKeepBoth) {
     WritePlainFile(file, "garbage");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sstream>
 
 #include "platform/ui/AnimationCurve.h"
+#include "support/CaseNames.h"
 
 namespace forecourt {
 namespace {
@@ -17,6 +19,7 @@ struct CurveCase {
     float time;
     float expected;
 };
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name << " at " << c.time; }
 
 class AnimationCurveValues : public ::testing::TestWithParam<CurveCase> {};
 
@@ -46,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"one key", AnimationCurve{{0.3f, 4, 1, 1}}, 0.9f, 4.0f},
         CurveCase{"keys given out of order", AnimationCurve{{1, 1, 1, 0}, {0, 0, 0, 1}}, 0.25f, 0.25f},
         CurveCase{"step", AnimationCurve{{0, 2, 0, std::numeric_limits<float>::infinity()}, {1, 5, 0, 0}}, 0.9f,
-                  2.0f}));
+                  2.0f}),
+    // The same curve is read at several times: the time is part of the name.
+    [](const ::testing::TestParamInfo<CurveCase>& info) {
+        std::ostringstream name;
+        name << info.param.name << " at " << info.param.time;
+        return testing::CaseName(name.str());
+    });
 
 TEST(AnimationCurveTest, AddKeyKeepsTimeOrderAndReplacesAKeyAtTheSameTime) {
     AnimationCurve curve = AnimationCurve::Linear();

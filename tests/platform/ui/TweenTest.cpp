@@ -8,6 +8,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
 #include "platform/ui/TweenScale.h"
+#include "support/CaseNames.h"
 
 namespace forecourt::testing {
 namespace {
@@ -43,6 +44,7 @@ struct TimingCase {
     float expectedX;
     bool finished;
 };
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << c.name; }
 
 class TweenTiming : public TweenTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -66,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimingCase{"negative delay, at once", -0.25f, 1, 0.125, 37.5f, false},
                       TimingCase{"negative delay, end", -0.25f, 1, 0.75, 100, true},
                       TimingCase{"zero duration", 0, 0, 0.125, 100, true},
-                      TimingCase{"infinite duration", 0, std::numeric_limits<float>::infinity(), 5.0, 0, false}));
+                      TimingCase{"infinite duration", 0, std::numeric_limits<float>::infinity(), 5.0, 0, false}),
+    testing::ByCaseName());
 
 TEST_F(TweenTest, OnFinishedRunsOnceAndTheTweenStopsAtItsEnd) {
     TweenPosition& tween = MakeMover(0, 0.5f);
@@ -158,6 +161,7 @@ struct FadeCase {
     float to;
     float expected[5];  // at 0, 1/4, 1/2, 3/4 and all of the duration
 };
+void PrintTo(const FadeCase& c, std::ostream* os) { *os << c.name; }
 
 class FadeCurves : public TweenTest, public ::testing::WithParamInterface<FadeCase> {};
 
@@ -182,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Fader, FadeCurves,
                          ::testing::Values(FadeCase{"fade in", false, 0, 1, {0, 0.25f, 0.5f, 0.75f, 1}},
                                            FadeCase{"fade out", false, 1, 0, {1, 0.75f, 0.5f, 0.25f, 0}},
                                            FadeCase{"fade out and in", true, 1, 0, {1, 0.5f, 0, 0.5f, 1}},
-                                           FadeCase{"fade in and out", true, 0, 1, {0, 0.5f, 1, 0.5f, 0}}));
+                                           FadeCase{"fade in and out", true, 0, 1, {0, 0.5f, 1, 0.5f, 0}}),
+    testing::ByCaseName());
 
 }  // namespace
 }  // namespace forecourt::testing

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "platform/core/Template.h"
 #include "platform/ui/UIGrid.h"
+#include "support/CaseNames.h"
 
 namespace forecourt::testing {
 namespace {
@@ -42,6 +43,7 @@ struct LayoutCase {
     int children;
     std::vector<Vector2> expected;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class GridLayouts : public UIGridTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -67,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    {{5, -10}, {15, -10}, {5, -30}}},
         LayoutCase{
-            "one centred column", UIGridArrangement::Vertical, 0, {0.5f, 0.5f}, 3, {{0, 20}, {0, 0}, {0, -20}}}));
+            "one centred column", UIGridArrangement::Vertical, 0, {0.5f, 0.5f}, 3, {{0, 20}, {0, 0}, {0, -20}}}),
+    testing::ByCaseName());
 
 TEST_F(UIGridTest, HiddenChildrenAndChildrenBeingDestroyedTakeNoCell) {
     UIGrid& grid = MakeGrid(4, 10, 10);

@@ -7,6 +7,7 @@
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UILabel.h"
+#include "support/CaseNames.h"
 
 namespace forecourt::testing {
 namespace {
@@ -56,6 +57,7 @@ struct TypedCase {
     std::vector<std::string> typed;
     std::string expected;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedText : public UIInputTest, public ::testing::WithParamInterface<TypedCase> {};
 
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedCase{
                           "accents and symbols kept", 0, {"Caf\xc3\xa9 \xe2\x82\xac"}, "Caf\xc3\xa9 \xe2\x82\xac"},
                       TypedCase{"limit counts characters, not bytes", 5, {"h\xc3\xa9llo w\xc3\xb6rld"}, "h\xc3\xa9llo"},
-                      TypedCase{"a full field takes nothing more", 3, {"abc", "d", "e"}, "abc"}));
+                      TypedCase{"a full field takes nothing more", 3, {"abc", "d", "e"}, "abc"}),
+    testing::ByCaseName());
 
 TEST_F(UIInputTest, BackspaceRemovesWholeCharacters) {
     Focus();

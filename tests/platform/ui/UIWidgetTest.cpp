@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "platform/ui/UILabel.h"
+#include "support/CaseNames.h"
 
 namespace forecourt::testing {
 namespace {
@@ -18,6 +19,7 @@ struct AspectCase {
     int value;
     int expectedWidth, expectedHeight;
 };
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
 
 class AspectModes : public UiFixture, public ::testing::WithParamInterface<AspectCase> {};
 
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A template element of no width has no shape to keep; it stays square, not 0 or endless.
         AspectCase{"by width from a zero width", AspectRatioSource::BasedOnWidth, 0, 50, Resize::Width, 35, 35, 35},
         AspectCase{"by height from a zero width", AspectRatioSource::BasedOnHeight, 0, 50, Resize::Height, 40, 40,
-                   40}));
+                   40}),
+    testing::ByCaseName());
 
 // A full-screen panel inset by 10 and a 100x50 button held 20 from the bottom-right corner, at
 // the reference size, a larger 16:9 window and a 4:3 window (which widens the space upward).
@@ -57,6 +60,7 @@ struct WindowCase {
     UIRect panel;   // window pixels
     UIRect button;  // window pixels
 };
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.width << "x" << c.height << " window"; }
 
 class AnchorsFollowTheWindow : public UiFixture, public ::testing::WithParamInterface<WindowCase> {};
 
@@ -90,7 +94,10 @@ TEST_P(AnchorsFollowTheWindow, EdgesStayPut) {
 INSTANTIATE_TEST_SUITE_P(Windows, AnchorsFollowTheWindow,
                          ::testing::Values(WindowCase{1280, 720, {10, 10, 1270, 710}, {1150, 640, 1250, 690}},
                                            WindowCase{1920, 1080, {15, 15, 1905, 1065}, {1725, 960, 1875, 1035}},
-                                           WindowCase{1024, 768, {8, 8, 1016, 760}, {920, 704, 1000, 744}}));
+                                           WindowCase{1024, 768, {8, 8, 1016, 760}, {920, 704, 1000, 744}}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(UIWidgetTest, AMinimisedWindowKeepsTheLastLayout) {
     ui().SetScreenSize(1920, 1080);
