@@ -66,6 +66,7 @@ void MapSceneBuilder::Build() {
     BuildView();
     BuildMarkers();
     BuildTopBar();
+    BuildNextGoal();
     BuildZoomButtons();
     BuildMoreGamesLink();
     BuildInfoPanel();
