@@ -105,7 +105,7 @@ case "$scenario" in
     png differs running.png paused.png 430 150 420 420 10
     png colour paused.png 480 257 320 8 "#3BB273" 12
     png differs paused.png options.png 120 40 1040 640 10
-    png colour options.png 950 613 180 6 "#3BB273" 12
+    png colour options.png 950 625 180 6 "#3BB273" 12
     # Resumed, the view moves on and the menu is gone.
     png differs paused.png resumed.png 430 150 420 420 10
     if grep -q "Options.FieldOfView=65" "$work/data/settings"; then pass "field of view stored"; else fail "field of view stored"; cat "$work/data/settings"; fi
