@@ -23,10 +23,25 @@ namespace {
 
 class GlRenderTest : public EngineFixture {
 protected:
+    // One window for all the cases: opening and closing the display for each one now and then
+    // finds the X server busy under a loaded machine.
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        window_ = new GameWindow;
+        if (!window_->Open("render test", 160, 120, false, windowError_)) {
+            delete window_;
+            window_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (!window_) GTEST_SKIP() << windowError_;
         std::string error;
-        if (!window_.Open("render test", 160, 120, false, error)) GTEST_SKIP() << error;
         textures_ = std::make_unique<TextureCache>();
         texts_ = std::make_unique<TextCache>();
         renderer_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);
@@ -53,7 +68,8 @@ protected:
         return picture.GetPixel(x, y);
     }
 
-    GameWindow window_;
+    static inline GameWindow* window_ = nullptr;
+    static inline std::string windowError_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<GlSceneRenderer> renderer_;
