@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/CarBodies.h"
 #include "scenes/FlowSceneParts.h"
 #include "scenes/LocationLayout.h"
@@ -23,6 +24,7 @@ using namespace location_layout;
 using shift_scene::Empty;
 using shift_scene::GroundAround;
 using shift_scene::Shape;
+using shift_scene::Solid;
 
 namespace {
 
@@ -89,6 +91,10 @@ void BuildCity(Transform& props) {
             const float z = side > 0 ? 38.0f + Scatter(i, 3, 6.0f) : -42.0f + Scatter(i, 4, 6.0f);
             GameObject& block = Empty("Building", &props, Vector3(x, 0.0f, z));
             const MaterialPtr& wall = walls[static_cast<std::size_t>(i) % walls.size()];
+            // Solid as one block, whatever pieces it is drawn in.
+            BoxCollider& body = block.AddComponent<BoxCollider>();
+            body.SetSize(Vector3(10.0f, height, 10.0f));
+            body.SetCenter(Vector3(0.0f, height / 2, 0.0f));
             // The walls run between the window bands rather than behind them: a wall hidden
             // by the band round it would be drawn for nothing.
             float wallFrom = 0.0f;
@@ -108,7 +114,7 @@ void BuildCity(Transform& props) {
     const MaterialPtr post = Paint("LampPost", kLampPost), light = Paint("LampLight", kLampLight);
     for (int i = 0; i < 9; ++i) {
         GameObject& lamp = Empty("StreetLamp", &props, Vector3(-64.0f + 16.0f * static_cast<float>(i), 0.0f, -24.0f));
-        Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f));
+        Solid(Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f)));
         Shape("Lamp", &lamp.transform(), MeshShape::Box, light, Vector3(0.0f, 6.0f, 0.6f), Vector3(0.4f, 0.2f, 1.2f));
     }
     const MaterialPtr trunk = Paint("Trunk", kTrunk), leaves = Paint("Leaves", kLeaves);
