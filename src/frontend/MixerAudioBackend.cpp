@@ -1,9 +1,11 @@
 #include "frontend/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/services/Log.h"
@@ -15,50 +17,86 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
+        error = "the sound device took no 16-bit format";
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(rate, channels));
+    Mix_HookMusic(&MixerAudioBackend::Fill, backend.get());
+    return backend;
 }
 
+MixerAudioBackend::MixerAudioBackend(int rate, int channels) : channels_(channels), bus_(rate) {}
+
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [key, chunk] : chunks_)
-        if (chunk) Mix_FreeChunk(chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioBackend::ChunkFor(const AudioClip& clip) {
+// The device asks for the next stretch of sound: the bus mixes it in stereo, spread to however
+// many channels the device has.
+void MixerAudioBackend::Fill(void* self, unsigned char* stream, int bytes) {
+    auto& backend = *static_cast<MixerAudioBackend*>(self);
+    const int channels = backend.channels_;
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(Sint16) * static_cast<std::size_t>(channels));
+    backend.stereo_.resize(frames * 2);
+    {
+        const std::lock_guard<std::mutex> lock(backend.busLock_);
+        backend.bus_.Render(backend.stereo_.data(), frames);
+    }
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const auto sample = [](float value) {
+        return static_cast<Sint16>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+    };
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const float left = backend.stereo_[frame * 2];
+        const float right = backend.stereo_[frame * 2 + 1];
+        Sint16* at = out + frame * static_cast<std::size_t>(channels);
+        if (channels == 1) {
+            at[0] = sample((left + right) * 0.5f);
+            continue;
+        }
+        at[0] = sample(left);
+        at[1] = sample(right);
+        for (int extra = 2; extra < channels; ++extra) at[extra] = 0;
+    }
+}
+
+// Decoded by SDL2_mixer into the device's format, then kept as mono floats for the bus.
+MixBus::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
     // A clip without a file (made by code, as in tests) has nothing to play and only keeps time.
     if (clip.file().empty()) return nullptr;
     const std::string key = clip.file().string();
-    if (auto found = chunks_.find(key); found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str());
-    if (!chunk) Log::Warning("Sound not playable: " + key + ": " + Mix_GetError());
-    chunks_[key] = chunk;
-    return chunk;
-}
-
-bool MixerAudioBackend::OwnsChannel(VoiceId id, const Voice& voice) const {
-    return voice.channel >= 0 && channelOwner_[static_cast<size_t>(voice.channel)] == id;
-}
-
-void MixerAudioBackend::Apply(const Voice& voice) {
-    if (voice.channel < 0) return;
-    Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(voice.settings.gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    // Equal-power pan keeps a sound as loud in the middle as at the sides.
-    const float angle = (std::clamp(voice.settings.pan, -1.0f, 1.0f) + 1.0f) * 0.25f * 3.14159265f;
-    Mix_SetPanning(voice.channel, static_cast<Uint8>(std::lround(std::cos(angle) * 254.0f)),
-                   static_cast<Uint8>(std::lround(std::sin(angle) * 254.0f)));
-    if (voice.settings.pitch <= 0.0f) {
-        Mix_Pause(voice.channel);
+    if (auto found = samples_.find(key); found != samples_.end()) return found->second;
+    MixBus::Samples samples;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str())) {
+        const auto* data = reinterpret_cast<const Sint16*>(chunk->abuf);
+        const std::size_t frames = chunk->alen / (sizeof(Sint16) * static_cast<std::size_t>(channels_));
+        auto mono = std::make_shared<std::vector<float>>(frames);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            float sum = 0.0f;
+            for (int channel = 0; channel < channels_; ++channel)
+                sum += static_cast<float>(data[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)]);
+            (*mono)[frame] = sum / (32768.0f * static_cast<float>(channels_));
+        }
+        Mix_FreeChunk(chunk);
+        samples = std::move(mono);
     } else {
-        Mix_Resume(voice.channel);
+        Log::Warning("Sound not playable: " + key + ": " + Mix_GetError());
     }
+    samples_[key] = samples;
+    return samples;
 }
 
 void MixerAudioBackend::Start(VoiceId id, const AudioClip& clip, const VoiceSettings& settings) {
@@ -66,33 +104,26 @@ void MixerAudioBackend::Start(VoiceId id, const AudioClip& clip, const VoiceSett
     Voice voice;
     voice.length = clip.length();
     voice.settings = settings;
-    if (Mix_Chunk* chunk = ChunkFor(clip)) {
-        voice.channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
-        if (voice.channel >= 0 && voice.channel < kChannels) {
-            channelOwner_[static_cast<size_t>(voice.channel)] = id;
-        } else {
-            voice.channel = -1;
-        }
-    }
     voices_[id] = voice;
-    Apply(voice);
+    if (MixBus::Samples samples = SamplesFor(clip)) {
+        const std::lock_guard<std::mutex> lock(busLock_);
+        bus_.Start(id, std::move(samples), settings);
+    }
 }
 
 void MixerAudioBackend::Update(VoiceId id, const VoiceSettings& settings) {
     auto found = voices_.find(id);
     if (found == voices_.end()) return;
     found->second.settings = settings;
-    if (OwnsChannel(id, found->second)) Apply(found->second);
+    const std::lock_guard<std::mutex> lock(busLock_);
+    bus_.Update(id, settings);
 }
 
+// Also for a voice whose time is up here: the device may still be sounding its last samples.
 void MixerAudioBackend::Stop(VoiceId id) {
-    auto found = voices_.find(id);
-    if (found == voices_.end()) return;
-    if (OwnsChannel(id, found->second)) {
-        Mix_HaltChannel(found->second.channel);
-        channelOwner_[static_cast<size_t>(found->second.channel)] = 0;
-    }
-    voices_.erase(found);
+    voices_.erase(id);
+    const std::lock_guard<std::mutex> lock(busLock_);
+    bus_.Stop(id);
 }
 
 bool MixerAudioBackend::IsPlaying(VoiceId id) const {
@@ -108,18 +139,25 @@ float MixerAudioBackend::Position(VoiceId id) const {
     return found == voices_.end() ? 0.0f : found->second.position;
 }
 
+std::size_t MixerAudioBackend::soundingVoices() const {
+    const std::lock_guard<std::mutex> lock(busLock_);
+    return bus_.voiceCount();
+}
+
 void MixerAudioBackend::Advance(float realSeconds) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& voice = it->second;
-        if (voice.settings.pitch > 0.0f) voice.position += realSeconds;
-        if (voice.settings.loop && voice.length > 0.0f) voice.position = std::fmod(voice.position, voice.length);
-        if (!voice.settings.loop && voice.position >= voice.length) {
-            if (OwnsChannel(it->first, voice)) channelOwner_[static_cast<size_t>(voice.channel)] = 0;
-            it = voices_.erase(it);
+    if (!(realSeconds > 0.0f)) return;
+    std::vector<VoiceId> ended;
+    for (auto& [id, voice] : voices_) {
+        voice.position += realSeconds * std::max(voice.settings.pitch, 0.0f);
+        if (voice.position < voice.length) continue;
+        if (voice.settings.loop && voice.length > 0.0f) {
+            voice.position = std::fmod(voice.position, voice.length);
         } else {
-            ++it;
+            ended.push_back(id);
         }
     }
+    // The device may still be finishing the last samples of an ended one-shot; it drops it itself.
+    for (VoiceId id : ended) voices_.erase(id);
 }
 
 }  // namespace forecourt

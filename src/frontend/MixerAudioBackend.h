@@ -1,28 +1,28 @@
 #pragma once
-// Sound through SDL2_mixer. Each voice plays on a mixer channel with its gain and pan; a clip's
-// WAVE file is decoded once and shared. Voices keep time themselves, like the silent backend, so
-// a voice whose sound cannot play (no free channel, unreadable file, a clip without a file) still
-// ends when its clip would.
-// SDL2_mixer cannot change playback rate: a pitch of 0 pauses the voice, any other pitch plays
-// at the recorded rate.
-#include <SDL2/SDL_mixer.h>
-
+// Sound through the SDL2_mixer device: SDL2_mixer opens the device and decodes each clip's WAVE
+// file once (shared by every voice of it), and our MixBus does the mixing in the device's
+// callback, so voices play at their pitch (an engine that revs) and the whole mix stays under
+// the limiter's ceiling however many sounds meet. Voices keep time themselves on the game's
+// thread, like the silent backend, so a voice whose sound cannot play (unreadable file, a clip
+// without a file) still ends when its clip would. A pitch of 0 holds a voice silent where it is.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/MixBus.h"
 
 namespace forecourt {
 
 class MixerAudioBackend final : public AudioBackend {
 public:
-    static constexpr int kChannels = 32;
-
     // Null, with the reason, when there is no sound device.
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
+    MixerAudioBackend(const MixerAudioBackend&) = delete;
+    MixerAudioBackend& operator=(const MixerAudioBackend&) = delete;
 
     void Start(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) override;
     void Update(VoiceId voice, const VoiceSettings& settings) override;
@@ -31,21 +31,26 @@ public:
     float Position(VoiceId voice) const override;
     void Advance(float realSeconds) override;
 
+    // Voices the device is mixing now (ended one-shots drop out by themselves).
+    std::size_t soundingVoices() const;
+
 private:
-    MixerAudioBackend() = default;
+    MixerAudioBackend(int rate, int channels);
     struct Voice {
-        int channel = -1;  // -1: silent, kept in time only
         float length = 0.0f;
         float position = 0.0f;
         VoiceSettings settings;
     };
-    Mix_Chunk* ChunkFor(const AudioClip& clip);
-    void Apply(const Voice& voice);
-    bool OwnsChannel(VoiceId id, const Voice& voice) const;
+    MixBus::Samples SamplesFor(const AudioClip& clip);
+    static void Fill(void* self, unsigned char* stream, int bytes);
 
+    int channels_;
     std::unordered_map<VoiceId, Voice> voices_;
-    std::vector<VoiceId> channelOwner_ = std::vector<VoiceId>(kChannels, 0);
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: known to be unplayable
+    std::unordered_map<std::string, MixBus::Samples> samples_;  // null: known to be unplayable
+    // Shared with the device's thread, which holds the lock only while it mixes one buffer.
+    mutable std::mutex busLock_;
+    MixBus bus_;
+    std::vector<float> stereo_;
 };
 
 }  // namespace forecourt

@@ -9,6 +9,7 @@
 #include "network/MapGasStationTransactions.h"
 #include "network/MapGasStationWorkPlace.h"
 #include "network/MapGasStationWorkplaceUpgradeInfo.h"
+#include "network/MapMoneyBox.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UILabel.h"
@@ -113,8 +114,11 @@ void MapGasStationUpgradeInfo::Fill() {
     // The station's own top level: a station that tops out below the network's largest has
     // nothing more to sell.
     const bool atTop = g->level >= g->maxLevel;
-    SetShown(upgradeButton, !atTop);
-    SetShown(makeBrandButton, atTop);
+    SetShown(upgradeButton, !atTop && !g->isLocked);
+    SetShown(makeBrandButton, atTop && !g->isLocked);
+    // A station for sale has no level to sell yet: its price stands where the next level's would.
+    SetText(nextLevelCaption, g->isLocked ? "Price" : "Next level");
+    if (g->isLocked) SetText(upgradePriceLabel, std::to_string(g->price));
 }
 
 const std::string& MapGasStationUpgradeInfo::StateSprite(const WorkPlace& workplace) const {
@@ -168,6 +172,11 @@ void MapGasStationUpgradeInfo::SelectWorkplace(MapGasStationWorkPlace& _selected
     staff->NextLevelSprite(level, workerCurrentLevel.get(), workerNextLevel.get(), Free);
     SetText(efficiencyCurrentLevel, level == 0 ? "0%" : EfficiencyText(staff->Efficiency(level)));
     SetText(efficiencyNextLevel, EfficiencyText(staff->Efficiency(level + 1)));
+    if (const MapMoneyBox* box = gasStationOnMap ? gasStationOnMap->moneyBoxComponent() : nullptr) {
+        const auto perHour = [box](float efficiency) { return std::to_string(std::lround(box->IncomeRate(efficiency) * 3600.0)) + " /h"; };
+        SetText(incomeCurrentLevel, perHour(level == 0 ? 0.0f : staff->Efficiency(level)));
+        SetText(incomeNextLevel, perHour(staff->Efficiency(level + 1)));
+    }
     RebuildWorkerStars(workerStarsParentCurrentLevel, workerStarsCurrentLevel, level);
     RebuildWorkerStars(workerStarsParentNextLevel, workerStarsNextLevel, level + 1);
     OpenWorkplaceUpgradeInfo();

@@ -52,6 +52,11 @@ public:
     Ref<UILabel> efficiencyNextLevel;
     Ref<GameObject> workerStarsParentCurrentLevel;
     Ref<GameObject> workerStarsParentNextLevel;
+    // What the worker's skill earns an hour now and after, at the station's money box.
+    Ref<UILabel> incomeCurrentLevel;
+    Ref<UILabel> incomeNextLevel;
+    // "Next level" over the upgrade price of an owned station, "Price" over a station for sale.
+    Ref<UILabel> nextLevelCaption;
 
     void Awake() override;
     void Start() override;

@@ -23,17 +23,6 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
 }
 
-// The present moment in stored form, made once a frame however many boxes record it.
-const std::string& PresentStoredMoment() {
-    static std::int64_t frame = -1;
-    static std::string text;
-    if (frame != Time::frameCount() || text.empty()) {
-        frame = Time::frameCount();
-        text = DateTime::Now().ToStoredMoment();
-    }
-    return text;
-}
-
 }  // namespace
 
 float MapMoneyBox::IncomeRate(float efficiency) const {
@@ -62,8 +51,13 @@ void MapMoneyBox::Initialization(GasStationRef _gasStation) {
     if (!isEnable) SetShown(moneyBox, false);
     ReadStoredMoney();
     if (isEnable) {
+        Settings::Routine routine;
         ReadStoredMoment();
         AddOfflineEarnings();
+        // The amount now holds everything up to now (a moment ahead of now earned nothing and
+        // counts from now); stored as a pair, a second set-up before any frame adds nothing again.
+        countedUntil_ = currentDate;
+        StoreCountedUntil();
         isOnline = true;
     }
     ShowAmount();
@@ -105,21 +99,31 @@ void MapMoneyBox::AddOfflineEarnings() {
     const bool full = currentMoney > maxMoney;
     if (full) currentMoney = maxMoney;
     ShowFull(full);
-    StoreMoney();
+    {
+        Settings::Routine routine;
+        StoreMoney();
+    }
     gainedAtLastSetUp_ = SaturatingTruncate(currentMoney) - before;
     ++setUpSerial_;
 }
 
 void MapMoneyBox::Update() {
     if (!isEnable) return;
-    if (isOnline) GenerateMoney();
-    UpdateStationMoneyPref();
+    const float delta = Time::deltaTime();
+    if (delta <= 0.0f) return;
+    Settings::Routine routine;
+    if (isOnline) GenerateMoney(delta);
+    // Moved by the game time the frame earned, never past the present: a moment ahead of now
+    // would take the next set-up's time away.
+    const DateTime now = DateTime::Now();
+    const DateTime counted = countedUntil_.AddSeconds(delta);
+    countedUntil_ = counted < now ? counted : now;
+    StoreCountedUntil();
 }
 
-void MapMoneyBox::GenerateMoney() {
+void MapMoneyBox::GenerateMoney(float delta) {
     const GasStation* station = gasStation.get();
     if (station != nullptr && currentMoney < maxMoney) {
-        const float delta = Time::deltaTime();
         for (const WorkPlace& workplace : station->workplaces)
             if (workplace.slotType == TypeOfWorkPlace::Busy) currentMoney += delta * IncomeRate(workplace.efficiency);
         if (currentMoney > maxMoney) {
@@ -131,7 +135,7 @@ void MapMoneyBox::GenerateMoney() {
     ShowAmount();
 }
 
-void MapMoneyBox::UpdateStationMoneyPref() { Settings::SetString(timeKey_, PresentStoredMoment()); }
+void MapMoneyBox::StoreCountedUntil() { Settings::SetString(timeKey_, countedUntil_.ToStoredMoment()); }
 
 void MapMoneyBox::CollectMoney() {
     const int amount = std::max(0, SaturatingTruncate(currentMoney));

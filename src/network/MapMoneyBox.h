@@ -4,8 +4,13 @@
 // box last ran (so a station also earns while the game is closed). A full box stops and shows its
 // indicator; tapping it pays the whole part of its content into the wallet.
 //
-// State lives in the settings store under two keys per station: the amount, and the moment the
-// box last ran (written every frame the box runs; the store flushes at most once a second).
+// State lives in the settings store under two keys per station: the amount, and the moment up to
+// which that amount has counted the earnings. The two are always stored together (at every
+// set-up and in every frame that earns), so whatever pair is on disk when the game is killed,
+// the next start counts on from exactly there and nothing is lost; that is what lets the store
+// flush them only once a minute (routine changes). A frame whose game time stood still (a pause
+// sets the time scale to 0, or the engine cut a long frame short) moves neither: the time it
+// did not count is earned at the next set-up.
 // Stored values are outside input: an amount that is not a sane number reads as 0 and is held
 // within 0..maxMoney, an unreadable moment counts as absent, and time never runs backwards (a
 // clock set back earns nothing rather than emptying the box).
@@ -57,19 +62,21 @@ public:
     bool isFull() const { return currentMoney >= maxMoney; }
 
 private:
-    void GenerateMoney();
-    void UpdateStationMoneyPref();
+    void GenerateMoney(float delta);
     void ReadStoredMoney();
     void ReadStoredMoment();
     void AddOfflineEarnings();
     void ShowFull(bool full);
     void ShowAmount();
     void StoreMoney();
+    void StoreCountedUntil();
     void MakeKeys();
 
     DateTime currentDate;
     DateTime oldDate;
     TimeSpan difference;
+    // The moment up to which currentMoney holds the earnings (the stored moment).
+    DateTime countedUntil_;
     std::string moneyKey_;
     std::string timeKey_;
     int keysIndex_ = -1;

@@ -30,7 +30,7 @@ namespace {
 const Color kStepButton{0.28f, 0.32f, 0.40f};
 constexpr int kMenuButtonWidth = 340;
 constexpr int kMenuButtonHeight = 64;
-constexpr float kRowHeight = 46.0f;
+constexpr float kRowHeight = 42.0f;
 
 GameObject& Screen(const char* name, int depth) {
     GameObject& screen = GameObject::Create(name);
@@ -152,6 +152,20 @@ void BindingRowOf(OptionsScreen& screen, Transform& column, KeyAction action, fl
     screen.bindingRows.push_back({action, *key.gameObject().GetComponentInChildren<UILabel>()});
 }
 
+// Under the keys: the shift's guidance markers, in the keys' own row layout.
+void HelpRowsOf(OptionsScreen& screen, Transform& column, float y) {
+    const NumberOption& option = game_options::Number(OptionId::GuidanceMarkers);
+    GameObject& row = GameObject::Create("GuidanceMarkers", &column);
+    row.transform().SetLocalPosition(Vector3(0.0f, y + 4.0f, 0.0f));
+    Label("Caption", row.transform(), option.caption, 20, Vector2(-70.0f, 0.0f), 220, 40, kText, UITextAlignment::Left);
+    UIButton& toggle = SmallButton("Toggle", row.transform(), "", 130.0f, 170);
+    UILabel& value = *toggle.gameObject().GetComponentInChildren<UILabel>();
+    value.gameObject().name = "Value";
+    OptionsScreen* target = &screen;
+    toggle.onClick.Add(screen, [target] { target->Step(OptionId::GuidanceMarkers, +1); });
+    screen.numberRows.push_back({OptionId::GuidanceMarkers, value});
+}
+
 void BuildNewGameDialog(OptionsScreen& screen, Transform& parent) {
     GameObject& dialog = GameObject::Create("NewGameDialog", &parent);
     ModalBackdrop("Dim", dialog.transform());
@@ -180,8 +194,12 @@ void BuildOptionsContent(OptionsScreen& screen) {
     GameObject& numbers = GameObject::Create("Settings", &panel.transform());
     numbers.transform().SetLocalPosition(Vector3(-280.0f, 0.0f, 0.0f));
     float y = 230.0f;
-    for (std::size_t i = 0; i < game_options::kNumbers.size(); ++i, y -= kRowHeight)
+    for (std::size_t i = 0; i < game_options::kNumbers.size(); ++i) {
+        // The shift's help has its rows under the keys.
+        if (static_cast<OptionId>(i) == OptionId::GuidanceMarkers) continue;
         NumberRowOf(screen, numbers.transform(), static_cast<OptionId>(i), y);
+        y -= kRowHeight;
+    }
     MultisamplingRowOf(screen, numbers.transform(), y);
 
     GameObject& keys = GameObject::Create("Keys", &panel.transform());
@@ -193,13 +211,14 @@ void BuildOptionsContent(OptionsScreen& screen) {
         y -= kRowHeight;
     }
     Label("KeysNote", keys.transform(), "The arrow keys walk as well.", 18, Vector2(0.0f, y), 400, 30, kText);
+    HelpRowsOf(screen, keys.transform(), y - kRowHeight);
 
     screen.status = Label("Status", panel.transform(), "", 20, Vector2(-120.0f, -290.0f), 760, 40, kMoney, UITextAlignment::Left);
-    UIButton& back = Button("BtnBack", panel.transform(), "Back", Vector2(400.0f, -280.0f), 200, 60, kSuccess);
+    UIButton& back = Button("BtnBack", panel.transform(), "Back", Vector2(400.0f, -288.0f), 200, 60, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     back.gameObject().tag = shift_tags::kCloseButton;
     back.onClick.Add(&screen, &OptionsScreen::Hide);
-    UIButton& newGame = Button("BtnNewGame", panel.transform(), "New game", Vector2(400.0f, -210.0f), 200, 50, kDeny);
+    UIButton& newGame = Button("BtnNewGame", panel.transform(), "New game", Vector2(400.0f, -225.0f), 200, 50, kDeny);
     newGame.onClick.Add(&screen, &OptionsScreen::AskNewGame);
     BuildNewGameDialog(screen, content.transform());
     screen.content = content;

@@ -8,6 +8,7 @@
 #include "platform/ui/UISprite.h"
 #include "rewards/SoundPlayer.h"
 #include "scenes/ShiftSceneKit.h"
+#include "scenes/ShiftSceneLook.h"
 #include "scenes/ShiftSceneLayout.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/LoadingScreen.h"
@@ -59,6 +60,16 @@ SoundPlayer& BuildSoundPlayer() {
     player.loopSoundSource = loop;
     player.sources.emplace_back(loop);
     return player;
+}
+
+void BuildAmbience(const char* clip, float volume, const char* scene) {
+    GameObject& object = GameObject::Create("Ambience");
+    AudioSource& bed = object.AddComponent<AudioSource>();
+    bed.clip = ShiftSceneLook::LoadSound(clip, scene);
+    bed.loop = true;
+    bed.isAmbience = true;
+    bed.volume = volume;
+    bed.playOnAwake = true;
 }
 
 LoadLevelOnClickAsync& MakeSceneLoadButton(UIButton& button, std::string levelName) {

@@ -1,7 +1,7 @@
 #pragma once
 // Parts of the scene flow that several scenes carry: the loading screen and the screen fader
 // (each scene that can start a run builds them; the first one built stays, later ones delete
-// themselves), the scene's sound player, and scene-loading buttons.
+// themselves), the scene's sound player, the sound of the place, and scene-loading buttons.
 #include <string>
 
 namespace forecourt {
@@ -20,6 +20,9 @@ void BuildLoadingScreen();
 void BuildScreenFader();
 // The scene's sound player over the "Sounds" folder, with a main loop source heard everywhere.
 SoundPlayer& BuildSoundPlayer();
+// The sound of the place (clip `clip` of the "Sounds" folder, looping, heard everywhere at
+// `volume` of the ambience volume) from the scene's first frame to its last.
+void BuildAmbience(const char* clip, float volume, const char* scene);
 // Makes `button` load `levelName` in place of the loaded scenes.
 LoadLevelOnClickAsync& MakeSceneLoadButton(UIButton& button, std::string levelName);
 

@@ -20,6 +20,10 @@ inline constexpr std::array<Air, 3> kAir{{
     {{0.85f, 0.74f, 0.52f}, {0.93f, 0.85f, 0.72f}, 0.009f},
 }};
 inline constexpr float kGroundSize = 600.0f;
+// What each place sounds like: distant traffic and a horn, passing trucks and wind, wind and
+// insects; well under the forecourt's own sounds.
+inline constexpr std::array<const char*, 3> kAmbience{{"ambience_city", "ambience_highway", "ambience_desert"}};
+inline constexpr float kAmbienceVolume = 0.5f;
 
 // The parking row beside the forecourt: four spots facing the station from the left.
 inline constexpr int kParkingSpots = 4;

@@ -8,6 +8,7 @@
 
 #include "platform/core/Scene.h"
 #include "scenes/CarBodies.h"
+#include "scenes/FlowSceneParts.h"
 #include "scenes/LocationLayout.h"
 #include "scenes/LocationSurroundings.h"
 #include "scenes/LocationWorld.h"
@@ -159,6 +160,7 @@ void BuildLocation(int location) {
     if (location == kDesert) BuildDesert(props.transform());
     BuildParking(location);
     BuildLocationWorld(location);
+    flow_scene::BuildAmbience(kAmbience[static_cast<std::size_t>(location)], kAmbienceVolume, "Location");
 
     GameObject& script = GameObject::Create("LocationScript");
     script.AddComponent<LocationScript>().LocationNum = location;

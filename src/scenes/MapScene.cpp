@@ -66,6 +66,7 @@ void MapSceneBuilder::Build() {
     BuildView();
     BuildMarkers();
     BuildTopBar();
+    BuildNextGoal();
     BuildZoomButtons();
     BuildMoreGamesLink();
     BuildInfoPanel();
@@ -77,6 +78,7 @@ void MapSceneBuilder::Build() {
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
     flow_scene::BuildSoundPlayer();
+    flow_scene::BuildAmbience("ambience_map", map_layout::kMapAmbienceVolume, "Map");
 }
 
 void MapSceneBuilder::BuildManagers() {

@@ -71,6 +71,7 @@ private:
     // MapSceneDialogs.cpp
     void BuildTopBar();
     void BuildTotalEarned(Transform& bar);
+    void BuildNextGoal();
     void BuildZoomButtons();
     void BuildMoreGamesLink();
     void BuildTransactionDialog();

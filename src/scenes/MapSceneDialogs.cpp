@@ -3,6 +3,7 @@
 #include "network/MapGasStationsManagerSelection.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapPanZoom.h"
+#include "network/NextGoalLine.h"
 #include "platform/audio/AudioClipLoader.h"
 #include "platform/core/Application.h"
 #include "platform/services/Log.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr int kSlotHeight = 52;
 constexpr int kNoticeDepth = 70;
+const Color kNextGoalBack{0.12f, 0.14f, 0.19f};
 constexpr int kBrandSlotWidth = 320;
 // The total fits the gap between the brand slot and the centred wallet (from x 520 of 1280).
 constexpr int kTotalWidth = 170;
@@ -122,6 +124,24 @@ void MapSceneBuilder::BuildTopBar() {
     BuildMapRewards(rewards);
 }
 
+// The next goal, in a line under the top bar on the left (the info panel takes the right); a tap
+// opens its station.
+void MapSceneBuilder::BuildNextGoal() {
+    // Narrow enough to leave the markers under the bar in the open at the start zoom.
+    UIButton& line = Button("NextGoal", *hud_, "", Vector2(0.0f), 640, 36, kNextGoalBack);
+    UIWidget& place = *line.gameObject().GetComponent<UIWidget>();
+    place.leftAnchor = UIAnchor::At(0.0f, kEdge);
+    place.topAnchor = UIAnchor::At(1.0f, -static_cast<float>(kTopBarHeight) - 8.0f);
+    UILabel& text = *line.gameObject().GetComponentInChildren<UILabel>();
+    text.fontSize = 18;
+    text.color = shift_layout::kMoney;
+    // It hides the line when there is no goal, so it lives on the always-active layer above it.
+    auto& goal = hud_->gameObject().AddComponent<NextGoalLine>();
+    goal.line = line.gameObject();
+    goal.label = text;
+    line.onClick.Add(&goal, &NextGoalLine::BtnOpen);
+}
+
 // Everything the player has earned, every shift and money box together, between the brand and
 // the wallet; its keeper reports nothing itself, the shift and the money boxes report to it.
 void MapSceneBuilder::BuildTotalEarned(Transform& bar) {
@@ -199,13 +219,16 @@ void MapSceneBuilder::BuildResultPanels() {
     };
     const Result panels[] = {
         {"LevelUp", "Level up!", "A new workplace is open and every worker can grow.", &MapGasStationTransactions::levelUp},
-        {"Congratulations", "Congratulations!", "The station is yours. Hire a worker to start earning.",
+        {"Congratulations", "Congratulations!", "The station is yours.",
          &MapGasStationTransactions::congratulations},
     };
     for (const Result& result : panels) {
-        UISprite& panel = Panel(result.name, results.transform(), 620, 230, Vector2(0.0f, 40.0f), shift_layout::kPanel);
-        Bold(Label("Title", panel.transform(), result.title, 40, Vector2(0.0f, 55.0f), 580, 56, shift_layout::kMoney));
-        Label("Text", panel.transform(), result.text, 22, Vector2(0.0f, -20.0f), 590, 32, shift_layout::kText);
+        UISprite& panel = Panel(result.name, results.transform(), 720, 230, Vector2(0.0f, 40.0f), shift_layout::kPanel);
+        Bold(Label("Title", panel.transform(), result.title, 40, Vector2(0.0f, 55.0f), 680, 56, shift_layout::kMoney));
+        UILabel& text = Label("Text", panel.transform(), result.text, 21, Vector2(0.0f, -20.0f), 690, 32, shift_layout::kText);
+        // After a purchase of a station the words name its true next step and price.
+        if (result.field == &MapGasStationTransactions::congratulations)
+            panel.gameObject().AddComponent<StationBoughtText>().label = text;
         Picture("Star", panel.transform(), pictures_.starOn, 48, Vector2(0.0f, -75.0f));
         ScaleIn(panel.gameObject());
         panel.gameObject().SetActive(false);

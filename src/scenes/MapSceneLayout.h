@@ -7,6 +7,9 @@
 
 namespace forecourt::map_layout {
 
+// The map's quiet bed of sound.
+inline constexpr float kMapAmbienceVolume = 0.4f;
+
 // ---- the city
 inline constexpr int kCityWidth = 2000;
 inline constexpr int kCityHeight = 1240;

@@ -103,10 +103,13 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
     UISprite& window = Panel("InformationWindow", marker.transform(), 230, 120, kInfoWindowOffset, shift_layout::kPanel);
     marker.informationWindow = window.gameObject();
 
+    // A station for sale can be looked at before it is bought: what it would earn, where it stands.
     GameObject& forSale = Empty("LockStateInfo", &window.transform(), Vector3(0.0f));
     Label("Caption", forSale.transform(), "For sale", 22, Vector2(0.0f, 34.0f), 210, 30, shift_layout::kText);
-    UIButton& buy = Button("BtnBuy", forSale.transform(), "Buy", Vector2(0.0f, -20.0f), 190, 52, shift_layout::kSuccess);
+    UIButton& buy = Button("BtnBuy", forSale.transform(), "Buy", Vector2(-45.0f, -20.0f), 100, 52, shift_layout::kSuccess);
     buy.onClick.Add(&marker, &MapGasStation::OpenBuyGasStationDialogWindow);
+    UIButton& look = Button("BtnInfo", forSale.transform(), "Info", Vector2(55.0f, -20.0f), 90, 52, shift_layout::kAction);
+    look.onClick.Add(&marker, &MapGasStation::OpenGasStationInfo);
     marker.lockStateInfo = forSale;
 
     GameObject& owned = Empty("OpenStateInfo", &window.transform(), Vector3(0.0f));

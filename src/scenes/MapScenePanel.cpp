@@ -3,6 +3,7 @@
 #include "network/MapGasStationWorkPlace.h"
 #include "network/MapGasStationWorkplaceUpgradeInfo.h"
 #include "network/MapWorkplaceStar.h"
+#include "network/StationFacts.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
 #include "platform/ui/UIButton.h"
@@ -165,7 +166,8 @@ void MapSceneBuilder::BuildStationInfo(Transform& panel) {
     CloseButton(w, Vector2(178.0f, 284.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseGasStationInfo);
     info.gsStarsParent = Row("LevelStars", w, Vector2(0.0f, 222.0f), 36);
 
-    Label("NextLevelCaption", w, "Next level", 22, Vector2(-90.0f, 170.0f), 180, 32, shift_layout::kText, UITextAlignment::Left);
+    info.nextLevelCaption = Label("NextLevelCaption", w, "Next level", 22, Vector2(-90.0f, 170.0f), 180, 32, shift_layout::kText,
+                                  UITextAlignment::Left);
     UILabel& price = Label("UpgradePrice", w, "", 26, Vector2(70.0f, 170.0f), 140, 32, shift_layout::kMoney, UITextAlignment::Right);
     price.bold = true;
     info.upgradePriceLabel = price;
@@ -185,6 +187,13 @@ void MapSceneBuilder::BuildStationInfo(Transform& panel) {
     info.workplacePrefab = WorkplaceIconTemplate();
     Label("Hint", w, "Tap a workplace to hire or train its worker", 17, Vector2(0.0f, -120.0f), 390, 26,
           Color{0.75f, 0.78f, 0.82f});
+    // What helps decide, under the workplaces; for a station for sale too.
+    auto& facts = window.gameObject().AddComponent<StationFacts>();
+    const Color factColour{0.86f, 0.88f, 0.92f};
+    facts.locationLabel = Label("Location", w, "", 17, Vector2(0.0f, -150.0f), 390, 24, factColour);
+    facts.incomeLabel = Label("Income", w, "", 17, Vector2(0.0f, -174.0f), 390, 24, factColour);
+    facts.nextIncomeLabel = Label("NextIncome", w, "", 17, Vector2(0.0f, -198.0f), 390, 24, factColour);
+    facts.boxLabel = Label("MoneyBox", w, "", 17, Vector2(0.0f, -222.0f), 390, 24, factColour);
     BuildShiftStart(w);
     window.gameObject().SetActive(false);
 }
@@ -230,23 +239,29 @@ void MapSceneBuilder::BuildWorkerUpgrade(Transform& panel) {
         Ref<UISprite> MapGasStationUpgradeInfo::*picture;
         Ref<UILabel> MapGasStationUpgradeInfo::*efficiency;
         Ref<GameObject> MapGasStationUpgradeInfo::*stars;
+        Ref<UILabel> MapGasStationUpgradeInfo::*income;
     };
     const Column columns[] = {
         {"Now", -100.0f, &MapGasStationUpgradeInfo::workerCurrentLevel, &MapGasStationUpgradeInfo::efficiencyCurrentLevel,
-         &MapGasStationUpgradeInfo::workerStarsParentCurrentLevel},
+         &MapGasStationUpgradeInfo::workerStarsParentCurrentLevel, &MapGasStationUpgradeInfo::incomeCurrentLevel},
         {"After", 100.0f, &MapGasStationUpgradeInfo::workerNextLevel, &MapGasStationUpgradeInfo::efficiencyNextLevel,
-         &MapGasStationUpgradeInfo::workerStarsParentNextLevel},
+         &MapGasStationUpgradeInfo::workerStarsParentNextLevel, &MapGasStationUpgradeInfo::incomeNextLevel},
     };
     for (const Column& column : columns) {
         const std::string name = column.name;
         UISprite& picture = Panel(name + "Worker", w, 80, 80, Vector2(column.x, 12.0f), Color::White());
         picture.spriteName.clear();
         info.*column.picture = picture;
-        info.*column.efficiency = Label(name + "Efficiency", w, "", 22, Vector2(column.x, -44.0f), 150, 28, shift_layout::kText);
-        info.*column.stars = Row(name + "Stars", w, Vector2(column.x, -72.0f), 20);
+        info.*column.efficiency = Label(name + "Efficiency", w, "", 22, Vector2(column.x, -42.0f), 150, 28, shift_layout::kText);
+        info.*column.stars = Row(name + "Stars", w, Vector2(column.x, -68.0f), 20);
+        info.*column.income = Label(name + "Income", w, "", 16, Vector2(column.x, -92.0f), 150, 22, shift_layout::kMoney);
     }
     Label("Arrow", w, ">", 40, Vector2(0.0f, 12.0f), 40, 50, shift_layout::kMoney).bold = true;
-    UIButton& hire = Button("BtnHire", w, "Hire / train", Vector2(0.0f, -118.0f), 240, 48, shift_layout::kSuccess);
+    // Between the two columns, what their figures are.
+    const Color caption{0.75f, 0.78f, 0.82f};
+    Label("SkillCaption", w, "skill", 16, Vector2(0.0f, -42.0f), 60, 22, caption);
+    Label("IncomeCaption", w, "income", 16, Vector2(0.0f, -92.0f), 60, 22, caption);
+    UIButton& hire = Button("BtnHire", w, "Hire / train", Vector2(0.0f, -128.0f), 240, 44, shift_layout::kSuccess);
     hire.onClick.Add(transactions_, &MapGasStationTransactions::OpenUpgradeWorkPlaceDialogWindow);
     window.gameObject().SetActive(false);
 }

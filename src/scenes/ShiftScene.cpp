@@ -53,6 +53,7 @@ void ShiftSceneBuilder::Build() {
     BuildTraffic();
     BuildStationFromSave();
     BuildFlowScreens();
+    BuildGuidance();
     comfort_screens::Build(true);
 }
 

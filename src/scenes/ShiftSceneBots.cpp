@@ -6,6 +6,7 @@
 #include "brand_save/SaveGameFile.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/movement/NavigationAgent.h"
 #include "platform/movement/NavigationGraph.h"
 #include "platform/movement/NavigationObstacle.h"
@@ -22,6 +23,7 @@
 #include "shift/AttendantWalkPose.h"
 #include "shift/BotInfoUI.h"
 #include "shift/Bot_FillingWorker.h"
+#include "shift/Footsteps.h"
 #include "shift/Game3d.h"
 #include "shift/ShiftTags.h"
 
@@ -166,6 +168,16 @@ void ShiftSceneBuilder::BuildBots() {
         agent.avoidancePriority = static_cast<int>(i);
         agent.stoppingDistance = kBotStoppingDistance;
         agent.angularSpeed = kBotTurnDegreesPerSecond;
+
+        // The attendants' steps, heard from where they walk and softer than the player's own.
+        AudioSource& speaker = object.AddComponent<AudioSource>();
+        speaker.spatialBlend = 1.0f;
+        speaker.minDistance = 2.0f;
+        speaker.maxDistance = 30.0f;
+        Footsteps& steps = object.AddComponent<Footsteps>();
+        steps.source = speaker;
+        steps.steps = look_.steps;
+        steps.volumeScale = kBotStepVolume;
 
         Bot_FillingWorker& attendant = object.AddComponent<Bot_FillingWorker>();
         attendant.timeUpdate = kBotTimeUpdate;

@@ -95,6 +95,9 @@ private:
     void BuildWalkGraph(PlayerAutopilot& autopilot);
     void BindPlayerButtons();
 
+    // ShiftSceneGuidance.cpp
+    void BuildGuidance();
+
     // ShiftSceneKassa.cpp
     void BuildKassa();
     void BuildKassaPanel(Transform& hud);

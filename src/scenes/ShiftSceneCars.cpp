@@ -1,6 +1,7 @@
 // The car templates of the road: four kinds of car per location, each with its filler side, its
 // six body colours, a cap that opens on the filler side, the hose point behind the cap and the
 // forward probe at the front bumper.
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Template.h"
 #include "platform/movement/CarController.h"
 #include "platform/movement/WaypointProgressTracker.h"
@@ -14,6 +15,7 @@
 #include "scenes/ShiftSceneKit.h"
 #include "shift/CarFuelController.h"
 #include "shift/CarMustDontMoveIfCollisionWithPlayer.h"
+#include "shift/CarSounds.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
 
@@ -84,9 +86,36 @@ void BuildFuelCap(GameObject& root, const CarShape& shape, DirectionCar filler, 
     station.carMaterials = palette.bodies;
 }
 
-GameObject& BuildCar(Transform* parent, const CarShape& shape, DirectionCar filler, const CarPalette& palette) {
+struct CarClips {
+    AudioClipPtr engine, door, fuelCap, tyres;
+};
+
+AudioSource& CarSpeaker(GameObject& root) {
+    AudioSource& source = root.AddComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.minDistance = 3.0f;
+    source.maxDistance = 60.0f;
+    return source;
+}
+
+// Each car its own engine and the sounds of its stop, heard from where it is.
+void BuildSounds(GameObject& root, const CarClips& clips) {
+    CarSounds& sounds = root.AddComponent<CarSounds>();
+    AudioSource& engine = CarSpeaker(root);
+    engine.clip = clips.engine;
+    engine.loop = true;
+    sounds.engineSource = engine;
+    sounds.effectsSource = CarSpeaker(root);
+    sounds.doorSound = clips.door;
+    sounds.capSound = clips.fuelCap;
+    sounds.tyresSound = clips.tyres;
+}
+
+GameObject& BuildCar(Transform* parent, const CarShape& shape, DirectionCar filler, const CarPalette& palette,
+                     const CarClips& clips) {
     GameObject& root = GameObject::Create(shape.name, parent);
     BuildDriving(root, shape);
+    BuildSounds(root, clips);
     GameObject& hull = Empty("Hull", &root.transform(), Vector3(0.0f));
     hull.layer = kCarLayer;
     BoxCollider& solid = hull.AddComponent<BoxCollider>();
@@ -100,6 +129,7 @@ GameObject& BuildCar(Transform* parent, const CarShape& shape, DirectionCar fill
 }  // namespace
 
 void ShiftSceneBuilder::BuildCarTemplates(Traffic& traffic) {
+    const CarClips clips{look_.engine, look_.door, look_.fuelCap, look_.tyres};
     for (std::size_t location = 0; location < kFillerSides.size(); ++location) {
         const CarPalette palette = CarPalette::ForLocation(static_cast<int>(location));
         Traffic::CarsForLocation cars;
@@ -107,8 +137,8 @@ void ShiftSceneBuilder::BuildCarTemplates(Traffic& traffic) {
             const CarShape shape = kCarShapes[kind];
             const DirectionCar filler = kFillerSides[location][kind];
             cars.cars.push_back(Template{std::string(shape.name) + "_" + std::to_string(location),
-                                         [shape, filler, palette](Transform* parent) -> GameObject& {
-                                             return BuildCar(parent, shape, filler, palette);
+                                         [shape, filler, palette, clips](Transform* parent) -> GameObject& {
+                                             return BuildCar(parent, shape, filler, palette, clips);
                                          }});
         }
         traffic.carsFL.push_back(std::move(cars));

@@ -1,5 +1,6 @@
 // The cash desk: the zone in front of the kiosk's counter, the panel that lists the player's
 // orders waiting to be paid, and the ticket each of them gets there.
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICenterOnClick.h"
@@ -12,6 +13,7 @@
 #include "shift/Kassa.h"
 #include "shift/OrderInKassa.h"
 #include "shift/ShiftTags.h"
+#include "shift/Till.h"
 
 namespace forecourt {
 
@@ -52,6 +54,14 @@ void ShiftSceneBuilder::BuildKassa() {
         ZoneBay bay = kKassaBay;
         bay.centre -= kKassaSpot;
         shift_scene::PaintedZone(zone, bay, [waiting] { return waiting && waiting->isKassaEnable; });
+        // The till rings from the counter the desk stands before.
+        AudioSource& speaker = zone.AddComponent<AudioSource>();
+        speaker.spatialBlend = 1.0f;
+        speaker.minDistance = 3.0f;
+        speaker.maxDistance = 50.0f;
+        Till& ring = zone.AddComponent<Till>();
+        ring.source = speaker;
+        ring.ringSound = look_.till;
     }
     BuildKassaPanel(*hud_);
 }

@@ -58,6 +58,12 @@ ShiftSceneLook ShiftSceneLook::Create() {
     look.coin = Sound("coin");
     look.deny = Sound("deny");
     look.shiftOver = Sound("shift_over");
+    look.engine = Sound("engine");
+    look.door = Sound("door");
+    look.fuelCap = Sound("fuel_cap");
+    look.tyres = Sound("tyres");
+    look.till = Sound("till");
+    for (const char* step : {"step_1", "step_2", "step_3", "step_4"}) look.steps.push_back(Sound(step));
     return look;
 }
 

@@ -37,6 +37,8 @@ public:
     std::string coinIcon;
 
     AudioClipPtr hoseIn, hoseOut, filling, fillingEnd, coin, deny, shiftOver;
+    AudioClipPtr engine, door, fuelCap, tyres, till;
+    std::vector<AudioClipPtr> steps;
 };
 
 }  // namespace forecourt

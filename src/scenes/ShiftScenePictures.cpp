@@ -115,6 +115,24 @@ std::string ShiftScenePictures::RegisterCoin() {
     return Register(canvas.texture());
 }
 
+std::string ShiftScenePictures::RegisterGuidanceArrow() {
+    Canvas canvas("guidance_arrow", kIconSize);
+    // A dark rim round the amber, so it reads over sky and asphalt alike.
+    canvas.Triangle(62, 32, 14, 4, 14, 60, shift_layout::kPumpScreen);
+    canvas.Rect(0, 22, 20, 42, shift_layout::kPumpScreen);
+    canvas.Triangle(57, 32, 18, 10, 18, 54, shift_layout::kMoney);
+    canvas.Rect(4, 26, 22, 38, shift_layout::kMoney);
+    return Register(canvas.texture());
+}
+
+TexturePtr ShiftScenePictures::MakePlayerRing() {
+    Canvas canvas("player_ring", 128);
+    canvas.Ring(64, 64, 44, 34, shift_layout::kMoney);
+    // The wedge toward +z of the player's space, which is the picture's bottom edge on a plane.
+    canvas.Triangle(64, 124, 44, 84, 84, 84, shift_layout::kMoney);
+    return canvas.texture();
+}
+
 TexturePtr ShiftScenePictures::MakeLogo() {
     Canvas canvas("station_logo", 128, shift_layout::kStation);
     canvas.Ring(64, 64, 58, 50, Color::White());

@@ -19,6 +19,10 @@ public:
     // Registers the coin; returns its name.
     static std::string RegisterCoin();
 
+    // Registers the edge-of-screen arrow of the guidance (pointing right); returns its name.
+    static std::string RegisterGuidanceArrow();
+    // The ring drawn at the player's feet in the overview, its wedge pointing where they look.
+    static TexturePtr MakePlayerRing();
     static TexturePtr MakeLogo();
     static TexturePtr MakeAsphalt();
     static TexturePtr MakeCanopyStripes();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -14,6 +15,7 @@
 #include "scenes/ShiftSceneKit.h"
 #include "shift/AreaTakeOrder.h"
 #include "shift/FillingWorker.h"
+#include "shift/Footsteps.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/PlayerAutopilot.h"
@@ -48,6 +50,11 @@ void ShiftSceneBuilder::BuildPlayer() {
     walker.view = eyes;
     FillingWorker& attendant = player.AddComponent<FillingWorker>();
     attendant.FPS = walker;
+    // The player's own steps, at their own ears.
+    Footsteps& steps = player.AddComponent<Footsteps>();
+    steps.source = player.AddComponent<AudioSource>();
+    steps.steps = look_.steps;
+    steps.volumeScale = kPlayerStepVolume;
 
     // Seen only from the overview: a body in overalls and a cap in the hat colour.
     GameObject& figure = Empty("Figure", &player.transform(), Vector3(0.0f));

@@ -150,6 +150,13 @@ bool FocusRing::Press() {
     return UIInputRouter::ClickObject(button->gameObject());
 }
 
+void FocusRing::Focus(UIButton& button) {
+    Vector2 centre;
+    if (!Reachable(button, centre)) return;
+    focused_ = button;
+    Place();
+}
+
 void FocusRing::Drop() {
     focused_.reset();
     Place();

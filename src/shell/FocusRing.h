@@ -38,6 +38,8 @@ public:
     // Presses the focused button; false when there is none.
     bool Press();
     void Drop();
+    // Puts the ring on this button (when a tap could reach it).
+    void Focus(UIButton& button);
 
 private:
     struct Candidate {

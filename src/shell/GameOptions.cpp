@@ -119,8 +119,9 @@ int CheckStored(SettingsStore& store) {
 
 void ApplyToEngine(Engine& engine) {
     const SettingsStore& store = engine.settings();
-    engine.System<AudioSystem>().SetVolumes(static_cast<float>(Get(store, OptionId::EffectsVolume)) / 100.0f,
-                                            static_cast<float>(Get(store, OptionId::MusicVolume)) / 100.0f);
+    const auto volume = [&store](OptionId id) { return static_cast<float>(Get(store, id)) / 100.0f; };
+    engine.System<AudioSystem>().SetVolumes(volume(OptionId::MasterVolume), volume(OptionId::EffectsVolume),
+                                            volume(OptionId::AmbienceVolume));
     UISystem::Of(engine).SetUiScale(static_cast<float>(Get(store, OptionId::UiScale)) / 100.0f);
 }
 

@@ -27,7 +27,8 @@ struct NumberOption {
 };
 
 enum class OptionId {
-    MusicVolume,
+    MasterVolume,
+    AmbienceVolume,
     EffectsVolume,
     MouseSensitivity,
     InvertLook,
@@ -37,6 +38,7 @@ enum class OptionId {
     Vsync,
     ShowFrameTime,
     PauseOnFocusLoss,
+    GuidanceMarkers,
 };
 
 // The actions a key can be bound to.
@@ -51,8 +53,11 @@ struct KeyBindingOption {
 
 namespace game_options {
 
-inline constexpr std::array<NumberOption, 10> kNumbers{{
-    {"Options.MusicVolume", "Music volume", 0, 100, 80, 10, "%"},
+inline constexpr std::array<NumberOption, 12> kNumbers{{
+    {"Options.MasterVolume", "Master volume", 0, 100, 100, 10, "%"},
+    // The game has no music: the street, the road and the wind took the music volume's place
+    // and keep its stored value.
+    {"Options.MusicVolume", "Ambience volume", 0, 100, 80, 10, "%"},
     {"Options.EffectsVolume", "Effects volume", 0, 100, 100, 10, "%"},
     {"Options.MouseSensitivity", "Mouse sensitivity", 25, 300, 100, 25, "%"},
     {"Options.InvertLook", "Invert look", 0, 1, 0, 1, ""},
@@ -62,6 +67,8 @@ inline constexpr std::array<NumberOption, 10> kNumbers{{
     {"Options.Vsync", "Vsync", 0, 1, 1, 1, ""},
     {"Options.ShowFrameTime", "Show frame time", 0, 1, 0, 1, ""},
     {"Options.PauseOnFocusLoss", "Pause when the window loses focus", 0, 1, 1, 1, ""},
+    // The shift's arrows to the next thing to do; a new player needs them, others may not.
+    {"Options.GuidanceMarkers", "Guidance markers", 0, 1, 1, 1, ""},
 }};
 
 // Arrow keys walk as well whatever is bound, and E and Q zoom the map; Escape, Return, Tab and

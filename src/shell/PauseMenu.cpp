@@ -1,5 +1,7 @@
 #include "shell/PauseMenu.h"
 
+#include "platform/services/SettingsStore.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -41,6 +43,9 @@ void PauseMenu::Open() {
     if (isOpen() || !CanOpen()) return;
     resumeTimeScale_ = Time::timeScale();
     Time::SetTimeScale(0.0f);
+    // Routine changes (the money boxes) wait up to a minute for the disk; a paused game may well
+    // be closed next, so they go now.
+    gameObject().engine().settings().Save();
     if (menu) menu->SetActive(true);
     if (endShiftDialog) endShiftDialog->SetActive(false);
 }

@@ -49,6 +49,7 @@ public:
     std::vector<WaypointRoute::SpawnPoint> firstCarStarts;
 
     void NextFrame() override;
+    int runningHint() const override { return enabled() ? currentTextNum : -1; }
     void TutorialStart();
     void TutorialEnd();
 

@@ -160,10 +160,17 @@ void Game3d::StaffWorkplace(int index, const GasStation* station) {
         attendant->smokingPoint = waitingPoint;
         attendant->SetLevel(workplace->level - 1);
         attendant->BotSetEnable();
+        ShowWorkerName(slot, *workplace);
         return;
     }
     if (attendant) attendant->gameObject().SetActive(false);
     if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot]) botInfoSpritesUI[slot]->gameObject().SetActive(false);
+}
+
+void Game3d::ShowWorkerName(std::size_t slot, const WorkPlace& workplace) {
+    // The name the map gave the worker, so the same person works the pump here.
+    if (!workplace.workerName || slot >= botInfoSpritesUI.size() || !botInfoSpritesUI[slot]) return;
+    if (auto* caption = botInfoSpritesUI[slot]->gameObject().GetComponentInChildren<UILabel>()) caption->text = *workplace.workerName;
 }
 
 void Game3d::GameOver() {

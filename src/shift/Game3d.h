@@ -28,6 +28,7 @@ namespace forecourt {
 class Bot_FillingWorker;
 class GameObject;
 class GasStation;
+class WorkPlace;
 class HoseFuel;
 class MeshRenderer;
 class UILabel;
@@ -127,6 +128,7 @@ private:
     void ReadLocationNum();
     void StaffWorkplaces();
     void StaffWorkplace(int index, const GasStation* station);
+    void ShowWorkerName(std::size_t slot, const WorkPlace& workplace);
     void RefreshHoseInfoWhenDue();
     void RunClock();
     // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.

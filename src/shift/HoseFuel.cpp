@@ -21,6 +21,7 @@
 #include "shift/ShiftTags.h"
 #include "shift/ShiftTutorial.h"
 #include "shift/ShownObject.h"
+#include "shift/Till.h"
 
 namespace forecourt {
 
@@ -169,7 +170,10 @@ void HoseFuel::StartPoutGas() {
     TutorialStep();
     PlayAfter(sound_Filling, 0.0f);
     // The player's orders are booked by their cash-desk ticket; an attendant's are booked here.
-    if (bot) Game3d::Instance->AddScore(SaturatingTruncate(currentOrder.cost * bot->moneyMultiplier));
+    if (bot) {
+        Game3d::Instance->AddScore(SaturatingTruncate(currentOrder.cost * bot->moneyMultiplier));
+        Till::RingForSettledOrder();
+    }
 }
 
 void HoseFuel::HoseOut() {

@@ -10,6 +10,7 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
+#include "shift/Till.h"
 
 namespace forecourt {
 
@@ -60,6 +61,7 @@ void OrderInKassa::BtnClick() {
     Log::Info("Order " + order.orderNum + " settled at the cash desk: " + FloatToText(order.cost) + ", paid " +
               std::to_string(amount));
     shift->AddScore(amount);
+    Till::RingForSettledOrder();
 }
 
 }  // namespace forecourt

@@ -17,6 +17,8 @@ public:
 
     // Shows the next hint; does nothing once the tutorial is over (or was never needed).
     virtual void NextFrame() = 0;
+    // The hint shown while the tutorial runs, from 0; -1 when it is over or was never needed.
+    virtual int runningHint() const = 0;
 
     void OnDestroy() override {
         if (Current == this) Current = nullptr;

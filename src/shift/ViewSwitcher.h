@@ -1,7 +1,8 @@
 #pragma once
 // Two ways to see the shift: through the player's eyes, or from the fixed three-quarter view over
 // the whole forecourt (a spectator's). The toggle-view key switches between them; only one camera
-// draws and hears at a time, and the player's own figure shows only to the spectator.
+// draws at a time, the player's ears stay in their head in both, and the player's own figure
+// shows only to the spectator.
 #include <string>
 
 #include "platform/core/Component.h"

@@ -124,6 +124,17 @@ if [[ $can_trace -eq 1 ]]; then
   [[ -f "$dir/GasStation.xml" && -f "$dir/settings" ]] && pass "the saves are written all the same" || fail "no saves: $(ls "$dir")"
 fi
 
+if [[ $can_trace -eq 1 ]]; then
+  # A quiet disk: while the map only shows, its money boxes' changes wait a minute for the disk.
+  # Three seconds of a map that changes nothing else write the settings once, at the quit.
+  dir="$work/quiet"; game "$dir"
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" timeout -s TERM 3 strace -f -qq -o "$work/quiet-trace" \
+    -e trace=rename,renameat,renameat2 "$bin" --headless --data-dir "$dir" >"$work/out" 2>&1
+  writes=$(grep -c "/settings\"" "$work/quiet-trace")
+  [[ $writes -le 1 ]] && pass "the map alone writes the settings only at the quit ($writes)" \
+    || fail "the map alone wrote the settings $writes times in 3 seconds"
+fi
+
 ln -s "$work/nowhere" "$work/dangling"
 game "$work/dangling"
 expect_exit "a dangling --data-dir" 1 $?

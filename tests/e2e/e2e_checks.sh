@@ -105,7 +105,7 @@ case "$scenario" in
     png differs running.png paused.png 430 150 420 420 10
     png colour paused.png 480 257 320 8 "#3BB273" 12
     png differs paused.png options.png 120 40 1040 640 10
-    png colour options.png 950 613 180 6 "#3BB273" 12
+    png colour options.png 950 625 180 6 "#3BB273" 12
     # Resumed, the view moves on and the menu is gone.
     png differs paused.png resumed.png 430 150 420 420 10
     if grep -q "Options.FieldOfView=65" "$work/data/settings"; then pass "field of view stored"; else fail "field of view stored"; cat "$work/data/settings"; fi
@@ -423,12 +423,13 @@ case "$scenario" in
     expect_exit "gamepad map script" 0 $?
     plugged=$(grep -c "Gamepad connected" "$work/out")
     [[ "$plugged" -eq 2 ]] && pass "plugged in twice" || fail "plugged in $plugged times"
-    # The ring on the top bar's first button, then right along the bar (not down to a marker).
+    # The ring on the top bar's first button, then right to the nearest: the next goal's line.
     png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
-    png colour pad_map_ring_moved.png 772 10 4 40 "#FFB400" 20
-    # Down to Sunset Strip's marker; A selected it and its for-sale card came up beside it.
-    png colour pad_map_marker.png 728 95 4 50 "#FFB400" 20
-    png differs pad_map_marker.png pad_map_station.png 855 90 140 65 20
+    # (Along the bar after it; down from it, Old Mill's pin.)
+    png colour pad_map_ring_moved.png 4 72 4 36 "#FFB400" 20
+    # Down to Old Mill's marker; A selected it and its for-sale card came up beside it.
+    png colour pad_map_marker.png 472 275 4 50 "#FFB400" 20
+    png differs pad_map_marker.png pad_map_station.png 600 268 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
     png differs pad_map_menu.png pad_map_closed.png 420 190 440 340 10
     ;;
@@ -548,6 +549,22 @@ case "$scenario" in
       mv early.png "early-$scene.png"
       mv late.png "late-$scene.png"
     done
+    ;;
+  shift_sound)
+    # The autopilot's shift in the city as the player hears it, recorded through SDL's disk audio
+    # driver from the moment the sound device opens (just after the first frame): the place is
+    # never silent for a second, the loudest moment (the player's own work at the pump) peaks
+    # between -12 and -3 dBFS, and nothing clips. At ten game seconds a twentieth of a second of
+    # frame time the shift's sounds come thick and fast, which is what the limiter is for.
+    start_xvfb
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/shift.raw"
+    timeout 120 "$bin" --data-dir "$work/data" --scene Location_City --fixed-dt 0.05 --seed 1 --size 480x270 \
+      --autoplay --frames 1200 >"$work/out" 2>&1
+    expect_exit "autoplayed shift with sound" 0 $?
+    served=$(sed -n 's/^cars served: //p' "$work/out")
+    [[ "${served:-0}" -ge 1 ]] && pass "autopilot served $served cars" || fail "autopilot served '${served}' cars"
+    if "$check" "$work/shift.raw" 44100 2 1.0 -12 -3; then pass "sound levels"; else fail "sound levels"; fi
+    if command -v sox >/dev/null; then sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/shift.raw" -n stats 2>&1 | head -8; fi
     ;;
   multisampling_option)
     # On the software renderer: off until the player picks 2x, which the next start takes; a

@@ -46,17 +46,18 @@ TEST_F(MixerAudioBackendTest, VoicesEndWithTheirClipUnlessTheyLoop) {
     EXPECT_FALSE(mixer_->IsPlaying(2));
 }
 
-TEST_F(MixerAudioBackendTest, PitchZeroHoldsAVoiceAndMoreVoicesThanChannelsStillKeepTime) {
+TEST_F(MixerAudioBackendTest, PitchZeroHoldsAVoiceAndManyVoicesKeepTime) {
+    constexpr VoiceId kMany = 40;
     const AudioClip coin("coin", 0.38f);
     VoiceSettings held;
     held.pitch = 0.0f;
     mixer_->Start(1, coin, held);
-    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) mixer_->Start(id, coin, {});
+    for (VoiceId id = 2; id < 2 + kMany; ++id) mixer_->Start(id, coin, {});
     mixer_->Advance(0.2f);
     EXPECT_EQ(mixer_->Position(1), 0.0f);
-    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) ASSERT_TRUE(mixer_->IsPlaying(id)) << id;
+    for (VoiceId id = 2; id < 2 + kMany; ++id) ASSERT_TRUE(mixer_->IsPlaying(id)) << id;
     mixer_->Advance(0.2f);
-    for (VoiceId id = 2; id < 2 + MixerAudioBackend::kChannels + 8; ++id) ASSERT_FALSE(mixer_->IsPlaying(id)) << id;
+    for (VoiceId id = 2; id < 2 + kMany; ++id) ASSERT_FALSE(mixer_->IsPlaying(id)) << id;
     EXPECT_TRUE(mixer_->IsPlaying(1));
 }
 

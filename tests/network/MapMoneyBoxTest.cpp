@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "network/MapMoneyBox.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
 #include "platform/services/Clock.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/BestScore.h"
@@ -123,7 +125,83 @@ TEST_F(MapMoneyBoxTest, FillsFrameByFrameAndRecordsTheMoment) {
     now = kNow + TimeSpan::FromSeconds(5);
     Step(120);  // two seconds of game time
     EXPECT_NEAR(box->currentMoney, 1.5f, 0.01f);
-    EXPECT_EQ(Settings::GetString("MoneyBoxLastTime_GasStation_1"), now.ToStoredMoment());
+    // The moment stored beside the amount is the one it has counted up to, two seconds on; the
+    // other three seconds of the clock wait for the next set-up.
+    DateTime stored;
+    ASSERT_TRUE(DateTime::TryParseStoredMoment(Settings::GetString("MoneyBoxLastTime_GasStation_1"), stored));
+    EXPECT_NEAR((stored.ToLocalTime() - kNow).TotalSeconds(), 2.0, 1e-3);
+    SetUp();
+    EXPECT_NEAR(box->currentMoney, 3.75f, 0.01f);
+}
+
+// Esc or a lost focus on the map sets the time scale to 0, and the engine cuts a frame longer than
+// a third of a second short: the wall-clock time those frames did not count is still earned, at
+// the next set-up. Ten seconds on the clock earn 7.5 whatever the frames made of them.
+TEST_F(MapMoneyBoxTest, TimeTheFramesDidNotCountIsEarnedAtTheNextSetUp) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        int frames;
+        double dt;
+    };
+    const Case cases[] = {
+        {"running", 1.0f, 500, 0.02},
+        {"paused", 0.0f, 500, 0.02},
+        {"one frame of ten seconds, cut to a third", 1.0f, 1, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        now = kNow;
+        Time::SetTimeScale(1.0f);
+        Hire(0, 50.0f);
+        Settings::SetFloat("MoneyBoxCurrentMoney_GasStation_1", 0.0f);
+        StoreMoment(kNow);
+        SetUp();
+        Time::SetTimeScale(c.timeScale);
+        for (int i = 0; i < c.frames; ++i) {
+            now = now + TimeSpan::FromSeconds(c.dt);
+            Step(1, c.dt);
+        }
+        Time::SetTimeScale(1.0f);
+        SetUp();
+        EXPECT_NEAR(box->currentMoney, 7.5f, 0.01f);
+    }
+}
+
+// A kill keeps what the store last flushed (the boxes' pairs go at most once a minute): the next
+// start must count on from that pair, neither losing earnings nor paying them twice.
+TEST_F(MapMoneyBoxTest, AKillAfterAnyFlushLosesNoEarningsAndPaysNoneTwice) {
+    // The flush right after a set-up is a purchase's (a hire sets the box up, then saves).
+    for (const int flushAfterSecond : {0, 1, 29}) {
+        SCOPED_TRACE(flushAfterSecond);
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir().path())) std::filesystem::remove_all(entry);
+        RestartEngine();
+        now = kNow;
+        GameObject& marker = GameObject::Create("Marker");
+        box = &marker.AddComponent<MapMoneyBox>();
+        box->avgFuelPrice = 2.0f;
+        box->maxMoney = 5000.0f;
+        Hire(0, 50.0f);
+        StoreMoment(kNow - TimeSpan::FromHours(1));
+        SetUp();
+        ASSERT_FLOAT_EQ(box->currentMoney, 2700.0f);
+        for (int second = 0; second < 30; ++second) {
+            if (second == flushAfterSecond) Settings::Save();  // the store's last flush before the kill
+            for (int frame = 0; frame < 50; ++frame) {
+                now = now + TimeSpan::FromSeconds(0.02);
+                Step(1, 0.02);
+            }
+        }
+        RestartEngine();  // the kill: no quit save
+        now = kNow + TimeSpan::FromSeconds(100);
+        GameObject& again = GameObject::Create("Marker");
+        box = &again.AddComponent<MapMoneyBox>();
+        box->avgFuelPrice = 2.0f;
+        box->maxMoney = 5000.0f;
+        SetUp();
+        // Within the rounding of single-precision frame increments on an amount of 2700.
+        EXPECT_NEAR(box->currentMoney, 2700.0f + 0.75f * 100.0f, 0.5f);
+    }
 }
 
 TEST_F(MapMoneyBoxTest, ALockedStationKeepsItsBoxHiddenAndStill) {

@@ -10,6 +10,7 @@
 #include "rewards/TimeBasedItem.h"
 #include "rewards/WheelStateChip.h"
 #include "rewards/WheelTimeBasedItem.h"
+#include "network/StationFacts.h"
 #include "platform/ui/UIWidget.h"
 
 namespace forecourt {
@@ -187,6 +188,43 @@ TEST_F(MapWordsTest, TheUpgradeWindowsCloseWithTheInformationAndTheSelection) {
         EXPECT_FALSE(panel().gasStationUpgradeInfo->activeSelf());
         EXPECT_FALSE(panel().workplaceUpgradeInfo->activeSelf());
     }
+}
+
+TEST_F(MapWordsTest, TheInformationShowsWhereTheStationIsWhatItEarnsAndWhenItsBoxIsFull) {
+    LoadMap(0);
+    station(0).LevelUp();
+    station(0).workplaces[0].LevelUp();  // 20% at a box that sells at 1.6: 864 an hour
+    station(0).workplaces[0].workerName = "Priya";
+    const auto facts = [&](int index) {
+        const MapGasStation& m = marker(index);
+        const MapMoneyBox& box = *m.moneyBoxComponent();
+        const GasStation& g = *m.gasStation.get();
+        return std::vector<std::string>{StationFacts::LocationText(index), StationFacts::IncomeText(g, box),
+                                        StationFacts::NextIncomeText(g, box), StationFacts::BoxText(g, box)};
+    };
+    marker(0).moneyBoxComponent()->currentMoney = 0.0f;
+    EXPECT_EQ(facts(0), (std::vector<std::string>{"Location: City", "Income now: 864 coins/h",
+                                                  "After training Priya: 1512 coins/h", "Money box: 2000, full in 2h 18m"}));
+    EXPECT_EQ(facts(1), (std::vector<std::string>{"Location: Highway", "Income now: 0 coins/h",
+                                                  "Once bought, a first worker earns 972 coins/h",
+                                                  "Money box: 4000, fills once a worker is hired"}))
+        << "a station for sale, before it is bought";
+    station(0).workplaces[0].LevelUp();  // trained to the station's level: the next level opens a workplace
+    station(0).workplaces[0].efficiency = 35.0f;
+    marker(0).moneyBoxComponent()->currentMoney = 2000.0f;
+    EXPECT_EQ(facts(0)[2], "Next level and a hire: 2376 coins/h");
+    EXPECT_EQ(facts(0)[3], "Money box: 2000, full: tap it to collect");
+    EXPECT_EQ(StationFacts::LocationText(5), "Location: Desert");
+
+    // The panel shows them for the station on show, also one for sale.
+    Select(1);
+    panel().OpenGasStationInfo();
+    Step();
+    EXPECT_EQ(GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/Location")->GetComponent<UILabel>()->text,
+              "Location: Highway");
+    EXPECT_EQ(panel().nextLevelCaption->text, "Price");
+    EXPECT_EQ(panel().upgradePriceLabel->text, "4000");
+    EXPECT_FALSE(panel().upgradeButton->activeSelf()) << "no level to sell before the station is bought";
 }
 
 // Alpha passes down the UI tree: a dialog under its dim layer would be drawn at the dim's alpha.

@@ -134,7 +134,7 @@ TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
 
 // A few seeds give different mixes of cars, sides and gaps.
 INSTANTIATE_TEST_SUITE_P(Seeds, RoadSceneSeeds, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed_" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "seed_" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace forecourt

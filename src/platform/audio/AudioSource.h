@@ -20,7 +20,7 @@ public:
     bool mute = false;
     bool playOnAwake = false;
     float volume = 1.0f;  // 0..1
-    bool isMusic = false;  // follows the music volume, not the effects volume
+    bool isAmbience = false;  // follows the ambience volume, not the effects volume
     float pitch = 1.0f;
     float spatialBlend = 0.0f;  // 0: 2D .. 1: 3D
     float minDistance = 1.0f;

@@ -57,10 +57,11 @@ void AudioSystem::Unregister(AudioListener& listener) {
     listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener), listeners_.end());
 }
 
-void AudioSystem::SetVolumes(float effects, float music) {
+void AudioSystem::SetVolumes(float master, float effects, float ambience) {
     const auto sound = [](float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 1.0f; };
+    masterVolume_ = sound(master);
     effectsVolume_ = sound(effects);
-    musicVolume_ = sound(music);
+    ambienceVolume_ = sound(ambience);
 }
 
 VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
@@ -82,7 +83,7 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
             if (distance > 1e-4f) settings.pan = blend * glm::dot(offset / distance, ears.right());
         }
     }
-    const float category = source.isMusic ? musicVolume_ : effectsVolume_;
+    const float category = masterVolume_ * (source.isAmbience ? ambienceVolume_ : effectsVolume_);
     settings.gain = source.mute ? 0.0f : category * volume * ((1.0f - blend) + blend * heard);
     return settings;
 }

@@ -32,11 +32,12 @@ public:
 
     void LateFrame(float unscaledDt) override;
 
-    // The player's volumes (0..1), over every source of their kind; playing voices follow from
-    // the end of the frame.
-    void SetVolumes(float effects, float music);
+    // The player's volumes (0..1): the master over everything, the effects and the ambience
+    // over every source of their kind; playing voices follow from the end of the frame.
+    void SetVolumes(float master, float effects, float ambience);
+    float masterVolume() const { return masterVolume_; }
     float effectsVolume() const { return effectsVolume_; }
-    float musicVolume() const { return musicVolume_; }
+    float ambienceVolume() const { return ambienceVolume_; }
 
     VoiceId NextVoiceId() { return nextVoice_++; }
     VoiceSettings SettingsFor(const AudioSource& source) const;
@@ -54,8 +55,9 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     VoiceId nextVoice_ = 1;
+    float masterVolume_ = 1.0f;
     float effectsVolume_ = 1.0f;
-    float musicVolume_ = 1.0f;
+    float ambienceVolume_ = 1.0f;
 };
 
 }  // namespace forecourt

@@ -22,6 +22,8 @@ void Settings::SetString(std::string_view key, std::string_view value) { Store()
 void Settings::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Settings::DeleteAll() { Store().DeleteAll(); }
 void Settings::Save() { Store().Save(); }
+Settings::Routine::Routine() : store_(&Store()) { store_->BeginRoutine(); }
+Settings::Routine::~Routine() { store_->EndRoutine(); }
 
 int Random::Range(int min, int maxExclusive) { return Engine::Current().random().Range(min, maxExclusive); }
 float Random::Range(float min, float maxInclusive) { return Engine::Current().random().Range(min, maxInclusive); }

@@ -7,6 +7,8 @@
 
 namespace forecourt {
 
+class SettingsStore;
+
 class Settings {
 public:
     static bool HasKey(std::string_view key);
@@ -19,6 +21,18 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // Sets made while one lives are routine (see SettingsStore::Routine): flushed at most once a
+    // minute on their own.
+    class Routine {
+    public:
+        Routine();
+        ~Routine();
+        Routine(const Routine&) = delete;
+        Routine& operator=(const Routine&) = delete;
+
+    private:
+        SettingsStore* store_;
+    };
 };
 
 // The engine's random generator: one stream for the whole game, seeded from the command line.

@@ -217,14 +217,14 @@ void SettingsStore::Set(std::string_view key, T&& value) {
     const auto found = values_.find(key);
     if (found == values_.end()) {
         values_.emplace(std::string(key), std::forward<T>(value));
-        dirty_ = true;
+        MarkChanged();
         return;
     }
     // Rewriting a value with itself (the money boxes do, every frame) is no change worth a disk write.
     SettingValue& stored = found->second;
     if (!SameValue(stored, SettingValue(value))) {
         stored = std::forward<T>(value);
-        dirty_ = true;
+        MarkChanged();
     }
 }
 
@@ -240,7 +240,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
         if (std::string* stored = std::get_if<std::string>(&found->second)) {
             if (*stored != value) {
                 stored->assign(value);
-                dirty_ = true;
+                MarkChanged();
             }
             return;
         }
@@ -253,14 +253,14 @@ void SettingsStore::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found != values_.end()) {
         values_.erase(found);
-        dirty_ = true;
+        MarkChanged();
     }
 }
 
 void SettingsStore::DeleteAll() {
     if (!values_.empty()) {
         values_.clear();
-        dirty_ = true;
+        MarkChanged();
     }
 }
 
@@ -373,9 +373,8 @@ SettingsStore::LoadOutcome SettingsStore::LoadFrom(const fs::path& path) {
 void SettingsStore::Load() {
     TakePendingWrite(true);
     values_.clear();
-    dirty_ = false;
+    MarkClean();
     loadFailure_.reset();
-    dirtySince_.reset();
     savedText_.reset();
     if (file_.empty()) {
         return;
@@ -394,7 +393,7 @@ void SettingsStore::Load() {
     if (fromBackup == LoadOutcome::Loaded) {
         Log::Warning("Settings read from the backup " + backup.string());
         // Written back soon, so the main file is whole again.
-        dirty_ = true;
+        dirty_ = urgent_ = true;
         return;
     }
     if (fromBackup == LoadOutcome::Failed || (main == LoadOutcome::Missing && fromBackup == LoadOutcome::Missing)) {
@@ -424,7 +423,7 @@ void SettingsStore::TakePendingWrite(bool wait) {
     } else {
         // What memory holds was never written (unless a later change was, which Save checks).
         savedText_.reset();
-        dirty_ = true;
+        dirty_ = urgent_ = true;
         LogFailedSave(result.error);
     }
 }
@@ -446,10 +445,7 @@ std::string SettingsStore::TextToWrite() {
 }
 
 void SettingsStore::NoteWritten(const std::string& text) {
-    if (Serialize(*this) == text) {
-        dirty_ = false;
-        dirtySince_.reset();
-    }
+    if (Serialize(*this) == text) MarkClean();
     Written(text);
 }
 
@@ -463,19 +459,17 @@ FileWriteResult SettingsStore::Save() {
         return {false, "settings not saved: " + loadFailure_->Message()};
     }
     if (file_.empty()) {
-        dirty_ = false;
+        MarkClean();
         return {true, {}};
     }
     std::string text = Serialize(*this);
     if (!dirty_ || (savedText_ && *savedText_ == text)) {
-        dirty_ = false;
-        dirtySince_.reset();
+        MarkClean();
         return {true, {}};
     }
     FileWriteResult result = WriteFileSafely(file_, text);
     if (result) {
-        dirty_ = false;
-        dirtySince_.reset();
+        MarkClean();
         Written(std::move(text));
     } else {
         LogFailedSave(result.error);
@@ -484,8 +478,8 @@ FileWriteResult SettingsStore::Save() {
 }
 
 // Changes made during a frame wait for the flush a second later, so a burst of sets (a fresh
-// profile filling in its defaults, the money boxes' moments) costs one write, and none lands
-// in the frame that made the change.
+// profile filling in its defaults) costs one write, and none lands in the frame that made the
+// change. Routine changes (the money boxes' moments) alone wait a minute.
 void SettingsStore::SaveIfDue(double realSeconds) {
     TakePendingWrite(false);
     // A store whose file could not be read never replaces it (see Save).
@@ -496,13 +490,19 @@ void SettingsStore::SaveIfDue(double realSeconds) {
     const auto aSecondSince = [realSeconds](const std::optional<double>& since) {
         return !since || realSeconds < *since || realSeconds - *since >= SecondsBetweenAutomaticSaves;
     };
-    if (!dirtySince_) dirtySince_ = realSeconds;
-    if (!aSecondSince(dirtySince_) || !aSecondSince(lastSaveAttempt_)) {
-        return;
+    if (!urgent_) {
+        // Routine changes alone: a minute after the later of their start and the last write.
+        if (!routineSince_) routineSince_ = realSeconds;
+        const double since = std::max(*routineSince_, lastSaveAttempt_.value_or(*routineSince_));
+        if (realSeconds >= since && realSeconds - since < kSecondsBetweenRoutineSaves) return;
+    } else {
+        if (!dirtySince_) dirtySince_ = realSeconds;
+        if (!aSecondSince(dirtySince_) || !aSecondSince(lastSaveAttempt_)) {
+            return;
+        }
     }
     lastSaveAttempt_ = realSeconds;
-    dirtySince_.reset();
-    dirty_ = false;
+    MarkClean();
     std::string text = Serialize(*this);
     if (file_.empty() || (savedText_ && *savedText_ == text)) {
         return;

@@ -63,8 +63,26 @@ public:
     FileWriteResult Save();
     // True while memory holds changes the file does not.
     bool dirty() const { return dirty_; }
+    // Changes made while a Routine lives are the kind that accrue every frame (the money boxes'
+    // amounts and moments, kept so that the next start counts on from what is on disk): alone
+    // they are flushed at most once a minute; any other change, Save, pause and quit take them
+    // along at once.
+    class Routine {
+    public:
+        explicit Routine(SettingsStore& store) : store_(store) { store_.BeginRoutine(); }
+        ~Routine() { store_.EndRoutine(); }
+        Routine(const Routine&) = delete;
+        Routine& operator=(const Routine&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+    static constexpr double kSecondsBetweenRoutineSaves = 60.0;
+    void BeginRoutine() { ++routineDepth_; }
+    void EndRoutine() { --routineDepth_; }
+
     // Saves while dirty, a second after the first unsaved change and at most once per second of
-    // the caller's real clock. The contents are taken at once; the file is written on a thread of
+    // the caller's real clock (a minute for routine changes alone, see Routine). The contents are taken at once; the file is written on a thread of
     // its own (two fsyncs have no place in a frame), and what came of it is taken in at the next
     // call, Save or FinishPendingWrite: a failure makes the store dirty again and is logged.
     void SaveIfDue(double realSeconds);
@@ -116,6 +134,20 @@ private:
     std::filesystem::path file_;
     Map values_;
     bool dirty_ = false;
+    // Some unsaved change was made outside a Routine.
+    bool urgent_ = false;
+    int routineDepth_ = 0;
+    std::optional<double> routineSince_;
+    void MarkChanged() {
+        dirty_ = true;
+        if (routineDepth_ == 0) urgent_ = true;
+    }
+    void MarkClean() {
+        dirty_ = false;
+        urgent_ = false;
+        dirtySince_.reset();
+        routineSince_.reset();
+    }
     bool sealed_ = false;
     std::optional<double> lastSaveAttempt_;
     std::optional<double> dirtySince_;

@@ -204,6 +204,40 @@ TEST_F(AudioTest, VolumeMuteAndDistanceReachTheBackend) {
     EXPECT_FLOAT_EQ(recorded.last.at(1).gain, 0.0f);
 }
 
+// The options screen's three volumes: the master over both kinds, each other over its own kind,
+// taken by playing voices at the end of the frame they change in.
+TEST_F(AudioTest, MasterEffectsAndAmbienceVolumesApplyToPlayingVoicesAtOnce) {
+    auto backend = std::make_unique<RecordingBackend>();
+    RecordingBackend& recorded = *backend;
+    AudioSystem& audio = engine().System<AudioSystem>();
+    audio.SetBackend(std::move(backend));
+    AudioSource& effect = Source(10.0f);
+    AudioSource& ambience = Source(10.0f);
+    ambience.isAmbience = true;
+    ambience.loop = true;
+    effect.Play();
+    ambience.Play();
+    struct Case {
+        float master, effects, ambience;
+        float heardEffect, heardAmbience;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+        {0.5f, 1.0f, 1.0f, 0.5f, 0.5f},
+        {1.0f, 0.2f, 1.0f, 0.2f, 1.0f},
+        {1.0f, 1.0f, 0.3f, 1.0f, 0.3f},
+        {0.5f, 0.4f, 0.8f, 0.2f, 0.4f},
+        {0.0f, 1.0f, 1.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.master << " " << c.effects << " " << c.ambience);
+        audio.SetVolumes(c.master, c.effects, c.ambience);
+        Step(1);
+        EXPECT_NEAR(recorded.last.at(1).gain, c.heardEffect, 1e-6f);
+        EXPECT_NEAR(recorded.last.at(2).gain, c.heardAmbience, 1e-6f);
+    }
+}
+
 // ---------------------------------------------------------------- loading
 
 class AudioLoadingTest : public AudioTest {

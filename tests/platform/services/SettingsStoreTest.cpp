@@ -155,6 +155,40 @@ TEST_F(SettingsStoreTest, SetsTouchNoFileUntilSave) {
     EXPECT_EQ(Reloaded().GetInt("a"), 1);
 }
 
+// The map's money boxes change their moments every frame: alone, such routine changes reach the
+// disk once a minute, while any other change (a coin spent, an option) still goes within a second
+// and takes them along.
+TEST_F(SettingsStoreTest, RoutineChangesAloneAreWrittenOnceAMinute) {
+    SettingsStore store(file);
+    int writes = 0;
+    std::string lastOnDisk;
+    double frame = 0.0;
+    const auto runFor = [&](double seconds, bool urgentAtStart) {
+        const double end = frame + seconds;
+        for (bool first = true; frame < end; frame += 0.02, first = false) {
+            if (urgentAtStart && first) store.SetInt("wallet", static_cast<int>(frame));
+            {
+                SettingsStore::Routine routine(store);
+                store.SetFloat("moment", static_cast<float>(frame));
+            }
+            store.SaveIfDue(frame);
+            store.FinishPendingWrite();
+            const std::string onDisk = ReadOrEmpty(file);
+            if (onDisk != lastOnDisk) ++writes;
+            lastOnDisk = onDisk;
+        }
+    };
+    runFor(150.0, false);
+    EXPECT_EQ(writes, 2) << "at 60 and 120 seconds";
+    runFor(2.0, true);
+    EXPECT_EQ(writes, 3) << "an urgent change goes within a second";
+    EXPECT_GT(Reloaded().GetFloat("moment"), 150.0f) << "and takes the routine ones along";
+    runFor(50.0, false);
+    EXPECT_EQ(writes, 3) << "a minute counts from the last write";
+    store.Save();
+    EXPECT_FLOAT_EQ(Reloaded().GetFloat("moment"), store.GetFloat("moment")) << "Save writes everything";
+}
+
 TEST_F(SettingsStoreTest, SaveIfDueWaitsASecondAfterAChangeAndSavesAtMostOncePerSecond) {
     SettingsStore store(file);
     store.SaveIfDue(0.0);

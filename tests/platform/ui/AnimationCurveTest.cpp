@@ -51,9 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"step", AnimationCurve{{0, 2, 0, std::numeric_limits<float>::infinity()}, {1, 5, 0, 0}}, 0.9f,
                   2.0f}),
     // The same curve is read at several times: the time is part of the name.
-    [](const ::testing::TestParamInfo<CurveCase>& info) {
+    [](const ::testing::TestParamInfo<CurveCase>& param) {
         std::ostringstream name;
-        name << info.param.name << " at " << info.param.time;
+        name << param.param.name << " at " << param.param.time;
         return testing::CaseName(name.str());
     });
 

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, AnchorsFollowTheWindow,
                          ::testing::Values(WindowCase{1280, 720, {10, 10, 1270, 710}, {1150, 640, 1250, 690}},
                                            WindowCase{1920, 1080, {15, 15, 1905, 1065}, {1725, 960, 1875, 1035}},
                                            WindowCase{1024, 768, {8, 8, 1016, 760}, {920, 704, 1000, 744}}),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<WindowCase>& param) {
+                             return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
                          });
 
 TEST_F(UIWidgetTest, AMinimisedWindowKeepsTheLastLayout) {

@@ -1,0 +1,66 @@
+// The focus ring on the map: Tab walks the screen in reading order and every station pin is on
+// its way; the arrows reach every pin too.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "MapFixture.h"
+#include "shell/FocusRing.h"
+
+namespace forecourt {
+namespace {
+
+class MapFocusTest : public testing::MapFixture {
+protected:
+    int PinIndex(const UIButton* button) const {
+        const MapGasStation* marker = button ? button->gameObject().GetComponent<MapGasStation>() : nullptr;
+        const GasStation* g = marker ? marker->gasStation.get() : nullptr;
+        return g ? g->index : -1;
+    }
+};
+
+TEST_F(MapFocusTest, TabWalksTheScreenInReadingOrderThroughEveryPin) {
+    LoadMap(0);
+    Step(2);
+    FocusRing& ring = *FocusRing::Instance;
+    ring.Move(FocusMove::Next);
+    ASSERT_TRUE(ring.isShown());
+    const UIButton* first = ring.focused();
+    std::set<int> pins;
+    Vector2 last{-1.0f, -1.0f};
+    for (int step = 0; step < 60; ++step) {
+        const UIButton* at = ring.focused();
+        const Vector2 centre = at->gameObject().GetComponent<UIWidget>()->screenRect().center();
+        SCOPED_TRACE(at->gameObject().name);
+        if (step > 0) EXPECT_TRUE(centre.y > last.y - 12.0f) << "top to bottom";
+        last = centre;
+        if (PinIndex(at) >= 0) pins.insert(PinIndex(at));
+        ring.Move(FocusMove::Next);
+        if (ring.focused() == first) break;
+    }
+    EXPECT_EQ(pins.size(), 8u);
+}
+
+TEST_F(MapFocusTest, TheArrowsReachEveryPin) {
+    LoadMap(0);
+    Step(2);
+    FocusRing& ring = *FocusRing::Instance;
+    ring.Move(FocusMove::Down);
+    ASSERT_TRUE(ring.isShown());
+    // Every button the four arrows lead to from where the ring first shows, and on from there.
+    std::vector<UIButton*> reached{ring.focused()};
+    std::set<UIButton*> seen{ring.focused()};
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        for (FocusMove move : {FocusMove::Up, FocusMove::Down, FocusMove::Left, FocusMove::Right}) {
+            ring.Focus(*reached[i]);
+            ring.Move(move);
+            if (seen.insert(ring.focused()).second) reached.push_back(ring.focused());
+        }
+    std::set<int> pins;
+    for (const UIButton* button : reached)
+        if (PinIndex(button) >= 0) pins.insert(PinIndex(button));
+    EXPECT_EQ(pins.size(), 8u);
+}
+
+}  // namespace
+}  // namespace forecourt
