@@ -125,7 +125,7 @@ inline constexpr Vector3 kPlayerStart{-10.6f, 0.0f, 10.6f};
 inline constexpr float kPlayerStartYaw = 160.0f;  // looking over the forecourt toward the road
 inline constexpr float kPlayerRadius = 0.3f;
 // The player's own steps: heard, but under what their hands do.
-inline constexpr float kPlayerStepVolume = 0.5f;
+inline constexpr float kPlayerStepVolume = 0.35f;
 inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
 inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.65f;

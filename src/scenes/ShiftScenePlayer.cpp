@@ -129,6 +129,8 @@ void ShiftSceneBuilder::BindPlayerButtons() {
     bind(game_->BtnKassaBtnUI, game_, &Game3d::BtnOpenKassa);
     if (Transform* take = game_->windowTakeOrder ? game_->windowTakeOrder->transform().Find("BtnTakeOrderCar") : nullptr)
         bind(Ref<GameObject>(take->gameObject()), attendant, &FillingWorker::BtnTakeOrderCar);
+    if (Transform* close = game_->windowTakeOrder ? game_->windowTakeOrder->transform().Find("BtnCloseOrder") : nullptr)
+        bind(Ref<GameObject>(close->gameObject()), attendant, &FillingWorker::BtnCloseOrderWindow);
 }
 
 }  // namespace forecourt
