@@ -40,7 +40,9 @@ void ShiftSceneBuilder::BuildPlayer() {
 
     GameObject& eyes = Empty("PlayerEyes", &player.transform(), Vector3(0.0f, kEyeHeight, 0.0f));
     eyes.tag = Camera::kMainCameraTag;
-    eyes.AddComponent<Camera>().backgroundColor = kSky;
+    Camera& sight = eyes.AddComponent<Camera>();
+    sight.backgroundColor = kSky;
+    sight.nearClipPlane = kEyeNearClip;
     eyes.AddComponent<AudioListener>();
 
     FirstPersonController& walker = player.AddComponent<FirstPersonController>();
