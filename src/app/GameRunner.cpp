@@ -31,6 +31,7 @@
 #include "platform/services/SafeFile.h"
 #include "platform/services/WriteTogether.h"
 #include "shell/NewGame.h"
+#include "shell/TouchControls.h"
 #include "platform/services/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
@@ -151,6 +152,7 @@ public:
     void TypeText(std::string_view utf8) override { input_.TypeText(utf8); }
     void Wheel(float notches) override { input_.Wheel(notches); }
     void ReleaseAll() override { input_.ReleaseAll(); }
+    void Touched() override { TouchControls::NoteTouch(); }
     void BeginFrame(float frameSeconds) override { input_.BeginFrame(frameSeconds); }
     void PadConnected(std::string_view name, bool connected) override { input_.pad().Connected(name, connected); }
     void PadButton(std::string_view button, bool down) override {

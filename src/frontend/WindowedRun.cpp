@@ -215,9 +215,13 @@ void WindowSession::HandleEvents() {
             case SDL_TEXTINPUT:
                 if (input) input->TypeText(event.text.text);
                 break;
+            case SDL_FINGERDOWN:
+                if (input) input->Touched();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (!input || (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)) break;
+                if (event.button.which == SDL_TOUCH_MOUSEID) input->Touched();
                 const bool right = event.button.button == SDL_BUTTON_RIGHT;
                 const Vector2 point = right && looking_ ? lookPoint_ : window_.ToDrawable(event.button.x, event.button.y);
                 const SinkButton button = right ? SinkButton::Right : SinkButton::Left;

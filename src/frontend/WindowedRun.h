@@ -41,6 +41,8 @@ public:
     virtual void Wheel(float notches) = 0;
     // The window lost the focus: let go of every key and button.
     virtual void ReleaseAll() = 0;
+    // A finger touched the screen (its press also arrives as the left button).
+    virtual void Touched() {}
     // Before each engine frame, with its length.
     virtual void BeginFrame(float frameSeconds) = 0;
     // Game controllers, by SDL's names for their buttons and axes ("a", "start", "leftx"); axis

@@ -108,6 +108,8 @@ private:
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    // The on-screen sticks' container on the shift screen (see shell/TouchControls).
+    Transform* touchControls_ = nullptr;
     MaterialPtr waypointMarker_;
 };
 
