@@ -256,6 +256,12 @@ int RunGame(const AppOptions& options, RunEnd end) {
     DataFolderLock::Outcome folderLock = DataFolderLock::Take(dataDir);
     if (!folderLock.lock) {
         std::fprintf(stderr, "forecourt: %s\n", folderLock.error.c_str());
+#if FORECOURT_HAS_FRONTEND
+        // Started from a desktop launcher, stderr is seen by nobody; a scripted run has nobody to
+        // close the box.
+        if (!options.headless && options.script.empty())
+            ShowRefusalFromModule("Forecourt", folderLock.error + ".\n\nData folder: " + dataDir.string());
+#endif
         return 1;
     }
     Log::SetLogFile((dataDir / "forecourt.log").string());

@@ -379,6 +379,10 @@ int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& s
 
 }  // namespace forecourt
 
+extern "C" bool ForecourtShowRefusal(const char* title, const char* text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
+}
+
 extern "C" int ForecourtRunWindowed(forecourt::Engine& engine, const forecourt::WindowConfig& config,
                                     const std::string& startScene, const std::atomic<bool>& stopSignalled,
                                     forecourt::WindowedHooks hooks) {

@@ -112,7 +112,12 @@ inline constexpr const char* kFrontendModuleFile = "libforecourt_frontend.so";
 inline constexpr const char* kRunWindowedSymbol = "ForecourtRunWindowed";
 using RunWindowedFunction = int(Engine&, const WindowConfig&, const std::string&, const std::atomic<bool>&,
                                 WindowedHooks);
+// A refusal before there is a game to show it in (the data folder in use): a message box the player
+// closes. False when no box could be shown (no display); the caller has printed it anyway.
+inline constexpr const char* kShowRefusalSymbol = "ForecourtShowRefusal";
+using ShowRefusalFunction = bool(const char* title, const char* text);
 
 }  // namespace forecourt
 
 extern "C" forecourt::RunWindowedFunction ForecourtRunWindowed;
+extern "C" forecourt::ShowRefusalFunction ForecourtShowRefusal;
