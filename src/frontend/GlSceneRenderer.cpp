@@ -104,6 +104,48 @@ void main() {
 }
 )";
 
+// The sky behind a fogged scene: the fog's colour at and below the horizon, the camera's
+// background colour overhead. Worked out per vertex of a grid over the window (the camera never
+// rolls, so rows of it run along the horizon) and drawn at the far plane after the opaque
+// surfaces, so only the pixels nothing covers pay for it.
+const char* kSkyVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec3 uSkyColor;
+out vec3 vColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEye);
+    float up = clamp(direction.y / 0.55, 0.0, 1.0);
+    vColor = mix(uFogColor, uSkyColor, 1.0 - (1.0 - up) * (1.0 - up));
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+const char* kSkyFragmentShader = R"(
+in vec3 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(vColor, 1.0); }
+)";
+
+// The window in a grid of quads in normalised device coordinates, for the sky's gradient.
+std::vector<MeshVertex> SkyGrid() {
+    constexpr int kColumns = 6, kRows = 24;
+    std::vector<MeshVertex> grid;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = 0; column < kColumns; ++column) {
+            const float x0 = -1.0f + 2.0f * static_cast<float>(column) / kColumns;
+            const float x1 = -1.0f + 2.0f * static_cast<float>(column + 1) / kColumns;
+            const float y0 = -1.0f + 2.0f * static_cast<float>(row) / kRows;
+            const float y1 = -1.0f + 2.0f * static_cast<float>(row + 1) / kRows;
+            const MeshVertex a{{x0, y0, 0}, {0, 0, 1}, {0, 0}}, b{{x1, y0, 0}, {0, 0, 1}, {0, 0}};
+            const MeshVertex c{{x1, y1, 0}, {0, 0, 1}, {0, 0}}, d{{x0, y1, 0}, {0, 0, 1}, {0, 0}};
+            grid.insert(grid.end(), {a, b, c, a, c, d});
+        }
+    return grid;
+}
+
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 Matrix4 ProjectionFor(const Camera& camera, float aspect) {
@@ -158,6 +200,9 @@ bool GlSceneRenderer::Init(std::string& error) {
             if (!programs_[kind].Build((version + kVertexShader).c_str(), (version + kFragmentShader).c_str(), error)) return false;
         }
     }
+    const std::string version = "#version 330 core\n";
+    if (!sky_.Build((version + kSkyVertexShader).c_str(), (version + kSkyFragmentShader).c_str(), error)) return false;
+    skyGrid_ = SkyGrid();
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
@@ -185,7 +230,7 @@ void GlSceneRenderer::RenderWindowCameras(const RenderWorld& world, int width, i
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCamera(*cameras[i], world, aspect);
+        DrawCamera(*cameras[i], world, aspect, i == 0);
     }
 }
 
@@ -223,7 +268,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const RenderWorld& world = camera.gameObject().engine().System<RenderWorld>();
-        DrawCamera(camera, world, static_cast<float>(width) / static_cast<float>(height));
+        DrawCamera(camera, world, static_cast<float>(width) / static_cast<float>(height), true);
         // GL rows run from the bottom; the engine's pictures from the top.
         std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -238,7 +283,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, float aspect) {
+void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, float aspect, bool drawsSky) {
     View view;
     view.viewProjection = ProjectionFor(camera, aspect) * camera.viewMatrix();
     const Transform& pose = camera.transform();
@@ -255,9 +300,15 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     PrepareProgram(programs_[SceneShaderKind(true, false, fog)], view, world);
     PrepareProgram(programs_[SceneShaderKind(true, true, fog)], view, world);
     DrawMeshes(opaque_, true);
+    if (fog && drawsSky) DrawSky(camera, world, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PrepareProgram(programs_[SceneShaderKind(false, true, fog)], view, world);
+    // Marks on the ground lie under everything else see-through and hardly ever over one
+    // another, so their copies share a draw; they write no depth, so nothing later hides on them.
+    glDepthMask(GL_FALSE);
+    DrawMeshes(decals_, true);
+    glDepthMask(GL_TRUE);
     DrawMeshes(blended_, false);
     glDisable(GL_CULL_FACE);
     culling_ = false;
@@ -266,6 +317,20 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     DrawParticles(world, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlSceneRenderer::DrawSky(const Camera& camera, const RenderWorld& world, const View& view) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    culling_ = false;
+    sky_.Use();
+    program_ = &sky_;
+    sky_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    sky_.Set("uEye", view.eye);
+    sky_.Set("uFogColor", Rgb(world.fog.color));
+    sky_.Set("uSkyColor", Rgb(camera.backgroundColor));
+    stream_.StreamTriangles(skyGrid_);
+    glDepthMask(GL_TRUE);
 }
 
 void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world) {
@@ -292,18 +357,22 @@ void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const
 void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     opaque_.clear();
     blended_.clear();
+    decals_.clear();
     for (const MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Material* material = renderer->sharedMaterial.get();
         const bool textured = material && material->mainTexture;
-        const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
+        // A mark on the ground is always see-through: at least its rim fades, or it would hide the
+        // ground it lies on in depth.
+        const bool covers = !material || (material->color.a >= 1.0f && !material->groundDecal && !material->roundFade &&
+                                          textures_.Get(material->mainTexture).opaque());
         const Matrix4 model = renderer->transform().localToWorldMatrix();
         const unsigned kind = SceneShaderKind(covers, textured, world.fog.enabled);
         if (covers) {
             opaque_.push_back({renderer, kind, model, NearestDistance(renderer->shape, model, view.eye)});
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            blended_.push_back({renderer, kind, model, glm::dot(offset, offset)});
+            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, glm::dot(offset, offset)});
         }
     }
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) {
@@ -383,9 +452,15 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
         }
         SetCulling(batch.shape, batch.mirrored);
         program_->Set("uColor", batch.material ? batch.material->color : Color::White());
+        const bool unlit = batch.material && batch.material->unlit;
+        const bool fade = batch.material && batch.material->roundFade;
+        if (unlit) program_->Set("uLit", 0);
+        if (fade) program_->Set("uDisc", 1);
         if (batch.kind & kSceneTextured) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
         shapes_[ShapeIndex(batch.shape)]->DrawInstances(instanceBuffer_, static_cast<GLintptr>(batch.first * sizeof(InstanceData)),
                                                         static_cast<GLsizei>(batch.count));
+        if (unlit) program_->Set("uLit", 1);
+        if (fade) program_->Set("uDisc", 0);
     }
 }
 
