@@ -84,6 +84,11 @@ void BuildPassenger(Transform& stop, PassengersGenerator& generator, int index, 
     // Capsules are centred on their object: this one stands on the ground, 1.5 m tall.
     Shape("Body", &person.transform(), MeshShape::Capsule, coat, Vector3(0.0f, 0.75f, 0.0f), Vector3(0.5f, 0.75f, 0.36f));
     Shape("Head", &person.transform(), MeshShape::Sphere, skin, Vector3(0.0f, 1.66f, 0.0f), Vector3(0.3f));
+    for (float side : {-1.0f, 1.0f}) {
+        Shape("Arm", &person.transform(), MeshShape::Capsule, coat, Vector3(side * 0.3f, 0.95f, 0.0f), Vector3(0.13f, 0.28f, 0.13f));
+        Shape("Hand", &person.transform(), MeshShape::Sphere, skin, Vector3(side * 0.3f, 0.64f, 0.0f), Vector3(0.11f, 0.13f, 0.11f));
+    }
+    shift_scene::SoftShadow(person.transform(), Vector3(0.0f), 0.8f, 0.7f);
     PickUpItemsSpawn& spawn = point.AddComponent<PickUpItemsSpawn>();
     spawn.itemModel = person;
     spawn.timeToRespawn = kPassengerRespawn;
