@@ -164,6 +164,7 @@ void GameInput::PointerDown(const Vector2& windowPoint, PointerButton button) {
 void GameInput::PointerMove(const Vector2& windowPoint) {
     const Vector2 delta = windowPoint - lastPoint_;
     lastPoint_ = windowPoint;
+    UIInputRouter::PointerAt(windowPoint);
     if (looking_) lookMovement_ += delta;
     switch (leftMode_) {
         case LeftMode::Tap:

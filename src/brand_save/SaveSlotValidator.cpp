@@ -1,5 +1,9 @@
 #include "brand_save/SaveSlotValidator.h"
 
+#include <cmath>
+
+#include "platform/services/FloatText.h"
+
 namespace forecourt {
 namespace {
 
@@ -31,6 +35,11 @@ std::string SaveSlotValidator::StationProblem(const GasStation& station, std::si
                                               std::size_t workplaceCount, std::optional<int> workerLevels) {
     if (station.index != static_cast<long long>(position)) {
         return "/index: " + Number(station.index) + " should equal the station's position " + Number(position);
+    }
+    // A station for sale at no price could never be bought (a purchase needs an amount of 1 or
+    // more); the first station, owned from the start, has price 0.
+    if (station.price < 0 || (station.price == 0 && station.isLocked)) {
+        return "/price: " + Number(station.price) + (station.isLocked ? " for a station for sale" : "") + " is not above 0";
     }
     if (station.maxLevel < 1) return "/maxLevel: " + Number(station.maxLevel) + " is below 1";
     if (workerLevels && station.maxLevel > *workerLevels) {
@@ -64,6 +73,10 @@ std::string SaveSlotValidator::WorkPlaceProblem(const WorkPlace& workplace, cons
     if (workplace.level < 0 || workplace.level > workplace.maxLevel) {
         return "/level: " + Number(workplace.level) + " is outside 0.." + Number(workplace.maxLevel) +
                " (the workplace's maxLevel)";
+    }
+    // What a worker earns is its efficiency times the time: NaN or infinity would spoil every box.
+    if (!std::isfinite(workplace.efficiency) || workplace.efficiency < 0.0f) {
+        return "/efficiency: " + FloatToText(workplace.efficiency) + " is not a number of 0 or more";
     }
     if (workplace.slotType == TypeOfWorkPlace::Busy && workplace.level < 1) {
         return "/level: a Busy workplace needs a worker of level 1 or more, not " + Number(workplace.level);

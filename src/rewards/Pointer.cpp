@@ -1,10 +1,10 @@
 #include "rewards/Pointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Collider.h"
 #include "rewards/SoundPlayer.h"
 
 namespace forecourt {
@@ -19,8 +19,22 @@ void Pointer::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Pointer::OnTriggerEnter(Collider& other) {
-    if (!other.CompareTag(kCellTag)) return;
+// After the wheel's Update has turned it this frame. The pointer rests on a cell's middle, so a
+// tick comes half a cell on and then every cell.
+void Pointer::LateUpdate() {
+    const RotateAround* spinner = wheel.get();
+    if (!spinner || cells < 1) return;
+    const double cellDegrees = 360.0 / cells;
+    const auto passed = static_cast<long long>(std::floor(spinner->turnedDegrees / cellDegrees + 0.5));
+    if (!looked_) {
+        looked_ = true;
+        cellsPassed_ = passed;
+    }
+    for (; cellsPassed_ < passed; ++cellsPassed_) Tick();
+    cellsPassed_ = passed;
+}
+
+void Pointer::Tick() {
     ++ticks;
     // Through the scene's player, each tick a one-shot of its own, so a fast wheel's ticks overlap.
     if (SoundPlayer::Instance) SoundPlayer::Instance->PlaySound(pointerSound);

@@ -16,6 +16,7 @@ void RotateAround::Rotate() {
     if (play) {
         const Quaternion turn = glm::angleAxis(glm::radians(speed * dt), glm::normalize(rotateVector));
         transform().SetLocalRotation(transform().localRotation() * turn);
+        turnedDegrees += static_cast<double>(speed) * dt;
     }
     if (speed <= 0.0f) {
         play = false;

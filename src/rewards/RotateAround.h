@@ -15,6 +15,8 @@ public:
     bool slowDown = false;
     float slowDownSpeed = 100.0f;
     bool play = false;
+    // Degrees turned since the start, unwrapped: what the wheel's pointer counts its cells by.
+    double turnedDegrees = 0.0;
 
     void Start() override;
     void Update() override { Rotate(); }

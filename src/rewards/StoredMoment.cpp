@@ -25,14 +25,28 @@ void Write(const std::string& key, const DateTime& moment) { Settings::SetString
 void CheckOnStart(const std::string& key, float interval, DateTime& currentDate, DateTime& oldDate,
                   TimeSpan& difference, bool& available, UISprite* indicator) {
     currentDate = DateTime::Now();
-    const std::optional<DateTime> stored = Read(key);
+    std::optional<DateTime> stored = Read(key);
+    // A claim ahead of the clock (the clock was set back) would make the wait longer than one
+    // period; it counts as made now, and is stored so, or every launch would start it again.
+    if (stored && currentDate < *stored) {
+        stored = currentDate;
+        Write(key, currentDate);
+    }
     oldDate = stored.value_or(currentDate);
-    if (oldDate != currentDate) {
+    if (stored) {
+        // A claim at this very moment is a claim: the wait starts, nothing is paid again.
         difference = currentDate - oldDate;
         available = difference.TotalSeconds() >= interval;
         if (indicator) indicator->SetFillAmount(available ? 1.0f : 0.0f);
-    } else if (!stored && !available) {
+    } else if (!available) {
         Write(key, currentDate);
+    }
+}
+
+void KeepClaimBehind(const std::string& key, const DateTime& now, DateTime& oldDate) {
+    if (now < oldDate) {
+        oldDate = now;
+        Write(key, now);
     }
 }
 

@@ -18,11 +18,15 @@ std::optional<DateTime> Read(const std::string& key);
 void Write(const std::string& key, const DateTime& moment);
 
 // The start check of a timed reward: the wait runs from the stored claim, or from now when none is
-// stored. Elapsed >= interval makes it available (fill 1), less makes it wait (fill 0); with no
+// stored; a claim ahead of now counts as now, so a wait never exceeds one interval. Elapsed >=
+// interval makes it available (fill 1), less (a claim at this moment too) makes it wait (fill 0); with no
 // stored claim `available` and the fill keep their values, and a wait that starts now is stored
 // at once (as if claimed now), or each launch would start the full wait again.
 void CheckOnStart(const std::string& key, float interval, DateTime& currentDate, DateTime& oldDate,
                   TimeSpan& difference, bool& available, UISprite* indicator);
+
+// The clock set back while the game runs: a claim ahead of `now` becomes `now` (and is stored so).
+void KeepClaimBehind(const std::string& key, const DateTime& now, DateTime& oldDate);
 
 // Fill of a waiting indicator: elapsed over interval, within 0..1.
 float WaitFill(double elapsedSeconds, float interval);

@@ -30,6 +30,7 @@ void TimeBasedItem::CheckLastTimeOnStart() {
 void TimeBasedItem::UpdateIndicator() {
     currentDate = DateTime::Now();
     if (!available) {
+        stored_moment::KeepClaimBehind(key(), currentDate, oldDate);
         difference = currentDate - oldDate;
         if (stored_moment::ShowWaitFill(timeIndicator.get(), difference.TotalSeconds(), timeBetweenOperations)) {
             available = true;

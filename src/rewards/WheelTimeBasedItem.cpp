@@ -33,6 +33,7 @@ void WheelTimeBasedItem::CheckLastTimeOnStart() {
 void WheelTimeBasedItem::UpdateIndicator() {
     currentDate = DateTime::Now();
     if (available) return;
+    stored_moment::KeepClaimBehind(prefName, currentDate, oldDate);
     difference = currentDate - oldDate;
     if (stored_moment::ShowWaitFill(timeIndicator.get(), difference.TotalSeconds(), timeBetweenOperations)) available = true;
 }

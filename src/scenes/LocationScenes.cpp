@@ -23,6 +23,7 @@ using namespace location_layout;
 using shift_scene::Empty;
 using shift_scene::GroundAround;
 using shift_scene::Shape;
+using shift_scene::Solid;
 
 namespace {
 
@@ -86,8 +87,8 @@ void BuildCity(Transform& props) {
             const float height = 9.0f + std::abs(Scatter(i, side > 0 ? 1 : 2, 28.0f));
             const float z = side > 0 ? 38.0f + Scatter(i, 3, 6.0f) : -42.0f + Scatter(i, 4, 6.0f);
             GameObject& block = Empty("Building", &props, Vector3(x, 0.0f, z));
-            Shape("Walls", &block.transform(), MeshShape::Box, walls[static_cast<std::size_t>(i) % walls.size()],
-                  Vector3(0.0f, height / 2, 0.0f), Vector3(10.0f, height, 10.0f));
+            Solid(Shape("Walls", &block.transform(), MeshShape::Box, walls[static_cast<std::size_t>(i) % walls.size()],
+                        Vector3(0.0f, height / 2, 0.0f), Vector3(10.0f, height, 10.0f)));
             for (float y = 3.0f; y < height - 1.0f; y += 3.2f)
                 Shape("Windows", &block.transform(), MeshShape::Box, bands, Vector3(0.0f, y, 0.0f), Vector3(10.1f, 1.1f, 10.1f));
         }
@@ -96,7 +97,7 @@ void BuildCity(Transform& props) {
     const MaterialPtr post = Paint("LampPost", kLampPost), light = Paint("LampLight", kLampLight);
     for (int i = 0; i < 9; ++i) {
         GameObject& lamp = Empty("StreetLamp", &props, Vector3(-64.0f + 16.0f * static_cast<float>(i), 0.0f, -24.0f));
-        Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f));
+        Solid(Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f)));
         Shape("Lamp", &lamp.transform(), MeshShape::Box, light, Vector3(0.0f, 6.0f, 0.6f), Vector3(0.4f, 0.2f, 1.2f));
     }
     const MaterialPtr trunk = Paint("Trunk", kTrunk), leaves = Paint("Leaves", kLeaves);

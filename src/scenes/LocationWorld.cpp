@@ -23,6 +23,7 @@ namespace forecourt {
 using namespace location_layout;
 using shift_scene::Empty;
 using shift_scene::Shape;
+using shift_scene::Solid;
 using shift_scene::Text3d;
 
 namespace {
@@ -100,11 +101,11 @@ void BuildBusStop(Transform& zones, Transform& props) {
     Transform& at = stop.transform();
     const MaterialPtr frame = Paint("Shelter", kShelter), glass = Paint("ShelterGlass", kShelterGlass);
     Shape("Roof", &at, MeshShape::Box, frame, Vector3(0.0f, 2.6f, 0.0f), Vector3(6.0f, 0.15f, 1.8f));
-    Shape("Back", &at, MeshShape::Box, glass, Vector3(0.0f, 1.4f, -0.8f), Vector3(5.8f, 2.2f, 0.06f));
+    Solid(Shape("Back", &at, MeshShape::Box, glass, Vector3(0.0f, 1.4f, -0.8f), Vector3(5.8f, 2.2f, 0.06f)));
     for (float side : {-1.0f, 1.0f})
-        Shape("Post", &at, MeshShape::Box, frame, Vector3(side * 2.9f, 1.3f, -0.8f), Vector3(0.12f, 2.6f, 0.12f));
-    Shape("Bench", &at, MeshShape::Box, frame, Vector3(0.0f, 0.45f, -0.5f), Vector3(4.0f, 0.08f, 0.4f));
-    Shape("StopSign", &at, MeshShape::Box, frame, Vector3(3.6f, 1.5f, 0.6f), Vector3(0.1f, 3.0f, 0.1f));
+        Solid(Shape("Post", &at, MeshShape::Box, frame, Vector3(side * 2.9f, 1.3f, -0.8f), Vector3(0.12f, 2.6f, 0.12f)));
+    Solid(Shape("Bench", &at, MeshShape::Box, frame, Vector3(0.0f, 0.45f, -0.5f), Vector3(4.0f, 0.08f, 0.4f)));
+    Solid(Shape("StopSign", &at, MeshShape::Box, frame, Vector3(3.6f, 1.5f, 0.6f), Vector3(0.1f, 3.0f, 0.1f)));
     Shape("StopPlate", &at, MeshShape::Cylinder, Paint("StopPlate", kSignFace), Vector3(3.6f, 3.0f, 0.6f),
           Vector3(0.7f, 0.03f, 0.7f), Vector3(90.0f, 0.0f, 0.0f));
     Text3d("StopLabel", &at, "BUS", Vector3(3.6f, 3.0f, 0.64f), 0.25f, Vector3(0.0f, 180.0f, 0.0f)).color = kShelter;
@@ -122,12 +123,12 @@ Swap BuildRoadworks(Transform& props) {
     GameObject& works = Empty("Roadworks", &props, kRoadworks);
     Transform& at = works.transform();
     const MaterialPtr barrier = Paint("Barrier", kBarrier), stripe = Paint("BarrierStripe", kBarrierStripe);
-    Shape("Barrier", &at, MeshShape::Box, barrier, Vector3(0.0f, 0.9f, 0.0f), Vector3(5.0f, 0.5f, 0.15f));
+    Solid(Shape("Barrier", &at, MeshShape::Box, barrier, Vector3(0.0f, 0.9f, 0.0f), Vector3(5.0f, 0.5f, 0.15f)));
     Shape("Stripe", &at, MeshShape::Box, stripe, Vector3(0.0f, 0.9f, 0.01f), Vector3(5.0f, 0.12f, 0.15f));
-    for (float x : {-2.3f, 2.3f}) Shape("Leg", &at, MeshShape::Box, stripe, Vector3(x, 0.45f, 0.0f), Vector3(0.1f, 0.9f, 0.1f));
+    for (float x : {-2.3f, 2.3f}) Solid(Shape("Leg", &at, MeshShape::Box, stripe, Vector3(x, 0.45f, 0.0f), Vector3(0.1f, 0.9f, 0.1f)));
     for (float x : {-3.6f, -3.0f, 3.0f, 3.6f})
-        Shape("Cone", &at, MeshShape::Cylinder, barrier, Vector3(x, 0.35f, 0.8f), Vector3(0.3f, 0.35f, 0.3f));
-    Shape("SignPost", &at, MeshShape::Box, stripe, Vector3(0.0f, 1.6f, -0.3f), Vector3(0.1f, 3.2f, 0.1f));
+        Solid(Shape("Cone", &at, MeshShape::Cylinder, barrier, Vector3(x, 0.35f, 0.8f), Vector3(0.3f, 0.35f, 0.3f)));
+    Solid(Shape("SignPost", &at, MeshShape::Box, stripe, Vector3(0.0f, 1.6f, -0.3f), Vector3(0.1f, 3.2f, 0.1f)));
     Shape("Sign", &at, MeshShape::Box, Paint("RoadworksSign", kSignFace), Vector3(0.0f, 2.5f, -0.25f), Vector3(2.6f, 0.9f, 0.06f));
     Text3d("SignText", &at, "ROADWORKS", Vector3(0.0f, 2.5f, -0.21f), 0.32f, Vector3(0.0f, 180.0f, 0.0f)).color = Color::Black();
 

@@ -14,6 +14,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "rewards/TimeBasedItem.h"
 #include "rewards/VideoRewardText.h"
+#include "shell/HoverHint.h"
 #include "scenes/MapRewardsBuilder.h"
 #include "scenes/MapRewardsLayout.h"
 #include "scenes/ShiftSceneKit.h"
@@ -62,6 +63,19 @@ void RaiseDepth(GameObject& root, int base) {
 }
 
 }  // namespace map_rewards
+
+// What a top-bar chip is, under it, while the pointer or the focus ring is on it.
+void AddHint(UIButton& button, const std::string& text) {
+    constexpr int kHintDepth = 60;  // over the map and its markers, under the dialogs' notice
+    UISprite& hint = SpriteOf("Hint", button.transform(), UISprite::kPlainPicture, 330, 34, Vector2(0.0f, -48.0f),
+                              shift_layout::kPanel);
+    hint.depth = kHintDepth;
+    Text("Text", hint.transform(), text, 16, Vector2(0.0f), 320, shift_layout::kText).depth = kHintDepth + 1;
+    hint.gameObject().SetActive(false);
+    auto& hover = button.gameObject().AddComponent<HoverHint>();
+    hover.target = button;
+    hover.hint = hint.gameObject();
+}
 
 MapRewards BuildMapRewards(const MapRewardSlots& slots) { return MapRewardsBuilder(slots).Build(); }
 
@@ -140,6 +154,9 @@ void MapRewardsBuilder::BuildTimedRewards() {
             if (Transform* text = top.effect->transform().Find("Text"))
                 top.button->gameObject().AddComponent<VideoRewardText>().label = text->gameObject().GetComponent<UILabel>();
         top.button->onClick.Add(&item, &TimeBasedItem::ShowUserDialog);
+        AddHint(*top.button, r.type == TypeOfReward::Free
+                                 ? "Free coins: " + std::to_string(kFreeRewardAmount) + " every hour"
+                                 : "Video reward: watch a short video for coins");
         *r.made = &item;
     }
 }

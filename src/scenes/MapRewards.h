@@ -14,6 +14,7 @@ class AdsManager;
 class MapCasino;
 class RewardedVideoController;
 class TimeBasedItem;
+class UIButton;
 
 struct MapRewardSlots {
     RewardedVideoController* wallet = nullptr;  // its dialog fields are set here
@@ -32,6 +33,9 @@ struct MapRewards {
 // Builds everything named above, the spinning wheel when the first spin needs it; call it while the
 // scene is being built.
 MapRewards BuildMapRewards(const MapRewardSlots& slots);
+
+// A hint under a top-bar button that says what it is, on hover and with the focus ring.
+void AddHint(UIButton& button, const std::string& text);
 
 // The ads facade (surviving scene loads, a single instance) with its provider, keyed from
 // data/ads/ad_units.xml, and the simulated SDK set from data/ads/simulated_sdk.xml. A slip in a

@@ -87,6 +87,7 @@ void MapRewardsBuilder::BuildWheelButton() {
     if (!slots_.wheelSlot) return;
     TopButton top = BuildTopButton(*slots_.wheelSlot, "BtnWheel", "circle", shift_layout::kMoney, "");
     top.button->onClick.Add(&casino, &MapCasino::OpenCasinoInfo);
+    AddHint(*top.button, "Wheel of fortune: a free spin every 4 hours");
     // The free-spin gate sits on the always-visible wheel button, so its countdown runs there.
     gate_ = &top.button->gameObject().AddComponent<WheelTimeBasedItem>();
     gate_->timeBetweenOperations = kFreeSpinInterval;
@@ -163,6 +164,7 @@ void MapRewardsBuilder::BuildCasinoPanel() {
 
     BuildSkins(p);
     for (WheelSkinButton* skin : skinButtons_) skin->cells = cells_;
+    WheelSkinButton::ApplyChosen(skinButtons_);
     RaiseDepth(dim, kCasinoDepth);
 }
 
@@ -235,6 +237,8 @@ void BuildSpinningWheel(const SpinningWheelParts& parts) {
     collider.SetRadius(kPointerTriggerRadius);
     pointer.AddComponent<Rigidbody>().isKinematic = true;
     Pointer& tick = pointer.AddComponent<Pointer>();
+    tick.wheel = spinner;
+    tick.cells = kWheelCells;
     tick.pointerSound = ShiftSceneLook::LoadSound("wheel_tick", "Wheel");
     // A diamond hanging over the rim, kicked aside at each tick.
     GameObject& picture = GameObject::Create("Picture", &pointer.transform());

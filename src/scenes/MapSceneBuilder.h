@@ -53,6 +53,7 @@ private:
 
     // MapSceneMarkers.cpp
     void BuildMarkers();
+    void BuildFirstStartCallout(MapGasStation& marker);
     MapGasStation& BuildMarker(int index, Transform& city);
     void BuildMarkerLabels(MapGasStation& marker, int index);
     void BuildInformationWindow(MapGasStation& marker);

@@ -6,6 +6,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "scenes/FirstStartCallout.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
 #include "scenes/MapSceneLayout.h"
@@ -42,6 +43,27 @@ void Pulse(GameObject& object) {
 void MapSceneBuilder::BuildMarkers() {
     // One marker for each station, where the station data puts it: the two lists cannot differ.
     for (int i = 0; i < static_cast<int>(sites_.size()); ++i) selection_->gasStationsOnMap.emplace_back(BuildMarker(i, *city_));
+    if (!selection_->gasStationsOnMap.empty()) BuildFirstStartCallout(*selection_->gasStationsOnMap.front());
+}
+
+// Over the station every new game owns (station 0), so it pans and zooms with it.
+void MapSceneBuilder::BuildFirstStartCallout(MapGasStation& marker) {
+    Transform& pin = marker.transform();
+    UISprite& pulse = Picture("FirstStartPulse", pin, pictures_.glow, kPinSize + 40, Vector2(0.0f, 4.0f));
+    pulse.color = kGlow;
+    auto& grow = pulse.gameObject().AddComponent<TweenScale>();
+    grow.from = Vector3(0.8f, 0.8f, 1.0f);
+    grow.to = Vector3(1.4f, 1.4f, 1.0f);
+    grow.duration = 0.7f;
+    grow.onFinished.Add(grow, [&grow] { grow.Play(!grow.playingForward()); });
+    UISprite& callout = Panel("FirstStartCallout", pin, 440, 44, Vector2(0.0f, 118.0f), shift_layout::kMoney);
+    Label("Text", callout.transform(), FirstStartCallout::kText, 20, Vector2(0.0f), 430, 36, kMarkerText).bold = true;
+    Label("Arrow", callout.transform(), "v", 28, Vector2(0.0f, -36.0f), 40, 32, shift_layout::kMoney).bold = true;
+    // Over the neighbouring markers' labels, under an open information window.
+    SetDepthOfTree(callout.gameObject(), 9);
+    auto& guide = marker.gameObject().AddComponent<FirstStartCallout>();
+    guide.callout = callout.gameObject();
+    guide.pulse = pulse.gameObject();
 }
 
 Template MapSceneBuilder::MarkerWorkplaceTemplate() const {

@@ -64,7 +64,7 @@ inline constexpr float kBotStoppingDistance = 0.3f;
 inline constexpr float kBotTurnDegreesPerSecond = 540.0f;
 inline constexpr float kBotTimeUpdate = 1.0f;
 // An attendant's steps, under the player's own even beside them.
-inline constexpr float kBotStepVolume = 0.4f;
+inline constexpr float kBotStepVolume = 0.25f;
 // How far beyond touching an attendant keeps from the player.
 inline constexpr float kPersonalSpace = 0.5f;
 inline constexpr int kBotLevels = 5;

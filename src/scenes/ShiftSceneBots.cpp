@@ -235,8 +235,11 @@ void ShiftSceneBuilder::BuildStationFromSave() {
     // Only read: the map owns the save and its repair; the shift never writes it.
     SaveSlot slot;
     std::string error;
-    if (SaveGameFile(file).TryRead(file, slot, error, std::nullopt) != SaveGameFile::FileVerdict::Good) {
-        Log::Warning("The shift plays without staff: " + error);
+    const SaveGameFile::FileVerdict verdict = SaveGameFile(file).TryRead(file, slot, error, std::nullopt);
+    if (verdict != SaveGameFile::FileVerdict::Good) {
+        // Damage comes named with its file; a file that could not be read at all, with the reason only.
+        const std::string what = verdict == SaveGameFile::FileVerdict::Failed ? file.string() + ": " + error : error;
+        Log::Warning("The shift plays without staff: cannot read the saved game " + what);
         return;
     }
     GameObject& holder = GameObject::Create("NetworkOfGasStation");

@@ -21,6 +21,7 @@
 #include "shell/Select3d.h"
 #include "shell/TutorialHelpScript.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftTags.h"
 
 namespace forecourt {
 
@@ -140,7 +141,7 @@ void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
 
     GameObject& screen = GameObject::Create("ControlScreen");
     screen.AddComponent<UIRoot>().depth = kScreenDepth;
-    UISprite& panel = Panel("ControlPanel", screen.transform(), 680, 380, Vector2(0.0f), kPanel);
+    UISprite& panel = Panel("ControlPanel", screen.transform(), 680, 400, Vector2(0.0f), kPanel);
     Label("Title", panel.transform(), "Controls", 36, Vector2(0.0f, 140.0f), 600, 50, kText).bold = true;
     Label("Hint", panel.transform(), "W A S D and the mouse always work.", 24, Vector2(0.0f, 80.0f), 600, 36, kText);
     Label("Choice", panel.transform(), "Turn the view with:", 24, Vector2(0.0f, 40.0f), 600, 36, kText);
@@ -153,8 +154,12 @@ void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {
         choice->onClick.Add(&controls, &GyroChecker::SetGyroChecker);
         choice->onClick.Add(&screens, &Select3d::ShowGame);
     }
+    // Leaves the choice as it was; Escape and a pad's B press it.
+    UIButton& close = Button("BtnCloseControls", panel.transform(), "Close", Vector2(0.0f, -130.0f), 200, 52, kDeny);
+    close.gameObject().tag = shift_tags::kCloseButton;
+    close.onClick.Add(&screens, &Select3d::ShowGame);
     UILabel& notice = Label("NoGyroscope", panel.transform(), "No tilt sensor on this device: the joystick turns the view.", 22,
-                            Vector2(0.0f, -130.0f), 620, 36, kMoney);
+                            Vector2(0.0f, -95.0f), 620, 36, kMoney);
     notice.gameObject().SetActive(false);
     controls.gyroObject = tilt.gameObject();
     controls.gyroLabel = notice.gameObject();

@@ -13,6 +13,7 @@ using namespace shift_layout;
 using shift_scene::Empty;
 using shift_scene::GroundAround;
 using shift_scene::Shape;
+using shift_scene::Solid;
 using shift_scene::Text3d;
 
 void ShiftSceneBuilder::BuildGround() {
@@ -65,8 +66,8 @@ void ShiftSceneBuilder::BuildIslandsAndCanopy(Transform& site) {
                                    kIslandSize);
         (void)island;
         for (float z : {-kColumnFromCentreZ, kColumnFromCentreZ}) {
-            Shape("CanopyColumn", &site, MeshShape::Cylinder, look_.steel, Vector3(islandX, 0.0f, z),
-                  Vector3(0.35f, kCanopyHeight / 2, 0.35f));
+            Solid(Shape("CanopyColumn", &site, MeshShape::Cylinder, look_.steel, Vector3(islandX, 0.0f, z),
+                        Vector3(0.35f, kCanopyHeight / 2, 0.35f)));
             shift_scene::SoftShadow(site, Vector3(islandX, kIslandSize.y, z), 0.9f, 0.9f);
         }
         // Lane markings either side of the island.
@@ -106,13 +107,13 @@ void ShiftSceneBuilder::BuildKiosk(Transform& site) {
     GameObject& kiosk = Empty("CashDesk", &site, kKioskPosition);
     Transform& building = kiosk.transform();
     const Vector3 size = kKioskSize;
-    Shape("Walls", &building, MeshShape::Box, look_.canopy, Vector3(0.0f, size.y / 2, 0.0f), size);
+    Solid(Shape("Walls", &building, MeshShape::Box, look_.canopy, Vector3(0.0f, size.y / 2, 0.0f), size));
     Shape("Band", &building, MeshShape::Box, look_.station, Vector3(0.0f, 0.45f, 0.0f), Vector3(size.x + 0.04f, 0.9f, size.z + 0.04f));
     Shape("Roof", &building, MeshShape::Box, look_.station, Vector3(0.0f, size.y + 0.15f, 0.0f), Vector3(size.x + 0.6f, 0.3f, size.z + 0.6f));
     const float front = -size.z / 2 - 0.03f;
     Shape("Window", &building, MeshShape::Box, look_.glass, Vector3(-1.6f, 1.8f, front), Vector3(4.0f, 1.5f, 0.06f));
     Shape("Door", &building, MeshShape::Box, look_.glass, Vector3(2.4f, 1.2f, front), Vector3(1.2f, 2.3f, 0.06f));
-    Shape("Counter", &building, MeshShape::Box, look_.steel, Vector3(-1.6f, 1.0f, front - 0.3f), Vector3(4.0f, 0.1f, 0.6f));
+    Solid(Shape("Counter", &building, MeshShape::Box, look_.steel, Vector3(-1.6f, 1.0f, front - 0.3f), Vector3(4.0f, 0.1f, 0.6f)));
 
     // The sign over the desk: opaque while the player has an order to pay, dimmed otherwise.
     GameObject& sign = Shape("KassaSign", &building, MeshShape::Box, look_.kassaSign, Vector3(-1.6f, 3.0f, front - 0.1f),

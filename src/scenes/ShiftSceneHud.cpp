@@ -5,6 +5,7 @@
 #include "scenes/ShiftSceneKit.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
+#include "shift/ShiftTags.h"
 
 namespace forecourt {
 
@@ -141,8 +142,11 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
         game_->*rows[i].field = Label(std::string(rows[i].caption) + "Value", window.transform(), "", 28, Vector2(100.0f, y),
                                       240, 40, kText, UITextAlignment::Right);
     }
-    // The player attendant binds the take-order handler when it arrives.
-    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(0.0f, -140.0f), 240, 60, kSuccess);
+    // The player attendant binds the take-order and close handlers when it arrives; closing leaves
+    // the car waiting for its order. Escape and a pad's B press Close.
+    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(-70.0f, -140.0f), 240, 60, kSuccess);
+    Button("BtnCloseOrder", window.transform(), "Close", Vector2(150.0f, -140.0f), 160, 60, kDeny).gameObject().tag =
+        shift_tags::kCloseButton;
     game_->windowTakeOrder = window.gameObject();
 }
 

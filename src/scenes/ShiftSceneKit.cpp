@@ -48,6 +48,13 @@ GameObject& SoftShadow(Transform& parent, const Vector3& centre, float width, fl
     return shadow;
 }
 
+GameObject& Solid(GameObject& shape) {
+    const MeshRenderer* renderer = shape.GetComponent<MeshRenderer>();
+    const bool tall = renderer && (renderer->shape == MeshShape::Cylinder || renderer->shape == MeshShape::Capsule);
+    shape.AddComponent<BoxCollider>().SetSize(tall ? Vector3(1.0f, 2.0f, 1.0f) : Vector3(1.0f));
+    return shape;
+}
+
 void ZoneTrigger(GameObject& owner, const ZoneBay& bay) {
     BoxCollider& trigger = owner.AddComponent<BoxCollider>();
     trigger.SetTrigger(true);

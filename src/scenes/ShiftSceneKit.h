@@ -34,6 +34,9 @@ void GroundAround(const std::string& name, Transform& parent, const MaterialPtr&
                   const Vector3& holeCentre, const Vector3& holeSize);
 // Only the trigger of `bay`, for a second zone on a bay that is painted already.
 void ZoneTrigger(GameObject& owner, const ZoneBay& bay);
+// Makes a shape made by Shape() solid where it is drawn, so a person walking into it is stopped
+// at its face: a box around the mesh (a cylinder's or a capsule's is its height of two units).
+GameObject& Solid(GameObject& shape);
 // A zone where a context button applies: its trigger on `owner` and its painted bay, both from
 // `bay`; the bay glows while `glowWhen` says the zone applies.
 GameObject& PaintedZone(GameObject& owner, const ZoneBay& bay, std::function<bool()> glowWhen);

@@ -127,10 +127,14 @@ inline constexpr Vector3 kPlayerStart{-10.6f, 0.0f, 10.6f};
 inline constexpr float kPlayerStartYaw = 160.0f;  // looking over the forecourt toward the road
 inline constexpr float kPlayerRadius = 0.3f;
 // The player's own steps: heard, but under what their hands do.
-inline constexpr float kPlayerStepVolume = 0.5f;
+inline constexpr float kPlayerStepVolume = 0.35f;
 inline constexpr Color kSkin{0.87f, 0.69f, 0.55f};
 inline constexpr float kPlayerHeight = 1.8f;
 inline constexpr float kEyeHeight = 1.65f;
+// The eyes' near clip. The corners of the view reach about 2.6 times as far at the widest field of
+// view the options offer, still inside the body's radius: a face the body is pressed against is
+// never cut open, and the eye never sees the inside of a van or a wall.
+inline constexpr float kEyeNearClip = 0.08f;
 inline constexpr float kMouseLookSpeed = 240.0f;  // degrees a second at the fastest mouse move
 // Each pump's bay: the whole of its stop zone, where the player takes the order and works the
 // hose alike, so one painted bay per pump says where everything at that pump is done. Its trigger

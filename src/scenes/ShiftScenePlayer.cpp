@@ -40,7 +40,9 @@ void ShiftSceneBuilder::BuildPlayer() {
 
     GameObject& eyes = Empty("PlayerEyes", &player.transform(), Vector3(0.0f, kEyeHeight, 0.0f));
     eyes.tag = Camera::kMainCameraTag;
-    eyes.AddComponent<Camera>().backgroundColor = kSky;
+    Camera& sight = eyes.AddComponent<Camera>();
+    sight.backgroundColor = kSky;
+    sight.nearClipPlane = kEyeNearClip;
     eyes.AddComponent<AudioListener>();
 
     FirstPersonController& walker = player.AddComponent<FirstPersonController>();
@@ -134,6 +136,8 @@ void ShiftSceneBuilder::BindPlayerButtons() {
     bind(game_->BtnKassaBtnUI, game_, &Game3d::BtnOpenKassa);
     if (Transform* take = game_->windowTakeOrder ? game_->windowTakeOrder->transform().Find("BtnTakeOrderCar") : nullptr)
         bind(Ref<GameObject>(take->gameObject()), attendant, &FillingWorker::BtnTakeOrderCar);
+    if (Transform* close = game_->windowTakeOrder ? game_->windowTakeOrder->transform().Find("BtnCloseOrder") : nullptr)
+        bind(Ref<GameObject>(close->gameObject()), attendant, &FillingWorker::BtnCloseOrderWindow);
 }
 
 }  // namespace forecourt

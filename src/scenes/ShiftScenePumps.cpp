@@ -15,6 +15,7 @@ using namespace shift_layout;
 using shift_scene::Empty;
 using shift_scene::PaintedZone;
 using shift_scene::Shape;
+using shift_scene::Solid;
 using shift_scene::Text3d;
 
 namespace {
@@ -80,7 +81,7 @@ HoseFuel& ShiftSceneBuilder::BuildPump(int index, const PumpPlace& place, Transf
 void ShiftSceneBuilder::BuildHousing(HoseFuel& pump, int index) {
     Transform& at = pump.transform();
     const Vector3 size = kPumpHousingSize;
-    Shape("Housing", &at, MeshShape::Box, look_.pumpBody, Vector3(0.0f, size.y / 2, -0.05f), size);
+    Solid(Shape("Housing", &at, MeshShape::Box, look_.pumpBody, Vector3(0.0f, size.y / 2, -0.05f), size));
     shift_scene::SoftShadow(at, Vector3(0.0f, 0.0f, -0.05f), size.x + 0.9f, size.z + 0.9f);
     Shape("Crown", &at, MeshShape::Box, look_.station, Vector3(0.0f, size.y + 0.12f, -0.05f), Vector3(size.x + 0.1f, 0.24f, size.z + 0.1f));
     Shape("Screen", &at, MeshShape::Box, look_.pumpScreen, Vector3(0.0f, 1.55f, size.z / 2 - 0.04f), Vector3(0.55f, 0.3f, 0.02f));

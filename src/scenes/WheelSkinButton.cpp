@@ -1,5 +1,7 @@
 #include "scenes/WheelSkinButton.h"
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/LockItem.h"
 
@@ -8,8 +10,20 @@ namespace forecourt {
 void WheelSkinButton::Tap() {
     LockItem* item = lockItem.get();
     if (!item) return;
-    if (item->available) Apply();
-    else item->ShowLockDialog();
+    if (item->available) {
+        Apply();
+        Settings::SetString(kChosenSkinKey, gameObject().name);
+    } else {
+        item->ShowLockDialog();
+    }
+}
+
+void WheelSkinButton::ApplyChosen(const std::vector<WheelSkinButton*>& skins) {
+    if (!Settings::HasKey(kChosenSkinKey)) return;
+    const std::string chosen = Settings::GetString(kChosenSkinKey);
+    // Only an unlocked skin can be chosen, and nothing locks it again (a New game clears both).
+    for (WheelSkinButton* skin : skins)
+        if (skin && skin->gameObject().name == chosen) skin->Apply();
 }
 
 void WheelSkinButton::Apply() {

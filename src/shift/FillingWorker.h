@@ -36,6 +36,8 @@ public:
     void BtnTakeOrderCar();
     void BtnHoseIn();
     void BtnHoseOut();
+    // The order window's Close: the car keeps waiting for its order.
+    void BtnCloseOrderWindow() { CloseOrderWindow(); }
 
     void SetCurHose(HoseFuel* _hoseFuel);
     void UpdateKassa();

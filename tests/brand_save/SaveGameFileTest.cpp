@@ -27,6 +27,7 @@ SaveSlot NetworkOf(int stations, const std::string& version) {
         GasStation station;
         station.index = i;
         station.name = "Station " + std::to_string(i);
+        station.price = 1000 * (i + 1);  // for sale, at a price
         station.workplaces.resize(4);
         slot.gasStation->push_back(station);
     }

@@ -1,6 +1,7 @@
 // A save that parses but breaks what the game indexes by is refused, with the element named.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -73,6 +74,14 @@ TEST(SaveSlotValidator, NamesWhatIsWrong) {
         {"busy without a worker", [](GasStationList& s) { s[0].workplaces[0].level = 0; },
          "SaveSlot/gasStation/GasStation[0]/workplaces/WorkPlace[0]/level: a Busy workplace needs a worker of level "
          "1 or more, not 0"},
+        {"a station for sale at no price", [](GasStationList& s) { s[1].isLocked = true; },
+         "SaveSlot/gasStation/GasStation[1]/price: 0 for a station for sale is not above 0"},
+        {"a negative price", [](GasStationList& s) { s[0].price = -5; },
+         "SaveSlot/gasStation/GasStation[0]/price: -5 is not above 0"},
+        {"an efficiency that is no number", [](GasStationList& s) { s[0].workplaces[0].efficiency = std::nanf(""); },
+         "SaveSlot/gasStation/GasStation[0]/workplaces/WorkPlace[0]/efficiency: NaN is not a number of 0 or more"},
+        {"an endless efficiency", [](GasStationList& s) { s[1].workplaces[1].efficiency = INFINITY; },
+         "SaveSlot/gasStation/GasStation[1]/workplaces/WorkPlace[1]/efficiency: INF is not a number of 0 or more"},
         {"empty network", [](GasStationList& s) { s.clear(); }, "SaveSlot/gasStation: the network has no station"},
     };
     for (const Case& c : cases) {

@@ -411,7 +411,7 @@ case "$scenario" in
     # in (pump 1's slot shows the coin of an order to pay).
     png differs pad_start.png pad_walked.png 120 60 400 200 10
     png differs pad_walked.png pad_turned.png 120 60 400 200 10
-    png colour pad_order_ring.png 256 232 2 16 "#FFB400" 20
+    png colour pad_order_ring.png 221 232 2 16 "#FFB400" 20
     png differs pad_walked.png pad_resumed.png 185 315 55 35 8
     # Start paused with the ring on Resume; the D-pad moved it to Options; B resumed.
     png colour pad_paused.png 231 135 2 16 "#FFB400" 20

@@ -1,5 +1,5 @@
 // The mixer backend keeps voices in time like the silent one, whether or not their sound can
-// play: effects by name, loops, stops, and more voices than mixer channels. Runs on SDL's dummy
+// play: effects by name, loops, stops, pitch, and many voices at once. Runs on SDL's dummy
 // sound driver, so no sound card is needed.
 #include <gtest/gtest.h>
 
@@ -59,6 +59,23 @@ TEST_F(MixerAudioBackendTest, PitchZeroHoldsAVoiceAndManyVoicesKeepTime) {
     mixer_->Advance(0.2f);
     for (VoiceId id = 2; id < 2 + kMany; ++id) ASSERT_FALSE(mixer_->IsPlaying(id)) << id;
     EXPECT_TRUE(mixer_->IsPlaying(1));
+}
+
+// The mix reads a voice at its pitch, so its clip ends sooner or later by as much.
+TEST_F(MixerAudioBackendTest, AVoiceKeepsTimeAtItsPitch) {
+    const AudioClip engine("engine", 1.0f);
+    VoiceSettings revving;
+    revving.pitch = 2.0f;
+    VoiceSettings slow;
+    slow.pitch = 0.5f;
+    mixer_->Start(1, engine, revving);
+    mixer_->Start(2, engine, slow);
+    mixer_->Advance(0.4f);
+    EXPECT_NEAR(mixer_->Position(1), 0.8f, 1e-5f);
+    EXPECT_NEAR(mixer_->Position(2), 0.2f, 1e-5f);
+    mixer_->Advance(0.2f);
+    EXPECT_FALSE(mixer_->IsPlaying(1));
+    EXPECT_TRUE(mixer_->IsPlaying(2));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "rewards/WheelStateChip.h"
 #include "rewards/WheelTimeBasedItem.h"
 #include "network/StationFacts.h"
+#include "platform/ui/UISystem.h"
+#include "shell/FocusRing.h"
+#include "shell/TutorialHelpScript.h"
 #include "platform/ui/UIWidget.h"
 
 namespace forecourt {
@@ -225,6 +228,57 @@ TEST_F(MapWordsTest, TheInformationShowsWhereTheStationIsWhatItEarnsAndWhenItsBo
     EXPECT_EQ(panel().nextLevelCaption->text, "Price");
     EXPECT_EQ(panel().upgradePriceLabel->text, "4000");
     EXPECT_FALSE(panel().upgradeButton->activeSelf()) << "no level to sell before the station is bought";
+}
+
+TEST_F(MapWordsTest, UntilTheFirstShiftTheOwnedStationCallsForAttention) {
+    LoadMap(0);
+    Step();
+    GameObject* callout = marker(0).transform().Find("FirstStartCallout") ? &marker(0).transform().Find("FirstStartCallout")->gameObject() : nullptr;
+    ASSERT_NE(callout, nullptr);
+    EXPECT_TRUE(callout->activeInHierarchy());
+    EXPECT_EQ(callout->transform().Find("Text")->gameObject().GetComponent<UILabel>()->text,
+              "Your station: open it and press Start shift");
+    EXPECT_TRUE(marker(0).transform().Find("FirstStartPulse")->gameObject().activeSelf());
+    // The tutorial stores 0 as the first shift starts.
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
+    Step();
+    EXPECT_FALSE(callout->activeSelf());
+    EXPECT_FALSE(marker(0).transform().Find("FirstStartPulse")->gameObject().activeSelf());
+}
+
+TEST_F(MapWordsTest, EachTopBarChipSaysWhatItIsOnHoverAndWithTheFocusRing) {
+    LoadMap(0);
+    Step(2);
+    const std::string bar = "MapOverlay/MapUI/MapHud/TopBar/";
+    const struct {
+        const char* chip;
+        const char* hint;
+    } chips[] = {
+        {"FreeRewardSlot/BtnFreeReward", "Free coins: 500 every hour"},
+        {"VideoRewardSlot/BtnVideoReward", "Video reward: watch a short video for coins"},
+        {"WheelSlot/BtnWheel", "Wheel of fortune: a free spin every 4 hours"},
+    };
+    for (const auto& c : chips) {
+        SCOPED_TRACE(c.chip);
+        GameObject& chip = *GameObject::Find(bar + c.chip);
+        GameObject& hint = chip.transform().Find("Hint")->gameObject();
+        EXPECT_EQ(hint.transform().Find("Text")->gameObject().GetComponent<UILabel>()->text, c.hint);
+        EXPECT_FALSE(hint.activeSelf());
+        Vector2 middle;
+        ASSERT_TRUE(UISystem::Current().TouchPointOf(chip, middle));
+        UIInputRouter::PointerAt(middle);
+        Step();
+        EXPECT_TRUE(hint.activeSelf()) << "under the pointer";
+        UIInputRouter::PointerAt(Vector2(640.0f, 400.0f));
+        Step();
+        EXPECT_FALSE(hint.activeSelf());
+        FocusRing::Instance->Focus(*chip.GetComponent<UIButton>());
+        Step();
+        EXPECT_TRUE(hint.activeSelf()) << "with the focus ring";
+        FocusRing::Instance->Drop();
+        Step();
+        EXPECT_FALSE(hint.activeSelf());
+    }
 }
 
 // Alpha passes down the UI tree: a dialog under its dim layer would be drawn at the dim's alpha.

@@ -274,6 +274,7 @@ TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPassesThroughTheSoundPlayer
         tip.AddComponent<Rigidbody>().isKinematic = true;
         pointer = &tip.AddComponent<Pointer>();
         pointer->pointerSound = tick;
+        pointer->wheel = casino.WheelRotate;
     }
     Step();
     casino.PlayWheelOfFortune(1000);
@@ -284,6 +285,32 @@ TEST_F(MapCasinoTest, ThePointerTicksForEveryCellThatPassesThroughTheSoundPlayer
     EXPECT_EQ(std::count(started.begin(), started.end(), "wheel_tick"), pointer->ticks) << "one click a cell";
     Step(10);
     EXPECT_EQ(player->oneShotCount(), 0) << "each click's object goes when its clip has played";
+}
+
+// The same spin once ticked 222, 188 and 154 times at 60, 30 and 20 frames a second: a contact
+// check between frames misses the cells a fast wheel crosses. A cell passed is a tick at any rate.
+TEST_F(MapCasinoTest, TheSameSpinTicksAsOftenAtAnyFrameRate) {
+    std::vector<int> counts;
+    for (const double fps : {60.0, 30.0, 20.0}) {
+        SCOPED_TRACE(fps);
+        RestartEngine();
+        MapCasino& casino = MakeCasino();
+        Pointer* pointer = nullptr;
+        {
+            Engine::BuildScope scope(engine());
+            pointer = &GameObject::Create("Pointer", *casino.WheelContainer).AddComponent<Pointer>();
+            pointer->wheel = casino.WheelRotate;
+        }
+        Step(1, 1.0 / fps);
+        casino.PlayWheelOfFortune(1000);
+        StepSeconds(40.0, 1.0 / fps);
+        ASSERT_FALSE(casino.isRotating);
+        const double turned = casino.WheelRotate->turnedDegrees;
+        EXPECT_NEAR(pointer->ticks, turned / 30.0, 1.0) << "one tick per 30-degree cell of " << turned << " degrees";
+        counts.push_back(pointer->ticks);
+    }
+    // What is left between the rates is the wheel's own stopping angle, a few degrees apart.
+    EXPECT_LE(*std::max_element(counts.begin(), counts.end()) - *std::min_element(counts.begin(), counts.end()), 1);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(TimeBasedItemTest, StartCheck) {
         {"claimed exactly one interval ago", 7200.0, 7200.0f, false, true, 1.0f},
         {"claimed longer ago", 90000.0, 7200.0f, false, true, 1.0f},
         {"claimed recently: its first frame fills a little", 60.0, 3600.0f, true, false, 60.0f / 3600.0f},
-        {"a clock set back: the wait grows", -1.0, 3600.0f, false, false, 0.0f},
+        {"a clock set back: the wait starts now", -1.0, 3600.0f, false, false, 0.0f},
         {"never claimed keeps the designer's value", -2.0, 3600.0f, true, true, 1.0f},
     };
     for (const Case& c : cases) {
@@ -61,6 +61,40 @@ TEST_F(TimeBasedItemTest, StartCheck) {
         EXPECT_FLOAT_EQ(item.timeIndicator->fillAmount(), c.fill);
         EXPECT_EQ(Shown(item.availableEffect), c.available);
         EXPECT_EQ(item.timerLabel->gameObject().activeSelf(), !c.available) << "a video item hides its timer when available";
+    }
+}
+
+// A claim stored ahead of the clock (set back two days) once locked a one-hour reward for
+// "48h:59m"; a claim at the very start moment paid again as if never claimed. Both wait exactly
+// one interval from now, and a restart carries that wait on.
+TEST_F(TimeBasedItemTest, AClaimAheadOfTheClockOrAtTheStartMomentWaitsOneInterval) {
+    const struct {
+        const char* what;
+        double claimedAgo;
+    } cases[] = {{"two days ahead", -2 * 24 * kHour}, {"at the start moment", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        Settings::DeleteAll();
+        StoreClaim("timebaseditem_2", c.claimedAgo);
+        MakeWallet();
+        TimeBasedItem* item = &MakeItem(2, TypeOfReward::Free, [](TimeBasedItem& i) {
+            i.timeBetweenOperations = 3600.0f;
+            i.available = true;
+        });
+        Step();
+        EXPECT_FALSE(item->available);
+        EXPECT_EQ(item->timerLabel->text, RewardedVideoController::SecondsToTime(3600.0f));
+        AdvanceClock(1800.0);
+        Restart();
+        MakeWallet();
+        item = &MakeItem(2, TypeOfReward::Free, [](TimeBasedItem& i) { i.timeBetweenOperations = 3600.0f; });
+        Step();
+        EXPECT_FALSE(item->available);
+        EXPECT_EQ(item->timerLabel->text, RewardedVideoController::SecondsToTime(1800.0f));
+        AdvanceClock(1800.0);
+        Step();
+        EXPECT_TRUE(item->available);
     }
 }
 

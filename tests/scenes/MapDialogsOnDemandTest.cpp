@@ -13,6 +13,8 @@
 #include "platform/ui/UIInputRouter.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "rewards/LockItem.h"
+#include "shell/Map.h"
 #include "scenes/WheelSkinButton.h"
 
 namespace forecourt {
@@ -120,6 +122,32 @@ TEST_F(MapDialogsOnDemandTest, TheSpinningWheelWearsTheSkinChosenBeforeItWasBuil
     for (int cell : {0, 1, 11})
         EXPECT_EQ(CellColour(spinning, cell), cell % 2 == 0 ? skin("SkinGold")->evenCells : skin("SkinGold")->oddCells)
             << "cell " << cell;
+}
+
+// Every shift builds the map anew: the skin the player chose must still dress the wheel then.
+TEST_F(MapDialogsOnDemandTest, TheChosenSkinStaysOnWhenTheMapIsBuiltAgain) {
+    const std::string still = std::string(kDialogs) + "CasinoPanel/Panel/StillWheel";
+    const auto skin = [](const char* name) {
+        return GameObject::Find(std::string(kDialogs) + "CasinoPanel/Panel/" + name)->GetComponent<WheelSkinButton>();
+    };
+    LoadMap();
+    Click(std::string(kTopBar) + "WheelSlot/BtnWheel");
+    const Color defaultEven = CellColour(still, 0);
+    Settings::SetInt(skin("SkinNeon")->lockItem->key(), 1);  // bought
+    skin("SkinNeon")->lockItem->InitLockItem();
+    skin("SkinNeon")->Tap();
+    ASSERT_EQ(CellColour(still, 0), skin("SkinNeon")->evenCells);
+    const Color neonEven = skin("SkinNeon")->evenCells, neonOdd = skin("SkinNeon")->oddCells;
+    ASSERT_NE(neonEven, defaultEven);
+
+    // As after a shift: the map's overlay goes and the map is built again.
+    Settings::Save();
+    Destroy(Map::Instance->gameObject());
+    Step();
+    LoadMap();
+    Click(std::string(kTopBar) + "WheelSlot/BtnWheel");
+    EXPECT_EQ(CellColour(still, 0), neonEven);
+    EXPECT_EQ(CellColour(still, 1), neonOdd);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // and End shift asks first.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "shell/GameOptions.h"
@@ -128,6 +133,66 @@ TEST_F(PauseMenuTest, OptionsChangeTheFieldOfViewAtOnce) {
     ASSERT_NE(eyes, nullptr);
     EXPECT_EQ(eyes->fieldOfView, 70.0f);
     EXPECT_EQ(game_options::Get(engine().settings(), OptionId::FieldOfView), 70);
+}
+
+// Keeps the silent backend's timing and remembers the gain each clip was last given.
+class GainBackend final : public AudioBackend {
+public:
+    void Start(VoiceId voice, const AudioClip& clip, const VoiceSettings& settings) override {
+        inner.Start(voice, clip, settings);
+        names[voice] = clip.name();
+        gainOf[clip.name()] = settings.gain;
+    }
+    void Update(VoiceId voice, const VoiceSettings& settings) override {
+        inner.Update(voice, settings);
+        gainOf[names[voice]] = settings.gain;
+    }
+    void Stop(VoiceId voice) override { inner.Stop(voice); }
+    bool IsPlaying(VoiceId voice) const override { return inner.IsPlaying(voice); }
+    float Position(VoiceId voice) const override { return inner.Position(voice); }
+    void Advance(float seconds) override { inner.Advance(seconds); }
+
+    NullAudioBackend inner;
+    std::map<VoiceId, std::string> names;
+    std::map<std::string, float> gainOf;
+};
+
+// The master over everything, the effects and the ambience each over their own: what is playing
+// follows a press of - at the end of that frame, with the game paused.
+TEST_F(PauseMenuTest, OptionsChangeTheVolumesOfWhatIsPlayingAtOnce) {
+    auto recording = std::make_unique<GainBackend>();
+    GainBackend& heard = *recording;
+    engine().System<AudioSystem>().SetBackend(std::move(recording));
+    LoadShift();
+    for (const bool ambience : {false, true}) {
+        AudioSource& source = GameObject::Create(ambience ? "bed" : "hum").AddComponent<AudioSource>();
+        source.clip = AudioClip::Create(ambience ? "bed" : "hum", 10.0f);
+        source.loop = true;
+        source.isAmbience = ambience;
+        source.Play();
+    }
+    pause().Open();
+    pause().ShowOptions();
+    OptionsScreen& options = *pause().options;
+    Frames(1);
+    // From the defaults: everything at full but the ambience, at 80 per cent.
+    struct Case {
+        OptionId option;
+        float hum, bed;  // heard after two presses of -
+    };
+    const Case cases[] = {
+        {OptionId::MasterVolume, 0.8f, 0.64f},
+        {OptionId::EffectsVolume, 0.64f, 0.64f},
+        {OptionId::AmbienceVolume, 0.64f, 0.48f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game_options::Number(c.option).caption);
+        options.Step(c.option, -1);
+        options.Step(c.option, -1);
+        Frames(1);
+        EXPECT_NEAR(heard.gainOf.at("hum"), c.hum, 1e-5f);
+        EXPECT_NEAR(heard.gainOf.at("bed"), c.bed, 1e-5f);
+    }
 }
 
 TEST_F(PauseMenuTest, QuitToMapLeavesTheMapAtTimeScaleOne) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 
@@ -130,6 +131,32 @@ TEST_F(ShiftSceneTest, BadGradeTableShowsTheProblemInsteadOfAStation) {
     const GameObject* problem = GameObject::Find("DataErrorScreen/DataError/Problem");
     ASSERT_NE(problem, nullptr);
     EXPECT_NE(problem->GetComponent<UILabel>()->text.find("@grade"), std::string::npos);
+}
+
+// Straight into a shift (no map), the station's staff come from the saved game; one that cannot
+// be used is named with its reason, whether it could not be read at all or is damaged.
+TEST_F(ShiftSceneTest, ASavedGameItCannotUseIsNamedWithTheReason) {
+    const std::filesystem::path save = dataDir() / "GasStation.xml";
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* reason;
+    } cases[] = {
+        {"unreadable", [&] { std::filesystem::create_directory(save); }, "is a folder, not a file"},
+        {"damaged", [&] { std::ofstream(save) << "<SaveSlot>"; }, "GasStation.xml: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(save);
+        c.spoil();
+        log().Clear();
+        LoadShift();
+        bool named = false;
+        for (const LogLine& line : log().lines())
+            named |= line.text.find("plays without staff") != std::string::npos && line.text.find(save.string()) != std::string::npos &&
+                     line.text.find(c.reason) != std::string::npos;
+        EXPECT_TRUE(named) << "no warning names " << save << " and why";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/physics/CharacterController.h"
 #include "shift/ZoneGlow.h"
 #include "PlayerFixture.h"
 
@@ -40,7 +41,12 @@ Vector3 ProbePoint(const ZoneBay& bay, const Probe& probe, float margin) {
 
 class ZoneBayTest : public testing::PlayerFixture {
 protected:
-    void SetUp() override { LoadShift(); }
+    // The probes try the zones' shape itself: some lie where solids keep a walking body out
+    // (behind a pump's face, in the desk's wall), so the body stands wherever it is put.
+    void SetUp() override {
+        LoadShift();
+        player().GetComponent<CharacterController>()->collisionMask = LayerMask::kNothing;
+    }
 
     // Puts the player at each probe, inside and outside, and says where the button disagreed.
     std::vector<std::string> Mismatches(const Transform& owner, const ZoneBay& bay, const Ref<GameObject>& button) {

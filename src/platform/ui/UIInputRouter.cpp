@@ -38,6 +38,8 @@ bool ClickOn(UISystem& system, GameObject* hit) {
 
 }  // namespace
 
+void UIInputRouter::PointerAt(const Vector2& screenPoint) { UISystem::Current().SetPointer(screenPoint); }
+
 bool UIInputRouter::Click(const Vector2& screenPoint) {
     UISystem& system = UISystem::Current();
     return ClickOn(system, system.HitTest(screenPoint));

@@ -30,6 +30,8 @@ public:
     static bool Enter();
 
     static bool IsOverTouchable(const Vector2& screenPoint);
+    // The mouse pointer moved here (no button needed): what hover hints read.
+    static void PointerAt(const Vector2& screenPoint);
 };
 
 }  // namespace forecourt

@@ -8,6 +8,7 @@
 // Inactive objects, disabled widgets and everything outside the scroll views that clip it take no
 // part. The walks run on demand: a frame without drawing or input costs only the layout pass.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -73,7 +74,14 @@ public:
     // Drops the focus if this input has it, whether or not it is active now.
     void ReleaseFocus(const UIInput& input);
 
+    // Where the mouse pointer last moved over the window (none before it has), for hover hints.
+    void SetPointer(const Vector2& screenPoint) { pointer_ = screenPoint; }
+    const std::optional<Vector2>& pointer() const { return pointer_; }
+    // The topmost touchable object under the pointer, or null.
+    GameObject* Hovered() const { return pointer_ ? HitTest(*pointer_) : nullptr; }
+
 private:
+    std::optional<Vector2> pointer_;
     struct Order {
         int rootDepth;
         int depth;
