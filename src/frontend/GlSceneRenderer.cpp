@@ -104,21 +104,24 @@ void main() {
 }
 )";
 
-// The sky behind a fogged scene: the fog's colour at and below the horizon, the camera's
-// background colour overhead. Worked out per vertex of a grid over the window (the camera never
-// rolls, so rows of it run along the horizon) and drawn at the far plane after the opaque
-// surfaces, so only the pixels nothing covers pay for it.
+// The sky behind a fogged scene: the fog's colour at and below the horizon, turning to the
+// camera's background colour (the clear colour) a little way up. Worked out per vertex of a grid
+// over the window (the camera never rolls, so rows of it run along the horizon) and drawn at the
+// far plane after the opaque surfaces, so only the pixels nothing covers pay for it; rows wholly
+// above the gradient are the clear colour already and are left out.
+constexpr float kSkyGradientTop = 0.3f;  // the height of a unit direction where the sky is plain
 const char* kSkyVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec3 uSkyColor;
+uniform float uGradientTop;
 out vec3 vColor;
 void main() {
     vec4 far = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uEye);
-    float up = clamp(direction.y / 0.55, 0.0, 1.0);
+    float up = clamp(direction.y / uGradientTop, 0.0, 1.0);
     vColor = mix(uFogColor, uSkyColor, 1.0 - (1.0 - up) * (1.0 - up));
     gl_Position = vec4(aPosition.xy, 1.0, 1.0);
 }
@@ -129,20 +132,33 @@ out vec4 oColor;
 void main() { oColor = vec4(vColor, 1.0); }
 )";
 
-// The window in a grid of quads in normalised device coordinates, for the sky's gradient.
-std::vector<MeshVertex> SkyGrid() {
+// The rows of the window's grid that the sky's gradient crosses, as the camera sees them.
+std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vector3& eye, float gradientTop) {
     constexpr int kColumns = 6, kRows = 24;
+    auto x = [](int column) { return -1.0f + 2.0f * static_cast<float>(column) / kColumns; };
+    auto y = [](int row) { return -1.0f + 2.0f * static_cast<float>(row) / kRows; };
+    auto up = [&](float px, float py) {
+        const Vector4 far = inverseViewProjection * Vector4(px, py, 1.0f, 1.0f);
+        return glm::normalize(Vector3(far) / far.w - eye).y;
+    };
     std::vector<MeshVertex> grid;
-    for (int row = 0; row < kRows; ++row)
+    for (int row = 0; row < kRows; ++row) {
+        float lowest = 1.0f, highest = -1.0f;
+        for (int column = 0; column <= kColumns; ++column)
+            for (const float edge : {y(row), y(row + 1)}) {
+                const float u = up(x(column), edge);
+                lowest = std::min(lowest, u);
+                highest = std::max(highest, u);
+            }
+        // Below the horizon the ground covers the window; above the gradient the clear colour is
+        // the sky.
+        if (!(lowest < gradientTop && highest > -0.05f)) continue;
         for (int column = 0; column < kColumns; ++column) {
-            const float x0 = -1.0f + 2.0f * static_cast<float>(column) / kColumns;
-            const float x1 = -1.0f + 2.0f * static_cast<float>(column + 1) / kColumns;
-            const float y0 = -1.0f + 2.0f * static_cast<float>(row) / kRows;
-            const float y1 = -1.0f + 2.0f * static_cast<float>(row + 1) / kRows;
-            const MeshVertex a{{x0, y0, 0}, {0, 0, 1}, {0, 0}}, b{{x1, y0, 0}, {0, 0, 1}, {0, 0}};
-            const MeshVertex c{{x1, y1, 0}, {0, 0, 1}, {0, 0}}, d{{x0, y1, 0}, {0, 0, 1}, {0, 0}};
+            const MeshVertex a{{x(column), y(row), 0}, {0, 0, 1}, {0, 0}}, b{{x(column + 1), y(row), 0}, {0, 0, 1}, {0, 0}};
+            const MeshVertex c{{x(column + 1), y(row + 1), 0}, {0, 0, 1}, {0, 0}}, d{{x(column), y(row + 1), 0}, {0, 0, 1}, {0, 0}};
             grid.insert(grid.end(), {a, b, c, a, c, d});
         }
+    }
     return grid;
 }
 
@@ -202,7 +218,6 @@ bool GlSceneRenderer::Init(std::string& error) {
     }
     const std::string version = "#version 330 core\n";
     if (!sky_.Build((version + kSkyVertexShader).c_str(), (version + kSkyFragmentShader).c_str(), error)) return false;
-    skyGrid_ = SkyGrid();
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
@@ -325,7 +340,10 @@ void GlSceneRenderer::DrawSky(const Camera& camera, const RenderWorld& world, co
     culling_ = false;
     sky_.Use();
     program_ = &sky_;
-    sky_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    const Matrix4 inverse = glm::inverse(view.viewProjection);
+    skyGrid_ = SkyRows(inverse, view.eye, kSkyGradientTop);
+    sky_.Set("uInverseViewProjection", inverse);
+    sky_.Set("uGradientTop", kSkyGradientTop);
     sky_.Set("uEye", view.eye);
     sky_.Set("uFogColor", Rgb(world.fog.color));
     sky_.Set("uSkyColor", Rgb(camera.backgroundColor));

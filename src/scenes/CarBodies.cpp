@@ -83,8 +83,8 @@ void BuildWheels(Transform& at, const CarShape& shape, const CarPalette& palette
     const float z = shape.size.z / 2 - 0.85f;
     for (float end : {-1.0f, 1.0f}) {
         // The dark arch round each axle, just proud of the body's sides.
-        Shape("Arch", &at, MeshShape::Cylinder, palette.trim, Vector3(0.0f, kWheelDiameter / 2, end * z),
-              Vector3(kWheelDiameter + 0.16f, shape.size.x / 2 + 0.01f, kWheelDiameter + 0.16f), Vector3(0.0f, 0.0f, 90.0f));
+        Shape("Arch", &at, MeshShape::Box, palette.trim, Vector3(0.0f, kRideHeight + 0.08f, end * z),
+              Vector3(shape.size.x + 0.02f, 0.32f, kWheelDiameter + 0.18f));
         for (float side : {-1.0f, 1.0f}) {
             Shape("Wheel", &at, MeshShape::Cylinder, palette.tyre, Vector3(side * x, kWheelDiameter / 2, end * z),
                   Vector3(kWheelDiameter, 0.13f, kWheelDiameter), Vector3(0.0f, 0.0f, 90.0f));

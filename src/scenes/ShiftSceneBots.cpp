@@ -82,7 +82,7 @@ GameObject& Limb(const char* name, Transform& body, const Vector3& pivot, const 
                  const MaterialPtr& hand = nullptr) {
     GameObject& joint = Empty(name, &body, pivot);
     Shape("Limb", &joint.transform(), MeshShape::Box, material, Vector3(0.0f, -size.y / 2, 0.0f), size);
-    if (hand) Shape("Hand", &joint.transform(), MeshShape::Sphere, hand, Vector3(0.0f, -size.y - 0.04f, 0.0f), Vector3(0.12f, 0.14f, 0.12f));
+    if (hand) Shape("Hand", &joint.transform(), MeshShape::Box, hand, Vector3(0.0f, -size.y - 0.05f, 0.0f), Vector3(0.1f, 0.12f, 0.11f));
     return joint;
 }
 

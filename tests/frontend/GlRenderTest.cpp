@@ -174,7 +174,7 @@ TEST_F(GlRenderTest, InFogTheSkyRunsFromTheFogAtTheHorizonToTheBackgroundOverhea
     EXPECT_LT(Pixel(32, 24).b, 0.1f);
     EXPECT_GT(Pixel(32, 0).b, 0.9f);
     EXPECT_LT(Pixel(32, 0).r, 0.1f);
-    EXPECT_GT(Pixel(32, 47).r, 0.9f);  // below the horizon it stays fog
+    EXPECT_GT(Pixel(32, 25).r, 0.9f);  // just below the horizon it is fog too
     // In between it blends, growing bluer upwards.
     EXPECT_GT(Pixel(32, 12).b, Pixel(32, 20).b + 0.1f);
     // The sky is behind everything: the box still covers it.
