@@ -26,4 +26,10 @@ int RunWindowedFromModule(Engine& engine, const WindowConfig& config, const std:
     return run(engine, config, startScene, stopSignalled, std::move(hooks));
 }
 
+void ShowRefusalFromModule(const std::string& title, const std::string& text) {
+    void* module = dlopen(FrontendModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* entry = module ? dlsym(module, kShowRefusalSymbol) : nullptr;
+    if (entry) reinterpret_cast<ShowRefusalFunction*>(entry)(title.c_str(), text.c_str());
+}
+
 }  // namespace forecourt

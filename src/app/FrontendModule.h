@@ -12,4 +12,7 @@ namespace forecourt {
 int RunWindowedFromModule(Engine& engine, const WindowConfig& config, const std::string& startScene,
                           const std::atomic<bool>& stopSignalled, WindowedHooks hooks);
 
+// Shows a start refusal in a message box when the window support loads and a display is there.
+void ShowRefusalFromModule(const std::string& title, const std::string& text);
+
 }  // namespace forecourt

@@ -31,6 +31,7 @@
 #include "platform/services/SafeFile.h"
 #include "platform/services/WriteTogether.h"
 #include "shell/NewGame.h"
+#include "shell/TouchControls.h"
 #include "platform/services/SettingsStore.h"
 #include "scenes/GameScenes.h"
 #include "scenes/ShiftReport.h"
@@ -73,7 +74,7 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
 // temporary files of writes that never ended (this process holds the folder's lock, so every
 // one of them is left over, whatever pid it names).
 bool FinishInterruptedWrites(const std::filesystem::path& dir) {
-    for (const char* name : {"settings", "GasStation.xml"}) RemoveStaleTemporaryFiles(dir / name, true);
+    for (const char* name : {"settings", "GasStation.xml", SaveLoadXML::kJournalName}) RemoveStaleTemporaryFiles(dir / name, true);
     const new_game::MoveResult newGame = new_game::FinishInterrupted(dir);
     if (!newGame.ok) {
         std::fprintf(stderr, "forecourt: cannot finish the New game begun earlier: %s\n", newGame.error.c_str());
@@ -151,6 +152,7 @@ public:
     void TypeText(std::string_view utf8) override { input_.TypeText(utf8); }
     void Wheel(float notches) override { input_.Wheel(notches); }
     void ReleaseAll() override { input_.ReleaseAll(); }
+    void Touched() override { TouchControls::NoteTouch(); }
     void BeginFrame(float frameSeconds) override { input_.BeginFrame(frameSeconds); }
     void PadConnected(std::string_view name, bool connected) override { input_.pad().Connected(name, connected); }
     void PadButton(std::string_view button, bool down) override {
@@ -254,6 +256,12 @@ int RunGame(const AppOptions& options, RunEnd end) {
     DataFolderLock::Outcome folderLock = DataFolderLock::Take(dataDir);
     if (!folderLock.lock) {
         std::fprintf(stderr, "forecourt: %s\n", folderLock.error.c_str());
+#if FORECOURT_HAS_FRONTEND
+        // Started from a desktop launcher, stderr is seen by nobody; a scripted run has nobody to
+        // close the box.
+        if (!options.headless && options.script.empty())
+            ShowRefusalFromModule("Forecourt", folderLock.error + ".\n\nData folder: " + dataDir.string());
+#endif
         return 1;
     }
     Log::SetLogFile((dataDir / "forecourt.log").string());

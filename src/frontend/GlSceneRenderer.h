@@ -6,15 +6,20 @@
 // first, then (in a fogged scene) the sky where nothing covers it, then marks on the ground,
 // then the other see-through ones blended, farthest first; then the 3D texts and particles
 // blended over them, all in the scene's fog.
-// Copies of one shape in one opaque material are drawn in one instanced call.
+// Copies of one shape in one opaque picture are drawn in one instanced call, each in its own
+// colour, so nearest first holds across materials; what lies wholly outside the view, or wholly
+// behind nearer boxes (OcclusionGrid.h), is left out.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
+#include "frontend/OcclusionGrid.h"
+#include "frontend/OpaqueOrder.h"
 #include "frontend/RenderStyle.h"
 #include "frontend/SceneShader.h"
 #include "platform/render/RenderWorld.h"
@@ -47,32 +52,38 @@ private:
         const MeshRenderer* renderer;
         unsigned kind;  // of shader (SceneShader.h)
         Matrix4 model;
-        float distance;  // squared, from the eye
+        OpaqueDrawKey order;  // its distance: squared, from the eye
+        std::array<Vector4, 8> corners;  // of the box round it, in clip space
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
     };
-    // Only the camera that clears the picture draws the sky: a later one would paint it over the
-    // pictures of those before it.
-    void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect, bool drawsSky);
-    void DrawSky(const Camera& camera, const RenderWorld& world, const View& view);
+    void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height, bool drawsSky);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
-    // Meshes of one shape, program and material (and winding) drawn in one call.
+    // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
+    // own material's colour.
     struct Batch {
         unsigned kind;
         MeshShape shape;
-        const Material* material;
+        const Texture* texture;  // null for the kinds that read none
+        const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
+        bool unlit, fade;  // the material's, which the shader takes for the whole draw
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
-            return kind == other.kind && shape == other.shape && material == other.material && mirrored == other.mirrored;
+            return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored &&
+                   unlit == other.unlit && fade == other.fade;
         }
     };
     // With `merge`, copies of one draw anywhere in the list join its first one's batch.
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
+    static void StreamColour(const Color& colour);
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
+    std::array<Vector4, 8> ClipCorners(MeshShape shape, const Matrix4& toClip) const;
+    // Leaves out what lies wholly behind the nearer boxes.
+    void LeaveOutHidden(std::vector<SortedMesh>& meshes) const;
     void SetCulling(MeshShape shape, bool mirrored);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
@@ -92,6 +103,7 @@ private:
     std::unique_ptr<GlMesh> shapes_[5];
     Bounds shapeBounds_[5];
     bool culling_ = false;
+    OcclusionGrid occlusion_;
     GlMesh stream_;
     GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

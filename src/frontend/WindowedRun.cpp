@@ -232,9 +232,13 @@ void WindowSession::HandleEvents() {
             case SDL_TEXTINPUT:
                 if (input) input->TypeText(event.text.text);
                 break;
+            case SDL_FINGERDOWN:
+                if (input) input->Touched();
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (!input || (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)) break;
+                if (event.button.which == SDL_TOUCH_MOUSEID) input->Touched();
                 const bool right = event.button.button == SDL_BUTTON_RIGHT;
                 const Vector2 point = right && looking_ ? lookPoint_ : window_.ToDrawable(event.button.x, event.button.y);
                 const SinkButton button = right ? SinkButton::Right : SinkButton::Left;
@@ -391,6 +395,10 @@ int RunWindowed(Engine& engine, const WindowConfig& config, const std::string& s
 }
 
 }  // namespace forecourt
+
+extern "C" bool ForecourtShowRefusal(const char* title, const char* text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr) == 0;
+}
 
 extern "C" int ForecourtRunWindowed(forecourt::Engine& engine, const forecourt::WindowConfig& config,
                                     const std::string& startScene, const std::atomic<bool>& stopSignalled,

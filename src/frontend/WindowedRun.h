@@ -41,6 +41,8 @@ public:
     virtual void Wheel(float notches) = 0;
     // The window lost the focus: let go of every key and button.
     virtual void ReleaseAll() = 0;
+    // A finger touched the screen (its press also arrives as the left button).
+    virtual void Touched() {}
     // Before each engine frame, with its length.
     virtual void BeginFrame(float frameSeconds) = 0;
     // Game controllers, by SDL's names for their buttons and axes ("a", "start", "leftx"); axis
@@ -110,7 +112,12 @@ inline constexpr const char* kFrontendModuleFile = "libforecourt_frontend.so";
 inline constexpr const char* kRunWindowedSymbol = "ForecourtRunWindowed";
 using RunWindowedFunction = int(Engine&, const WindowConfig&, const std::string&, const std::atomic<bool>&,
                                 WindowedHooks);
+// A refusal before there is a game to show it in (the data folder in use): a message box the player
+// closes. False when no box could be shown (no display); the caller has printed it anyway.
+inline constexpr const char* kShowRefusalSymbol = "ForecourtShowRefusal";
+using ShowRefusalFunction = bool(const char* title, const char* text);
 
 }  // namespace forecourt
 
 extern "C" forecourt::RunWindowedFunction ForecourtRunWindowed;
+extern "C" forecourt::ShowRefusalFunction ForecourtShowRefusal;

@@ -88,6 +88,7 @@ private:
     // ShiftSceneControls.cpp
     void BuildTutorial();
     void BuildControlScreen(Select3d& screens);
+    void BuildHelpScreen();
 
     // ShiftScenePlayer.cpp
     void BuildPlayer();
@@ -108,6 +109,8 @@ private:
     Game3d* game_ = nullptr;
     GameObject* site_ = nullptr;
     Transform* hud_ = nullptr;
+    // The on-screen sticks' container on the shift screen (see shell/TouchControls).
+    Transform* touchControls_ = nullptr;
     MaterialPtr waypointMarker_;
 };
 

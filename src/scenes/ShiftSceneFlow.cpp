@@ -18,6 +18,7 @@
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/ParticleNoTimeScale.h"
 #include "shell/Select3d.h"
+#include "shell/TouchControls.h"
 
 namespace forecourt {
 
@@ -89,10 +90,14 @@ void ShiftSceneBuilder::BuildFlowScreens() {
     GameObject& switcher = GameObject::Create("Select3d");
     Select3d& screens = switcher.AddComponent<Select3d>();
     screens.gameContainer = hud_->gameObject();
+    GameObject& sticks = GameObject::Create("TouchControls", hud_);
+    touchControls_ = &sticks.transform();
+    hud_->gameObject().AddComponent<TouchControls>().container = sticks;
     BuildJoystick(screens);
     BuildResultScreen(screens);
     BuildSelectScreen(screens);
     BuildControlScreen(screens);
+    BuildHelpScreen();
     BuildTutorial();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();
@@ -100,7 +105,7 @@ void ShiftSceneBuilder::BuildFlowScreens() {
 }
 
 void ShiftSceneBuilder::BuildJoystick(Select3d& screens) {
-    UISprite& pad = Panel("JoyStick", *hud_, kJoystickSize, kJoystickSize, Vector2(0.0f), kStick);
+    UISprite& pad = Panel("JoyStick", *touchControls_, kJoystickSize, kJoystickSize, Vector2(0.0f), kStick);
     pad.spriteName = "circle";
     pad.leftAnchor = UIAnchor::At(0.0f, kEdge);
     pad.bottomAnchor = UIAnchor::At(0.0f, kEdge);

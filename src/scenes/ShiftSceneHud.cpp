@@ -3,6 +3,7 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
+#include "shell/KeyHint.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/ShiftTags.h"
@@ -93,6 +94,8 @@ void ShiftSceneBuilder::BuildPumpStatus(Transform& hud) {
     }
 }
 
+constexpr int kKeyBadgeWidth = 66;
+
 void ShiftSceneBuilder::BuildContextButtons(Transform& hud) {
     // Shown by the zones only where and when they apply; the player attendant and the cash desk
     // bind their handlers when they arrive.
@@ -117,6 +120,15 @@ void ShiftSceneBuilder::BuildContextButtons(Transform& hud) {
         const Vector2 at(0.0f, top - static_cast<float>(i) * (kContextButtonHeight + gap));
         UIButton& button = Button(entries[i].name, column.transform(), entries[i].caption, at, kContextButtonWidth,
                                   kContextButtonHeight, entries[i].color);
+        // The key that presses it, as bound now, in a dark badge at the left.
+        Transform& face = button.transform();
+        if (UILabel* caption = button.gameObject().GetComponentInChildren<UILabel>())
+            caption->transform().SetLocalPosition(Vector3(kKeyBadgeWidth / 2.0f, 0.0f, 0.0f));
+        UISprite& badge = Panel("KeyBadge", face, kKeyBadgeWidth, kContextButtonHeight - 20,
+                                Vector2(-kContextButtonWidth / 2.0f + 10.0f + kKeyBadgeWidth / 2.0f, 0.0f), kPanel);
+        KeyHint& key = badge.gameObject().AddComponent<KeyHint>();
+        key.pattern = "{ContextButton}";
+        key.label = Label("Key", badge.transform(), "", 18, Vector2(0.0f), kKeyBadgeWidth - 6, kContextButtonHeight - 24, kText);
         button.gameObject().SetActive(false);
         game_->*entries[i].field = button.gameObject();
     }

@@ -119,7 +119,7 @@ inline constexpr float kEdge = 16.0f;
 inline constexpr int kStatusSlotWidth = 132;
 inline constexpr int kStatusSlotHeight = 112;
 inline constexpr int kStatusIconSize = 56;
-inline constexpr int kContextButtonWidth = 170;
+inline constexpr int kContextButtonWidth = 230;  // the caption and the key that presses it
 inline constexpr int kContextButtonHeight = 64;
 
 // ---- the player attendant and the cash desk

@@ -9,6 +9,7 @@
 #include "platform/services/Log.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/UILabel.h"
+#include "shell/KeyHint.h"
 #include "shift/CarFuelController.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
@@ -130,6 +131,10 @@ void TutorialHelpScript::ShowText() {
     if (currentTextNum < 0 || currentTextNum >= static_cast<int>(texts.size())) return;
     const std::string& text = texts[static_cast<std::size_t>(currentTextNum)];
     if (label) label->text = text;
+    if (keyLine) {
+        const auto index = static_cast<std::size_t>(currentTextNum);
+        keyLine->pattern = index < keyTexts.size() ? keyTexts[index] : std::string();
+    }
     Log::Info("Tutorial hint " + std::to_string(currentTextNum + 1) + " of " + std::to_string(texts.size()) + ": " + text);
 }
 

@@ -27,6 +27,7 @@ namespace forecourt {
 class GameObject;
 class TweenPosition;
 class UILabel;
+class KeyHint;
 
 class TutorialHelpScript : public ShiftTutorial {
 public:
@@ -44,6 +45,9 @@ public:
     Ref<TweenPosition> tween_Close;
     std::vector<std::string> texts;
     Ref<UILabel> label;
+    // Under each hint, the keys for its step as bound now (patterns of KeyHint, by hint).
+    Ref<KeyHint> keyLine;
+    std::vector<std::string> keyTexts;
     int currentTextNum = 0;
     int _tempCountPerRoute = 0;
     std::vector<WaypointRoute::SpawnPoint> firstCarStarts;

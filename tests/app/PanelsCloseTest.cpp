@@ -76,7 +76,7 @@ TEST_F(PanelsCloseTest, ClosingTheOrderWindowLeavesTheCarWaitingForItsOrder) {
     Frames(4);
     EXPECT_EQ(pump(0).state, StateHoseFuel::WaitTakingOrder);
     EXPECT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI)) << "the order can be taken again";
-    EXPECT_TRUE(Shown(joystick())) << "walking again";
+    EXPECT_TRUE(StickShown()) << "walking again";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIInputRouter.h"
 #include "shell/GyroChecker.h"
+#include "shell/TouchControls.h"
 #include "shell/Select3d.h"
 #include "shift/ShiftFixture.h"
 #include "support/TempDir.h"
@@ -34,7 +35,8 @@ TEST_F(GyroCheckerShiftTest, WithoutAGyroscopeTheChoiceStaysTouch) {
     controls().isGyro = true;  // whatever was chosen before, the shift scene starts on touch
     Frames(1);
     EXPECT_FALSE(controls().IsGyro());
-    EXPECT_TRUE(controls().joystick2->activeInHierarchy()) << "the look stick turns the view";
+    EXPECT_TRUE(controls().joystick2->activeSelf()) << "the look stick turns the view";
+    EXPECT_FALSE(controls().joystick2->activeInHierarchy()) << "but a desktop shows no sticks until the joystick is chosen";
     EXPECT_FALSE(controls().gyroScript->enabled());
 
     UIInputRouter::ClickObject(Find("ShiftScreen/BtnControls"));
@@ -53,11 +55,14 @@ TEST_F(GyroCheckerShiftTest, WithoutAGyroscopeTheChoiceStaysTouch) {
     UIInputRouter::ClickObject(Find("ControlScreen/ControlPanel/BtnTouch"));
     EXPECT_FALSE(screen.activeSelf());
     EXPECT_TRUE(Select3d::Instance->gameContainer->activeSelf());
-    EXPECT_TRUE(controls().joystick2->activeInHierarchy());
+    Frames(1);
+    EXPECT_TRUE(controls().joystick2->activeInHierarchy()) << "chosen, the sticks show";
 }
 
 TEST_F(GyroCheckerShiftTest, TheLookStickTurnsTheViewAsTheMouseDoes) {
     LoadShift();
+    TouchControls::NoteTouch();  // a touch screen
+    Frames(1);
     OnScreenJoystick* look = controls().joystick2->GetComponent<OnScreenJoystick>();
     ASSERT_NE(look, nullptr);
     Transform& body = game().player->transform();

@@ -55,7 +55,7 @@ TEST_F(FillingWorkerTest, OneCarServedThroughTheButtons) {
     ASSERT_TRUE(Tap(game().BtnOpenWindowTakeOrderUI));
     EXPECT_TRUE(Shown(game().windowTakeOrder));
     EXPECT_FALSE(Shown(game().BtnOpenWindowTakeOrderUI));
-    EXPECT_FALSE(Shown(joystick())) << "the window keeps the player at the pump";
+    EXPECT_FALSE(StickShown()) << "the window keeps the player at the pump";
     EXPECT_EQ(game().randomNumberOrder, numberBefore + 1);
     EXPECT_EQ(game().order_orderNumUI->text, p.currentOrder.orderNum);
     EXPECT_EQ(game().order_LitersUI->text, FloatToText(p.currentOrder.liters));
@@ -66,7 +66,7 @@ TEST_F(FillingWorkerTest, OneCarServedThroughTheButtons) {
 
     ASSERT_TRUE(Tap(Ref<GameObject>(TakeOrderButton())));
     EXPECT_FALSE(Shown(game().windowTakeOrder));
-    EXPECT_TRUE(Shown(joystick()));
+    EXPECT_TRUE(StickShown());
     EXPECT_EQ(p.state, State::WaitHoseIn);
     Frames(4);
     EXPECT_FALSE(Shown(game().BtnOpenWindowTakeOrderUI)) << "no second order for this car";
@@ -160,7 +160,7 @@ TEST_F(FillingWorkerTest, PressesThatNoLongerApplyChangeNothing) {
     ASSERT_TRUE(Tap(Ref<GameObject>(TakeOrderButton())));
     EXPECT_EQ(p3.state, State::WaitTakingOrder);
     EXPECT_FALSE(Shown(game().windowTakeOrder));
-    EXPECT_TRUE(Shown(joystick()));
+    EXPECT_TRUE(StickShown());
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 

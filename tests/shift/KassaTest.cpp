@@ -55,7 +55,7 @@ TEST_F(KassaTest, DeskButtonShowsWhileThePlayerHasAnOrderToPay) {
     StandAtDesk();
     ASSERT_TRUE(Tap(game().BtnKassaBtnUI));
     EXPECT_TRUE(Shown(game().kassaUI));
-    EXPECT_FALSE(Shown(joystick()));
+    EXPECT_FALSE(StickShown());
     Frames(4);
     EXPECT_TRUE(Shown(game().BtnKassaBtnUI));
 }
@@ -87,7 +87,7 @@ TEST_F(KassaTest, TicketsInPumpOrderAndTheLastOneClosesThePanel) {
     ASSERT_EQ(Tickets().size(), 1u);
     ASSERT_TRUE(TapTicket(*Tickets()[0]));
     EXPECT_FALSE(Shown(game().kassaUI)) << "the last ticket closes the panel";
-    EXPECT_TRUE(Shown(joystick()));
+    EXPECT_TRUE(StickShown());
     EXPECT_EQ(pump(0).state, State::Filling);
     const int paid = SaturatingTruncate(pump(0).currentOrder.cost) + SaturatingTruncate(pump(2).currentOrder.cost);
     EXPECT_EQ(score(), paid);

@@ -67,6 +67,9 @@ protected:
     GameObject& TakeOrderButton() { return game().windowTakeOrder->transform().Find("BtnTakeOrderCar")->gameObject(); }
 
     const Ref<GameObject>& joystick() { return ShiftScreens::Current->JoyStick; }
+    // Whether the shift shows its walking stick; on a desktop the sticks' container hides it all
+    // the same (see TouchControls).
+    bool StickShown() { return joystick() && joystick()->activeSelf(); }
     float signAlpha() { return game().KassaSprite->sharedMaterial->color.a; }
 };
 

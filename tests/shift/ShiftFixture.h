@@ -16,6 +16,7 @@
 #include "platform/services/Resources.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "scenes/GameScenes.h"
+#include "shell/TouchControls.h"
 #include "shift/CarFuelController.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
@@ -34,6 +35,7 @@ protected:
 
     // The installed data folder, as a real start would use it.
     ShiftFixture() : previousRoot_(Resources::Root()) {
+        TouchControls::ForgetTouch();  // a desktop, as every test starts
         RegisterGameScenes();
         Resources::SetRoot(Application::dataPath());
     }

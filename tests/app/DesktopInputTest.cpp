@@ -1,0 +1,74 @@
+// Desktop input first: the on-screen sticks stay hidden with a mouse and keyboard and show after
+// a touch; the hints and buttons name the key bound now, so a rebound key shows its new name.
+#include <gtest/gtest.h>
+
+#include "app/GameInput.h"
+#include "platform/movement/InputAxes.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/ui/UILabel.h"
+#include "shell/GameOptions.h"
+#include "shell/GyroChecker.h"
+#include "shell/KeyHint.h"
+#include "shell/Select3d.h"
+#include "shell/TouchControls.h"
+#include "shift/PlayerFixture.h"
+
+namespace forecourt {
+namespace {
+
+class DesktopInputTest : public testing::PlayerFixture {};
+
+TEST_F(DesktopInputTest, TheSticksShowOnlyAfterATouch) {
+    LoadShift();
+    const Ref<GameObject> walk = Select3d::Instance->JoyStick;
+    const Ref<GameObject> look = GyroChecker::Instance->joystick2;
+    EXPECT_TRUE(walk->activeSelf() && look->activeSelf()) << "the shift's own rules show both";
+    EXPECT_FALSE(walk->activeInHierarchy() || look->activeInHierarchy()) << "with a mouse they would only cover the view";
+    // Hidden, a mouse drag over the ground walks nobody.
+    GameInput input(engine());
+    input.PointerDown(Vector2(116.0f, 604.0f), PointerButton::Left);
+    input.PointerMove(Vector2(116.0f, 504.0f));
+    EXPECT_EQ(engine().System<InputAxes>().Get(InputAxes::kVertical), 0.0f);
+    input.PointerUp(Vector2(116.0f, 504.0f), PointerButton::Left);
+
+    TouchControls::NoteTouch();
+    Frames(1);
+    EXPECT_TRUE(walk->activeInHierarchy() && look->activeInHierarchy()) << "a touch screen shows them";
+}
+
+TEST(KeyHintTest, PlaceholdersNameTheBoundKeys) {
+    SettingsStore settings;
+    ASSERT_TRUE(game_options::Bind(settings, KeyAction::SpectatorCamera, "C").bound);
+    struct Case {
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"{ContextButton}: Order", "Space: Order"},
+        {"{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk", "W A S D: walk"},
+        {"{SpectatorCamera}: overview", "C: overview"},  // rebound
+        {"{Jump} and {", "{Jump} and {"},                  // no such action; an unclosed brace
+        {"no keys at all", "no keys at all"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;
+}
+
+TEST_F(DesktopInputTest, TheContextButtonsAndTheHintsNameAReboundKey) {
+    LoadShift();
+    const auto badge = [&] {
+        return game().BtnOpenWindowTakeOrderUI->transform().Find("KeyBadge")->Find("Key")->gameObject().GetComponent<UILabel>();
+    };
+    UILabel* hintKeys = GameObject::Find("ShiftScreen/Tutorial/TutorialPanel/Keys")->GetComponent<UILabel>();
+    CarArrives(pump(0));
+    StandAtPump(0);
+    ASSERT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI));
+    EXPECT_EQ(badge()->text, "Space");
+    EXPECT_EQ(hintKeys->text, "W A S D: walk  \u00b7  Space: Order");
+    ASSERT_TRUE(game_options::Bind(engine().settings(), KeyAction::ContextButton, "G").bound);
+    Frames(1);
+    EXPECT_EQ(badge()->text, "G");
+    EXPECT_EQ(hintKeys->text, "W A S D: walk  \u00b7  G: Order");
+}
+
+}  // namespace
+}  // namespace forecourt
