@@ -58,7 +58,10 @@ private:
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
     };
+    // Only the camera that clears the picture draws the sky: a later one would paint it over the
+    // pictures of those before it.
     void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height, bool drawsSky);
+    void DrawSky(const Camera& camera, const RenderWorld& world, const View& view);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
     // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
