@@ -68,6 +68,10 @@ void GlMesh::DrawInstances(GLuint buffer, GLintptr offset, GLsizei instances) co
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     PointAtColumns(kModelLocation, 4, offset + static_cast<GLintptr>(offsetof(InstanceData, model)));
     PointAtColumns(kNormalMatrixLocation, 3, offset + static_cast<GLintptr>(offsetof(InstanceData, normalMatrix)));
+    glEnableVertexAttribArray(kColorLocation);
+    glVertexAttribPointer(kColorLocation, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(InstanceData)),
+                          reinterpret_cast<void*>(offset + static_cast<GLintptr>(offsetof(InstanceData, color))));
+    glVertexAttribDivisor(kColorLocation, 1);
     glDrawElementsInstanced(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr, instances);
 }
 

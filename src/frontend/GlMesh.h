@@ -13,6 +13,7 @@ namespace forecourt {
 struct InstanceData {
     glm::mat4 model;
     glm::mat3 normalMatrix;
+    glm::vec4 color;  // of its material, so copies in different colours share one draw
 };
 
 class GlMesh {
@@ -30,9 +31,10 @@ public:
     // InstanceData from `offset` bytes into `buffer`.
     void DrawInstances(GLuint buffer, GLintptr offset, GLsizei instances) const;
 
-    // Where the per-copy matrices enter the vertex shader (a mat4, then a mat3).
+    // Where the per-copy matrices enter the vertex shader (a mat4, then a mat3), then its colour.
     static constexpr GLuint kModelLocation = 3;
     static constexpr GLuint kNormalMatrixLocation = 7;
+    static constexpr GLuint kColorLocation = 10;
 
 private:
     void Create();

@@ -19,8 +19,26 @@ namespace forecourt {
 
 namespace {
 
-// Each copy of a shape brings its own placement (instanced draws of the meshes; for texts and
-// particles the matrices are set once before the draw). Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
+// Conservative: a shape's box is left out only when all its corners lie beyond one side of the
+// view, so whatever might show a pixel is drawn.
+bool OutsideView(const std::array<Vector4, 8>& corners) {
+    unsigned allOutside = 0x3f;  // a bit a side: left, right, below, above, near, far
+    for (const Vector4& clip : corners) {
+        unsigned outside = 0;
+        if (clip.x < -clip.w) outside |= 1;
+        if (clip.x > clip.w) outside |= 2;
+        if (clip.y < -clip.w) outside |= 4;
+        if (clip.y > clip.w) outside |= 8;
+        if (clip.z < -clip.w) outside |= 16;
+        if (clip.z > clip.w) outside |= 32;
+        allOutside &= outside;
+    }
+    return allOutside != 0;
+}
+
+// Each copy of a shape brings its own placement and colour (instanced draws of the meshes; for
+// texts and particles they are set once before the draw). The colour is flat: one a triangle
+// costs the rasteriser nothing to spread. Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
 // or gently curved, and a software rasteriser pays for every instruction per pixel); texts and
 // particles are unlit. Planes are seen from both sides, so a normal facing away from the eye is
 // turned round.
@@ -30,6 +48,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform int uLit;
 uniform vec3 uEye;
@@ -40,7 +59,9 @@ uniform vec3 uGround;
 out vec3 vWorld;
 out vec3 vLight;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
+    vColor = aColor;
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vLight = vec3(1.0);
@@ -61,7 +82,7 @@ const char* kFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vLight;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform int uDisc;
 uniform vec3 uEye;
@@ -83,9 +104,9 @@ float FogKeep(float x) {
 #endif
 void main() {
 #ifdef TEXTURED
-    vec4 base = uColor * texture(uTexture, vUv);
+    vec4 base = vColor * texture(uTexture, vUv);
 #else
-    vec4 base = uColor;
+    vec4 base = vColor;
 #endif
 #ifdef OPAQUE
     base.a = 1.0;
@@ -182,10 +203,9 @@ void GlSceneRenderer::RenderWindowCameras(const RenderWorld& world, int width, i
     const Color clear = cameras.empty() ? style.emptyBackground : cameras.front()->backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCamera(*cameras[i], world, aspect);
+        DrawCamera(*cameras[i], world, width, height);
     }
 }
 
@@ -223,7 +243,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const RenderWorld& world = camera.gameObject().engine().System<RenderWorld>();
-        DrawCamera(camera, world, static_cast<float>(width) / static_cast<float>(height));
+        DrawCamera(camera, world, width, height);
         // GL rows run from the bottom; the engine's pictures from the top.
         std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -238,7 +258,9 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, float aspect) {
+void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+    occlusion_.Reset(width, height);
     View view;
     view.viewProjection = ProjectionFor(camera, aspect) * camera.viewMatrix();
     const Transform& pose = camera.transform();
@@ -294,22 +316,50 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     blended_.clear();
     for (const MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->isActiveAndEnabled()) continue;
+        const Matrix4 model = renderer->transform().localToWorldMatrix();
+        const std::array<Vector4, 8> corners = ClipCorners(renderer->shape, view.viewProjection * model);
+        if (OutsideView(corners)) continue;
         const Material* material = renderer->sharedMaterial.get();
         const bool textured = material && material->mainTexture;
         const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
-        const Matrix4 model = renderer->transform().localToWorldMatrix();
         const unsigned kind = SceneShaderKind(covers, textured, world.fog.enabled);
         if (covers) {
-            opaque_.push_back({renderer, kind, model, NearestDistance(renderer->shape, model, view.eye)});
+            OpaqueDrawKey order{renderer->shape, NearestDistance(renderer->shape, model, view.eye)};
+            if (renderer->shape == MeshShape::Plane) {
+                const Vector3 up = glm::mat3(model) * Vector3(0.0f, 1.0f, 0.0f);
+                const float length = glm::length(up);
+                order.height = model[3].y;
+                order.flatBelow = length > 0.0f && std::abs(up.y) >= 0.9999f * length && order.height < view.eye.y;
+            }
+            // A solid box hides what lies behind it.
+            if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
+            opaque_.push_back({renderer, kind, model, order, corners});
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            blended_.push_back({renderer, kind, model, glm::dot(offset, offset)});
+            blended_.push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
         }
     }
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) {
-        return DrawnBefore({a.renderer->shape, a.distance}, {b.renderer->shape, b.distance});
-    });
-    std::stable_sort(blended_.begin(), blended_.end(), [](const auto& a, const auto& b) { return a.distance > b.distance; });
+    LeaveOutHidden(opaque_);
+    LeaveOutHidden(blended_);
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });
+}
+
+std::array<Vector4, 8> GlSceneRenderer::ClipCorners(MeshShape shape, const Matrix4& toClip) const {
+    const Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
+    std::array<Vector4, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local((corner & 1) ? bounds.max.x : bounds.min.x, (corner & 2) ? bounds.max.y : bounds.min.y,
+                            (corner & 4) ? bounds.max.z : bounds.min.z);
+        corners[static_cast<std::size_t>(corner)] = toClip * Vector4(local, 1.0f);
+    }
+    return corners;
+}
+
+void GlSceneRenderer::LeaveOutHidden(std::vector<SortedMesh>& meshes) const {
+    meshes.erase(std::remove_if(meshes.begin(), meshes.end(), [this](const SortedMesh& mesh) { return occlusion_.Hidden(mesh.corners); }),
+                 meshes.end());
 }
 
 float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const {
@@ -348,8 +398,9 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
     batchOf_.clear();
     for (const SortedMesh& entry : meshes) {
         const MeshRenderer* renderer = entry.renderer;
-        const Batch key{entry.kind, renderer->shape, renderer->sharedMaterial.get(),
-                        glm::determinant(glm::mat3(entry.model)) < 0.0f, 0, 0};
+        const Material* material = renderer->sharedMaterial.get();
+        const Texture* texture = (entry.kind & kSceneTextured) && material ? material->mainTexture.get() : nullptr;
+        const Batch key{entry.kind, renderer->shape, texture, material, glm::determinant(glm::mat3(entry.model)) < 0.0f, 0, 0};
         std::size_t index = batches_.size();
         if (merge) {
             for (std::size_t i = 0; i < batches_.size(); ++i)
@@ -370,7 +421,10 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         Batch& batch = batches_[batchOf_[i]];
         const Matrix4& model = meshes[i].model;
-        instances_[batch.first + batch.count++] = {model, glm::transpose(glm::inverse(glm::mat3(model)))};
+        const Material* material = meshes[i].renderer->sharedMaterial.get();
+        const Color colour = material ? material->color : Color::White();
+        instances_[batch.first + batch.count++] = {model, glm::transpose(glm::inverse(glm::mat3(model))),
+                                                   glm::vec4(colour.r, colour.g, colour.b, colour.a)};
     }
     if (!instanceBuffer_) glGenBuffers(1, &instanceBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -382,15 +436,16 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
             program_->Use();
         }
         SetCulling(batch.shape, batch.mirrored);
-        program_->Set("uColor", batch.material ? batch.material->color : Color::White());
         if (batch.kind & kSceneTextured) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
         shapes_[ShapeIndex(batch.shape)]->DrawInstances(instanceBuffer_, static_cast<GLintptr>(batch.first * sizeof(InstanceData)),
                                                         static_cast<GLsizei>(batch.count));
     }
 }
 
-// Texts and particles are drawn one quad at a time from a stream without per-copy matrices: the
-// matrices are the vertex attributes' values for the whole draw.
+// Texts and particles are drawn one quad at a time from a stream without per-copy matrices or
+// colours: they are the vertex attributes' values for the whole draw.
+void GlSceneRenderer::StreamColour(const Color& colour) { glVertexAttrib4f(GlMesh::kColorLocation, colour.r, colour.g, colour.b, colour.a); }
+
 void GlSceneRenderer::PlaceStream(const Matrix4& model) {
     for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(GlMesh::kModelLocation + column, &model[static_cast<int>(column)][0]);
     for (GLuint column = 0; column < 3; ++column) {
@@ -413,7 +468,7 @@ void GlSceneRenderer::DrawTexts(const RenderWorld& world, const View&) {
         std::vector<MeshVertex> quad;
         AddQuad(quad, {-offset.x * width, -offset.y * height, 0.0f}, {width, 0, 0}, {0, height, 0});
         PlaceStream(text->transform().localToWorldMatrix());
-        program_->Set("uColor", text->color);
+        StreamColour(text->color);
         image->texture.Bind(0);
         stream_.StreamTriangles(quad);
     }
@@ -437,7 +492,7 @@ void GlSceneRenderer::DrawParticles(const RenderWorld& world, const View& view) 
             const float life =
                 particle.lifetime > 0.0f ? std::clamp(1.0f - particle.age / particle.lifetime, 0.0f, 1.0f) : 1.0f;
             const Color& c = particle.color;
-            program_->Set("uColor", Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * life));
+            StreamColour(Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * life));
             stream_.StreamTriangles(quad);
         }
     }

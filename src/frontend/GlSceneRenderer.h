@@ -5,15 +5,20 @@
 // ambient light: the opaque ones without blending, closed shapes then planes, each nearest
 // first, then the see-through ones blended, farthest first; then the 3D texts and particles
 // blended over them, all in the scene's fog.
-// Copies of one shape in one opaque material are drawn in one instanced call.
+// Copies of one shape in one opaque picture are drawn in one instanced call, each in its own
+// colour, so nearest first holds across materials; what lies wholly outside the view, or wholly
+// behind nearer boxes (OcclusionGrid.h), is left out.
 // Camera::Render() draws into the camera's target through an off-screen framebuffer and reads
 // the pixels back into it.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "frontend/GlMesh.h"
 #include "frontend/GlProgram.h"
+#include "frontend/OcclusionGrid.h"
+#include "frontend/OpaqueOrder.h"
 #include "frontend/RenderStyle.h"
 #include "frontend/SceneShader.h"
 #include "platform/render/RenderWorld.h"
@@ -46,29 +51,36 @@ private:
         const MeshRenderer* renderer;
         unsigned kind;  // of shader (SceneShader.h)
         Matrix4 model;
-        float distance;  // squared, from the eye
+        OpaqueDrawKey order;  // its distance: squared, from the eye
+        std::array<Vector4, 8> corners;  // of the box round it, in clip space
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
     };
-    void DrawCamera(const Camera& camera, const RenderWorld& world, float aspect);
+    void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
-    // Meshes of one shape, program and material (and winding) drawn in one call.
+    // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
+    // own material's colour.
     struct Batch {
         unsigned kind;
         MeshShape shape;
-        const Material* material;
+        const Texture* texture;  // null for the kinds that read none
+        const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
-            return kind == other.kind && shape == other.shape && material == other.material && mirrored == other.mirrored;
+            return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored;
         }
     };
     // With `merge`, copies of one draw anywhere in the list join its first one's batch.
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
+    static void StreamColour(const Color& colour);
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
+    std::array<Vector4, 8> ClipCorners(MeshShape shape, const Matrix4& toClip) const;
+    // Leaves out what lies wholly behind the nearer boxes.
+    void LeaveOutHidden(std::vector<SortedMesh>& meshes) const;
     void SetCulling(MeshShape shape, bool mirrored);
     void DrawTexts(const RenderWorld& world, const View& view);
     void DrawParticles(const RenderWorld& world, const View& view);
@@ -86,6 +98,7 @@ private:
     std::unique_ptr<GlMesh> shapes_[5];
     Bounds shapeBounds_[5];
     bool culling_ = false;
+    OcclusionGrid occlusion_;
     GlMesh stream_;
     GLuint targetFramebuffer_ = 0, targetColor_ = 0, targetDepth_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;

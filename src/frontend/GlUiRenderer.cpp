@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "frontend/BuiltInPictures.h"
+#include "frontend/RoundedFit.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/core/Engine.h"
@@ -189,6 +190,20 @@ void GlUiRenderer::DrawCorners(const Vertex (&corners)[4]) {
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
+// A rounded shape drawn as the triangles that fit it, not as its whole rectangle with the corners
+// thrown away pixel by pixel (a disc would waste a fifth of its square).
+void GlUiRenderer::DrawFitted(const UIDrawItem& item, const Vector2& size, float radius, const Vector2& texMin, const Vector2& texMax) {
+    fitted_.clear();
+    for (const Vector2& p : FittedRoundedBox(size, radius)) {
+        const Vector2 local(size.x > 0.0f ? p.x / size.x : 0.0f, size.y > 0.0f ? p.y / size.y : 0.0f);
+        fitted_.push_back({Along(item, local), local, {texMin.x + (texMax.x - texMin.x) * local.x, texMax.y - (texMax.y - texMin.y) * local.y}});
+    }
+    if (fitted_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fitted_.size() * sizeof(Vertex)), fitted_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(fitted_.size()));
+}
+
 void GlUiRenderer::DrawSprite(Engine& engine, const UIDrawItem& item, const UISprite& sprite) {
     if (sprite.spriteName.empty() || sprite.fillAmount() <= 0.0f) return;
     const BuiltInPicture* builtIn = BuiltInPictures::Find(sprite.spriteName);
@@ -236,6 +251,10 @@ void GlUiRenderer::DrawSprite(Engine& engine, const UIDrawItem& item, const UISp
     }
     program->Set("uColor", item.color);
     if (kind & kTextured) texture->Bind(0);
+    if (rounded && !partial) {
+        DrawFitted(item, sizePixels, radius, texMin, texMax);
+        return;
+    }
     // Texture rows run from the top; the quad's local y from the bottom.
     const Vertex corners[4] = {
         {item.corners[0], {0, 0}, {texMin.x, texMax.y}},

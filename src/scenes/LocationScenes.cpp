@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
 #include "scenes/CarBodies.h"
 #include "scenes/FlowSceneParts.h"
 #include "scenes/LocationLayout.h"
@@ -30,6 +31,8 @@ namespace {
 enum Location { kCity = 0, kHighway = 1, kDesert = 2 };
 
 MaterialPtr Paint(const char* name, const Color& colour) { return Material::Create(name, colour); }
+
+constexpr float kWindowBandHeight = 1.1f;
 
 // ---- parking
 
@@ -87,10 +90,24 @@ void BuildCity(Transform& props) {
             const float height = 9.0f + std::abs(Scatter(i, side > 0 ? 1 : 2, 28.0f));
             const float z = side > 0 ? 38.0f + Scatter(i, 3, 6.0f) : -42.0f + Scatter(i, 4, 6.0f);
             GameObject& block = Empty("Building", &props, Vector3(x, 0.0f, z));
-            Solid(Shape("Walls", &block.transform(), MeshShape::Box, walls[static_cast<std::size_t>(i) % walls.size()],
-                        Vector3(0.0f, height / 2, 0.0f), Vector3(10.0f, height, 10.0f)));
-            for (float y = 3.0f; y < height - 1.0f; y += 3.2f)
-                Shape("Windows", &block.transform(), MeshShape::Box, bands, Vector3(0.0f, y, 0.0f), Vector3(10.1f, 1.1f, 10.1f));
+            const MaterialPtr& wall = walls[static_cast<std::size_t>(i) % walls.size()];
+            // Solid as one block, whatever pieces it is drawn in.
+            BoxCollider& body = block.AddComponent<BoxCollider>();
+            body.SetSize(Vector3(10.0f, height, 10.0f));
+            body.SetCenter(Vector3(0.0f, height / 2, 0.0f));
+            // The walls run between the window bands rather than behind them: a wall hidden
+            // by the band round it would be drawn for nothing.
+            float wallFrom = 0.0f;
+            for (float y = 3.0f; y < height - 1.0f; y += 3.2f) {
+                const float bandFrom = y - kWindowBandHeight / 2;
+                Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + bandFrom) / 2, 0.0f),
+                      Vector3(10.0f, bandFrom - wallFrom, 10.0f));
+                Shape("Windows", &block.transform(), MeshShape::Box, bands, Vector3(0.0f, y, 0.0f),
+                      Vector3(10.1f, kWindowBandHeight, 10.1f));
+                wallFrom = y + kWindowBandHeight / 2;
+            }
+            Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + height) / 2, 0.0f),
+                  Vector3(10.0f, height - wallFrom, 10.0f));
         }
     }
     // Street lamps along the far side of the road.

@@ -23,10 +23,25 @@ namespace {
 
 class GlRenderTest : public EngineFixture {
 protected:
+    // One window for all the cases: opening and closing the display for each one now and then
+    // finds the X server busy under a loaded machine.
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        window_ = new GameWindow;
+        if (!window_->Open("render test", 160, 120, false, windowError_)) {
+            delete window_;
+            window_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        if (!window_) GTEST_SKIP() << windowError_;
         std::string error;
-        if (!window_.Open("render test", 160, 120, false, error)) GTEST_SKIP() << error;
         textures_ = std::make_unique<TextureCache>();
         texts_ = std::make_unique<TextCache>();
         renderer_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);
@@ -53,7 +68,8 @@ protected:
         return picture.GetPixel(x, y);
     }
 
-    GameWindow window_;
+    static inline GameWindow* window_ = nullptr;
+    static inline std::string windowError_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<GlSceneRenderer> renderer_;
@@ -159,6 +175,47 @@ TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
     int white = 0;
     for (int x = 8; x < 56; ++x) white += Pixel(x, 24).g > 0.8f;
     EXPECT_GT(white, 4);
+}
+
+TEST_F(GlRenderTest, CopiesOfAShapeInOneDrawKeepTheirOwnMaterialsColour) {
+    GameObject::Find("Box")->transform().SetPosition({-1.5f, 0, 5});
+    GameObject& other = GameObject::Create("Other");
+    other.transform().SetPosition({1.5f, 0, 5});
+    other.AddComponent<MeshRenderer>().sharedMaterial = Material::Create("green", Color(0, 1, 0, 1));
+    camera_->Render();
+    const Color left = Pixel(16, 24), right = Pixel(48, 24);
+    EXPECT_GT(left.r, 0.4f);
+    EXPECT_LT(left.g, 0.05f);
+    EXPECT_GT(right.g, 0.4f);
+    EXPECT_LT(right.r, 0.05f);
+}
+
+// What is left out as lying outside the view must be wholly outside it: a shape across the
+// picture's edge, or a ground reaching behind the eye, still shows its part.
+TEST_F(GlRenderTest, ShapesReachingIntoTheViewAreDrawn) {
+    const struct {
+        const char* what;
+        MeshShape shape;
+        Vector3 position, scale;
+        int x, y;  // a pixel it must cover
+    } cases[] = {
+        {"box across the left edge", MeshShape::Box, {-3.9f, 0, 5}, {1, 1, 1}, 1, 24},
+        {"box across the top edge", MeshShape::Box, {0, 2.9f, 5}, {1, 1, 1}, 32, 1},
+        {"ground under and behind the eye", MeshShape::Plane, {0, -1, 0}, {400, 1, 400}, 32, 46},
+        {"sphere across the right edge", MeshShape::Sphere, {3.9f, 0, 5}, {1, 1, 1}, 62, 24},
+    };
+    GameObject::Find("Box")->SetActive(false);
+    for (const auto& c : cases) {
+        GameObject& thing = GameObject::Create(c.what);
+        thing.transform().SetPosition(c.position);
+        thing.transform().SetLocalScale(c.scale);
+        auto& renderer = thing.AddComponent<MeshRenderer>();
+        renderer.shape = c.shape;
+        renderer.sharedMaterial = material_;
+        camera_->Render();
+        EXPECT_GT(Pixel(c.x, c.y).r, 0.2f) << c.what;
+        thing.SetActive(false);
+    }
 }
 
 TEST_F(GlRenderTest, BoldAndRegularOfTheSameTextAreSeparateImages) {

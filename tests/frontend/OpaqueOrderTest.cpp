@@ -6,7 +6,7 @@
 namespace forecourt {
 namespace {
 
-TEST(OpaqueOrderTest, ClosedShapesNearestFirstThenPlanesNearestFirst) {
+TEST(OpaqueOrderTest, ClosedShapesNearestFirstThenPlanesStandingThenFlatLayersFromTheTop) {
     const struct {
         OpaqueDrawKey a, b;
         bool aFirst;
@@ -19,6 +19,14 @@ TEST(OpaqueOrderTest, ClosedShapesNearestFirstThenPlanesNearestFirst) {
         // A marking over the ground is nearer than the ground beneath it.
         {{MeshShape::Plane, 99.0f}, {MeshShape::Plane, 100.0f}, true},
         {{MeshShape::Box, 5.0f}, {MeshShape::Box, 5.0f}, false},
+        // Flat layers below the eye: the higher one first, however much nearer the lower one's
+        // closest point is (a road over the wide ground around it).
+        {{MeshShape::Plane, 400.0f, true, -0.01f}, {MeshShape::Plane, 1.0f, true, -0.03f}, true},
+        {{MeshShape::Plane, 1.0f, true, -0.03f}, {MeshShape::Plane, 400.0f, true, -0.01f}, false},
+        {{MeshShape::Plane, 9.0f, true, 0.0f}, {MeshShape::Plane, 4.0f, true, 0.0f}, false},
+        // A sign standing up goes before the layers under it.
+        {{MeshShape::Plane, 900.0f}, {MeshShape::Plane, 1.0f, true, 0.0f}, true},
+        {{MeshShape::Plane, 1.0f, true, 0.0f}, {MeshShape::Plane, 900.0f}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(DrawnBefore(c.a, c.b), c.aFirst) << c.a.distance << " " << c.b.distance;
 }
