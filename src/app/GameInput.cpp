@@ -16,6 +16,7 @@
 #include "platform/services/SettingsStore.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
+#include "shell/HelpScreen.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
@@ -66,7 +67,9 @@ void GameInput::KeyDown(std::string_view key) {
         return;
     }
     if (MovesFocus(key)) return;
-    if (key == "Escape") {
+    if (key == "F1") {
+        if (HelpScreen::Instance) HelpScreen::Instance->Toggle();
+    } else if (key == "Escape") {
         if (UIInput* field = UISystem::Of(engine_).focusedInput()) {
             field->Deselect();
         } else if (!CloseTopDialog() && PauseMenu::Instance) {

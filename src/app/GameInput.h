@@ -15,6 +15,7 @@
 // - Escape leaves a focused text field, or else closes the top dialog: it taps the topmost
 //   drawn, enabled button tagged kCloseButtonTag, through the same hit test as a real tap; with
 //   no dialog open it opens the pause menu, where there is one.
+// - F1 opens and closes the shift's help screen.
 // - Mouse look follows the sensitivity and invert options.
 // - Tab puts a focus ring on a button (Shift+Tab walks back); while it shows, the arrows move it
 //   and Return presses its button (see shell/FocusRing). Using the mouse takes it away.

@@ -88,6 +88,7 @@ private:
     // ShiftSceneControls.cpp
     void BuildTutorial();
     void BuildControlScreen(Select3d& screens);
+    void BuildHelpScreen();
 
     // ShiftScenePlayer.cpp
     void BuildPlayer();

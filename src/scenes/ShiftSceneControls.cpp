@@ -18,6 +18,7 @@
 #include "scenes/ShiftSceneKit.h"
 #include "scenes/TrafficLayout.h"
 #include "shell/GyroChecker.h"
+#include "shell/HelpScreen.h"
 #include "shell/KeyHint.h"
 #include "shell/Select3d.h"
 #include "shell/TouchControls.h"
@@ -56,6 +57,27 @@ const std::array<const char*, 7> kTutorialKeys{
     "{ContextButton}: Hose out",
     "F1: help",
 };
+// The help screen's steps of serving a car, each with the pump state's own picture (by state
+// number) and its keys as bound now.
+struct HelpStep {
+    int icon;
+    const char* text;
+};
+const std::array<HelpStep, 6> kHelpSteps{{
+    {0, "A car stops at a pump: its bay lights up and an arrow points to it."},
+    {1, "Stand in the lit bay and press {ContextButton} (Order), then Take order."},
+    {2, "Press {ContextButton} (Hose in): the nozzle goes into the car."},
+    {3, "In the cash desk's bay press {ContextButton} (Cash desk), then pick the ticket."},
+    {4, "The tank fills by itself; the pump's slot shows how full it is."},
+    {5, "Back in the bay, press {ContextButton} (Hose out): the car drives off, served."},
+}};
+constexpr int kHelpWidth = 900;
+constexpr int kHelpHeight = 620;
+constexpr int kHelpRowHeight = 70;
+constexpr int kHelpIconSize = 56;
+constexpr int kHelpButtonSize = 44;
+constexpr int kHelpDepth = 12;  // over the control choice, under the pause menu
+
 constexpr int kHintWidth = 860;
 constexpr int kHintHeight = 92;
 // Below the clock, clear of the "End shift" button on the right and of the order window below.
@@ -124,6 +146,50 @@ void ShiftSceneBuilder::BuildTutorial() {
                                            EulerDegrees(Vector3(0.0f, 90.0f, 0.0f))});
     }
     place.gameObject().SetActive(false);
+}
+
+void ShiftSceneBuilder::BuildHelpScreen() {
+    GameObject& screen = GameObject::Create("HelpScreen");
+    screen.AddComponent<UIRoot>().depth = kHelpDepth;
+    HelpScreen& help = screen.AddComponent<HelpScreen>();
+    GameObject& content = GameObject::Create("Help", &screen.transform());
+    shift_scene::ModalBackdrop("Dim", content.transform());
+    UISprite& panel = Panel("HelpPanel", content.transform(), kHelpWidth, kHelpHeight, Vector2(0.0f), kPanel);
+    Transform& at = panel.transform();
+    const float top = kHelpHeight / 2.0f;
+    Label("Title", at, "Serving a car", 36, Vector2(0.0f, top - 42.0f), kHelpWidth - 40, 50, kText).bold = true;
+    for (std::size_t i = 0; i < kHelpSteps.size(); ++i) {
+        const float y = top - 110.0f - static_cast<float>(i) * kHelpRowHeight;
+        GameObject& row = Empty("Step" + std::to_string(i + 1), &at, Vector3(0.0f, y, 0.0f));
+        Label("Number", row.transform(), std::to_string(i + 1), 26, Vector2(-kHelpWidth / 2.0f + 40.0f, 0.0f), 40, 40, kMoney)
+            .bold = true;
+        UISprite& icon = Panel("Picture", row.transform(), kHelpIconSize, kHelpIconSize, Vector2(-kHelpWidth / 2.0f + 100.0f, 0.0f),
+                               Color::White());
+        icon.spriteName = look_.stateIcons.at(static_cast<std::size_t>(kHelpSteps[i].icon));
+        UILabel& text = Label("Text", row.transform(), "", 21, Vector2(60.0f, 0.0f), kHelpWidth - 200, kHelpRowHeight - 6, kText,
+                              UITextAlignment::Left);
+        KeyHint& keys = text.gameObject().AddComponent<KeyHint>();
+        keys.pattern = kHelpSteps[i].text;
+        keys.label = text;
+    }
+    UILabel& moves = Label("Keys", at, "", 20, Vector2(0.0f, -top + 100.0f), kHelpWidth - 60, 30, kMoney);
+    KeyHint& movesKeys = moves.gameObject().AddComponent<KeyHint>();
+    movesKeys.pattern = "{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk  \u00b7  hold the right mouse button to look  "
+                        "\u00b7  {SpectatorCamera}: overview  \u00b7  F1: this help";
+    movesKeys.label = moves;
+    UIButton& close = Button("BtnCloseHelp", at, "Close", Vector2(0.0f, -top + 48.0f), 200, 56, kSuccess);
+    close.gameObject().tag = shift_tags::kCloseButton;
+    close.onClick.Add(&help, &HelpScreen::Hide);
+    help.content = content;
+    content.SetActive(false);
+
+    UIButton& open = Button("BtnHelp", *hud_, "?", Vector2(0.0f), kHelpButtonSize, kControlsButtonHeight, kAction);
+    open.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    UISprite& face = *open.gameObject().GetComponent<UISprite>();
+    // Under "Controls", at the screen's edge: the hint panel reaches to the left of both.
+    face.rightAnchor = UIAnchor::At(1.0f, -kEdge);
+    face.topAnchor = UIAnchor::At(1.0f, -(kControlsButtonTop + kControlsButtonHeight + 10.0f));
+    open.onClick.Add(&help, &HelpScreen::Show);
 }
 
 void ShiftSceneBuilder::BuildControlScreen(Select3d& screens) {

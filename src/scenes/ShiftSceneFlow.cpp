@@ -97,6 +97,7 @@ void ShiftSceneBuilder::BuildFlowScreens() {
     BuildResultScreen(screens);
     BuildSelectScreen(screens);
     BuildControlScreen(screens);
+    BuildHelpScreen();
     BuildTutorial();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();

@@ -6,6 +6,8 @@
 #include "platform/services/Log.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/NewGame.h"
+#include "shell/TutorialHelpScript.h"
+#include "platform/core/Settings.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Multisampling.h"
@@ -121,6 +123,13 @@ void OptionsScreen::Changed() {
     game_options::ApplyToEngine(engine);
     ApplyFieldOfView(engine);
     Refresh();
+}
+
+void OptionsScreen::ShowTutorialAgain() {
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 1);
+    // Written now, as the tutorial writes its 0, so the choice outlives a quit straight after.
+    Settings::Save();
+    SetStatus(kTutorialAgain);
 }
 
 void OptionsScreen::SetStatus(std::string text) {

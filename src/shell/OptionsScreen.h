@@ -70,6 +70,10 @@ public:
 
     void Refresh();
 
+    // The first shift's tutorial runs again in the next shift.
+    void ShowTutorialAgain();
+    static constexpr const char* kTutorialAgain = "The tutorial runs again in your next shift.";
+
     // New game, behind a confirmation that names what goes (see NewGame.h).
     void AskNewGame();
     void CancelNewGame();

@@ -53,13 +53,15 @@ void CarSounds::Update() {
     }
 }
 
+// A loop plays until stopped, so the engine is started and stopped only when it is switched.
 void CarSounds::SetEngine(bool on) {
+    if (on == engineOn_) return;
     AudioSource* engine = engineSource.get();
     if (!engine || !engine->isActiveAndEnabled()) return;
-    if (on && !engine->isPlaying()) {
+    if (on) {
         engine->loop = true;
         engine->Play();
-    } else if (!on && engine->isPlaying()) {
+    } else {
         engine->Stop();
     }
     engineOn_ = on;

@@ -110,7 +110,7 @@ expect_exit "a killed copy leaves the folder free" 0 $?
 # Temporary files of writes that never ended go at the next start, whatever pid they name: a
 # restarted game may be given the dead one's pid, or another process may have it by now.
 dir="$work/strays"; mkdir -p "$dir"
-for stray in "settings.bak.tmp-$$" "settings.tmp-1" "GasStation.xml.tmp-$$"; do echo half >"$dir/$stray"; done
+for stray in "settings.bak.tmp-$$" "settings.tmp-1" "GasStation.xml.tmp-$$" "purchase.journal.tmp-$$"; do echo half >"$dir/$stray"; done
 game "$dir"
 if ls "$dir" | grep -q "tmp-"; then fail "stray temporary files stay: $(ls "$dir" | tr "\n" " ")"; else pass "stray temporary files are removed at start"; fi
 

@@ -16,6 +16,7 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     float Position(VoiceId voice) const override;
     void Advance(float realSeconds) override;
+    bool heard() const override { return false; }
 
     size_t voiceCount() const { return voices_.size(); }
 
