@@ -1,5 +1,5 @@
 # Thin wrapper over CMake presets. `make run` plays, `make test` checks everything.
-.PHONY: run test deps build bench sim sim-hashes fuzz e2e clean install package
+.PHONY: run test deps build bench sim sim-hashes tsan fuzz e2e clean install package
 
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
@@ -27,6 +27,14 @@ test: build
 		ctest --test-dir build/asan -j $(JOBS) --output-on-failure --timeout 900 -L unit
 	@if [ -x scripts/run-fuzz ]; then scripts/run-fuzz 20; fi
 	@echo "make test: all green"
+
+# The tests of the code that works on other threads (the settings writer, the sound device)
+# under ThreadSanitizer. Not part of `make test`: it builds the game a third time.
+tsan: deps
+	@mkdir -p build
+	@$(call CONFIGURE,tsan)
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
 
 bench: build
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <memory>
 
 #include "frontend/GameWindow.h"
@@ -60,12 +59,7 @@ public:
     VirtualPad& virtualPad() override { return pads_; }
 
 private:
-    struct OpenedAudio {
-        std::unique_ptr<MixerAudioBackend> mixer;
-        std::string error;
-    };
     void StartAudio();
-    void TakeAudioWhenOpen();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void OnKey(std::string_view key, bool down, bool repeat);
@@ -95,7 +89,6 @@ private:
     std::optional<std::string> screenshotFailure_;
     double renderSeconds_ = 0.0;
     std::optional<bool> screenSleepBlocked_;
-    std::future<OpenedAudio> audioOpening_;
     bool audioStarted_ = false;
 };
 
@@ -103,7 +96,6 @@ WindowSession::~WindowSession() {
     if (RenderWorld* world = engine_.FindSystem<RenderWorld>(); world && world->renderer() == scene_.get())
         world->SetRenderer(nullptr);
     engine_.SetRenderCallback(nullptr);
-    if (audioOpening_.valid()) audioOpening_.get();  // a device opened during the last frame closes here
     // The mixer goes with the window; whatever plays during the quit hooks plays silently.
     if (auto* audio = engine_.FindSystem<AudioSystem>()) audio->SetBackend(nullptr);
     ui_.reset();
@@ -138,26 +130,18 @@ bool WindowSession::Open(std::string& error) {
     return true;
 }
 
-// The sound device opens on a thread of its own once the first picture is up: a slow device
-// would hold back the first frame, and a missing one costs SDL a wait for its device-watching
-// thread when the audio subsystem shuts down again. Until then the game plays on the silent
-// backend, and its loops carry over.
+// The sound device opens once the first picture is up, so a slow device does not hold back the
+// first frame; the first frame plays on the silent backend, and its loops carry over. It opens
+// on the main thread, as SDL asks of starting and stopping its subsystems (its init is not
+// thread-safe against the window's event calls); a missing device costs that one frame SDL's
+// wait for its device-watching thread.
 void WindowSession::StartAudio() {
     audioStarted_ = true;
-    audioOpening_ = std::async(std::launch::async, [] {
-        OpenedAudio opened;
-        opened.mixer = MixerAudioBackend::Open(opened.error);
-        return opened;
-    });
-}
-
-void WindowSession::TakeAudioWhenOpen() {
-    if (!audioOpening_.valid() || audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    OpenedAudio opened = audioOpening_.get();
-    if (opened.mixer) {
-        engine_.System<AudioSystem>().SetBackend(std::move(opened.mixer));
+    std::string error;
+    if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::Open(error)) {
+        engine_.System<AudioSystem>().SetBackend(std::move(mixer));
     } else {
-        Log::Info("No sound device (" + opened.error + "); playing silently");
+        Log::Info("No sound device (" + error + "); playing silently");
     }
 }
 
@@ -195,7 +179,6 @@ void WindowSession::Run(const std::string& startScene) {
         }
         if (hooks_.frameTimed) hooks_.frameTimed(renderSeconds_);
         if (!audioStarted_) StartAudio();
-        TakeAudioWhenOpen();
     }
 }
 

@@ -77,9 +77,9 @@ GameObject& Screen(std::string name) {
 }
 
 // The result screen's figure rows: caption on the left, amount on the right.
-UILabel& ResultRow(Transform& panel, const char* name, const char* caption, float y) {
-    Label(std::string(name) + "Caption", panel, caption, 28, Vector2(-120.0f, y), 300, 46, kText, UITextAlignment::Left);
-    UILabel& value = Label(name, panel, "0", 34, Vector2(130.0f, y), 220, 46, kMoney, UITextAlignment::Right);
+UILabel& ResultRow(Transform& panel, const char* name, const char* caption, float y, int size = 28) {
+    Label(std::string(name) + "Caption", panel, caption, size, Vector2(-130.0f, y), 300, size + 12, kText, UITextAlignment::Left);
+    UILabel& value = Label(name, panel, "0", size + 4, Vector2(140.0f, y), 260, size + 12, kMoney, UITextAlignment::Right);
     value.bold = true;
     return value;
 }
@@ -119,17 +119,27 @@ void ShiftSceneBuilder::BuildJoystick(Select3d& screens) {
 void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     GameObject& screen = Screen("ResultScreen");
     ModalBackdrop("Dim", screen.transform());  // the shift below takes no taps any more
-    UISprite& panel = Panel("ResultPanel", screen.transform(), 620, 430, Vector2(0.0f), kPanel);
-    Label("Title", panel.transform(), "Shift over", 44, Vector2(0.0f, 160.0f), 560, 60, kText).bold = true;
-    screens.resultScoreLabel = ResultRow(panel.transform(), "ResultScore", "Score", 100.0f);
-    screens.resultEarnedLabel = ResultRow(panel.transform(), "ResultEarned", "Money earned", 50.0f);
-    screens.resultBalanceLabel = ResultRow(panel.transform(), "ResultBalance", "Wallet", 0.0f);
+    UISprite& panel = Panel("ResultPanel", screen.transform(), 660, 640, Vector2(0.0f), kPanel);
+    Transform& p = panel.transform();
+    Label("Title", p, "Shift over", 44, Vector2(0.0f, 272.0f), 560, 60, kText).bold = true;
+    screens.resultScoreLabel = ResultRow(p, "ResultScore", "Score", 212.0f);
+    screens.resultBestLabel = ResultRow(p, "ResultBest", "Best shift", 170.0f, 24);
+    // The cars: how many were served and by whom, how many still waited at the end.
+    screens.resultServedLabel = ResultRow(p, "ResultServed", "Cars served", 120.0f, 24);
+    screens.resultByPlayerLabel = ResultRow(p, "ResultByPlayer", "  by you", 84.0f, 22);
+    Label("ResultAttendantsCaption", p, "  by attendants", 22, Vector2(-130.0f, 48.0f), 300, 34, kText, UITextAlignment::Left);
+    UILabel& attendants = Label("ResultAttendants", p, "", 20, Vector2(140.0f, 48.0f), 260, 34, kMoney, UITextAlignment::Right);
+    attendants.bold = true;
+    screens.resultAttendantsLabel = attendants;
+    screens.resultUnservedLabel = ResultRow(p, "ResultUnserved", "Left unserved", 12.0f, 24);
+    screens.resultEarnedLabel = ResultRow(p, "ResultEarned", "Money earned", -38.0f, 24);
+    screens.resultBalanceLabel = ResultRow(p, "ResultBalance", "Wallet", -76.0f, 24);
     // The running total of every shift and money box; its keeper must be awake while the shift
     // scores, so it sits on the switcher and not on this screen, which stays hidden until the end.
     BestScore& record = screens.gameObject().AddComponent<BestScore>();
     record.scoreType = ScoreType::TotalScore;
-    record.bestScoreLabel = ResultRow(panel.transform(), "ResultTotal", "Earned in all", -50.0f);
-    UIButton& back = Button("BtnBackToMap", panel.transform(), "Back to map", Vector2(0.0f, -140.0f), 320, 70, kSuccess);
+    record.bestScoreLabel = ResultRow(p, "ResultTotal", "Earned in all", -114.0f, 24);
+    UIButton& back = Button("BtnBackToMap", p, "Back to map", Vector2(0.0f, -230.0f), 320, 70, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);
     screen.SetActive(false);

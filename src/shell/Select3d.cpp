@@ -5,13 +5,16 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/SoundPlayer.h"
 #include "shell/GyroChecker.h"
 #include "shell/SceneSwitchTimer.h"
+#include "shell/ShiftResult.h"
 #include "shift/Game3d.h"
 #include "shift/ShownObject.h"
 
@@ -85,7 +88,11 @@ void Select3d::ShowGameOver() {
 void Select3d::Celebrate() {
     if (SoundPlayer::Instance && resultSound) SoundPlayer::Instance->PlaySound(resultSound);
     GameObject* shower = confetti.get();
-    if (!shower) return;
+    // Nothing earned is nothing to celebrate.
+    const int score = Game3d::Instance ? Game3d::Instance->currentScore : 0;
+    if (!shower || score <= 0) return;
+    if (newBest_)
+        for (ParticleSystem* dots : shower->GetComponentsInChildren<ParticleSystem>(true)) dots->emissionRate *= newBestConfetti;
     // The shift may end in first person or in the overview: the confetti falls before whichever looks.
     if (const Camera* camera = Camera::main()) {
         const Transform& eye = camera->transform();
@@ -102,6 +109,16 @@ void Select3d::FillResult() {
     if (RewardedVideoController::Instance) SetText(resultBalanceLabel, std::to_string(RewardedVideoController::Instance->currency));
     // The total has grown with every order since the shift began.
     if (BestScore::Instance) BestScore::Instance->UpdateBestScoreLabel();
+    const int best = Settings::GetInt(kBestShiftScoreKey, 0);
+    newBest_ = score > best;
+    if (newBest_) Settings::SetInt(kBestShiftScoreKey, score);
+    SetText(resultBestLabel, newBest_ ? std::to_string(score) + "  New best!" : std::to_string(best));
+    if (!Game3d::Instance) return;
+    const ShiftResult counts = ShiftResult::Count(*Game3d::Instance);
+    SetText(resultServedLabel, std::to_string(counts.served));
+    SetText(resultUnservedLabel, std::to_string(counts.unserved));
+    SetText(resultByPlayerLabel, std::to_string(counts.byPlayer));
+    SetText(resultAttendantsLabel, counts.AttendantsText());
 }
 
 void Select3d::LoadGame() {

@@ -36,6 +36,15 @@ public:
     Ref<UILabel> resultScoreLabel;
     Ref<UILabel> resultEarnedLabel;
     Ref<UILabel> resultBalanceLabel;
+    Ref<UILabel> resultServedLabel;
+    Ref<UILabel> resultUnservedLabel;
+    Ref<UILabel> resultByPlayerLabel;
+    Ref<UILabel> resultAttendantsLabel;
+    Ref<UILabel> resultBestLabel;
+    // The best score of one shift, kept beside the running total that "BestScore" holds.
+    static constexpr const char* kBestShiftScoreKey = "BestShiftScore";
+    // A new best throws this many times the confetti.
+    float newBestConfetti = 3.0f;
     // Played through the scene's sound player as the result shows (game time stands still then).
     AudioClipPtr resultSound;
     // Shown with the result screen, placed at `confettiOffset` before the camera in use, facing
@@ -43,6 +52,7 @@ public:
     Ref<GameObject> confetti;
     Vector3 confettiOffset{0.0f, 0.0f, 1.5f};
 
+    bool newBest() const { return newBest_; }
     int maxIndex() const { return maxIndex_; }
     int prevIndex() const { return prevIndex_; }
 
@@ -67,6 +77,7 @@ private:
 
     int maxIndex_ = -1;
     int prevIndex_ = 0;
+    bool newBest_ = false;
 };
 
 }  // namespace forecourt

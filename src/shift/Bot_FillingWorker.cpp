@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StateHasher.h"
 #include "platform/core/Time.h"
 #include "platform/movement/NavigationAgent.h"
 #include "platform/render/Animator.h"
@@ -130,6 +131,13 @@ void Bot_FillingWorker::BtnHoseOut_Bot() {
 
 void Bot_FillingWorker::SetCurHose(HoseFuel* _hoseFuel) {
     curHose = _hoseFuel;
+}
+
+void Bot_FillingWorker::HashState(StateHasher& hash) const {
+    hash.Plain(isBotActive);
+    hash.Plain(botLevel);
+    hash.Plain(timer);
+    hash.Plain(carsServed);
 }
 
 }  // namespace forecourt

@@ -48,6 +48,7 @@ public:
     int carsServed = 0;
 
     void Update() override;
+    void HashState(StateHasher& hash) const override;
 
     void SetLevel(int _level);
     void BotSetEnable();

@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StateHasher.h"
 #include "platform/core/Time.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/MeshRenderer.h"
@@ -284,6 +285,12 @@ void Game3d::SetGasStationName(const std::string& _name, const Color& _colorName
 
 void Game3d::SetGasStationColor(const Color& _colorStation) {
     if (gasStationColorMaterial) gasStationColorMaterial->color = _colorStation;
+}
+
+void Game3d::HashState(StateHasher& hash) const {
+    hash.Plain(currentScore);
+    hash.Plain(timeInSeconds);
+    hash.Plain(randomNumberOrder);
 }
 
 }  // namespace forecourt

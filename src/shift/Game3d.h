@@ -92,6 +92,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void HashState(StateHasher& hash) const override;
 
     void Open();
     void GameOver();

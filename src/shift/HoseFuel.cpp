@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
+#include "platform/core/StateHasher.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Log.h"
@@ -273,6 +274,22 @@ void HoseFuel::BotStays(Bot_FillingWorker& attendant) {
         case StateHoseFuel::WaitHoseOut: attendant.BtnHoseOut_Bot(); break;
         default: break;
     }
+}
+
+void HoseFuel::HashState(StateHasher& hash) const {
+    hash.Plain(state);
+    hash.Plain(curFuel);
+    hash.Plain(maxFuel);
+    hash.Plain(currentColumn);
+    hash.Plain(carsServed);
+    hash.Text(currentOrder.orderNum);
+    hash.Plain(currentOrder.liters);
+    hash.Text(currentOrder.gasName);
+    hash.Plain(currentOrder.cost);
+    // The queue by who stands in it: instance ids follow creation order, the same on every run.
+    hash.Plain(static_cast<std::uint64_t>(carsInQueue.size()));
+    for (const Ref<CarFuelController>& car : carsInQueue) hash.Plain(car ? car->instanceId() : std::uint64_t{0});
+    hash.Plain(CFC ? CFC->instanceId() : std::uint64_t{0});
 }
 
 }  // namespace forecourt

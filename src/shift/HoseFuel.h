@@ -87,6 +87,7 @@ public:
     void Update() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void HashState(StateHasher& hash) const override;
 
     void AddCarInQueue(CarFuelController& _cfc);
     // Acts only in WaitCar and for the head of the queue.

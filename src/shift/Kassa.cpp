@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StateHasher.h"
 #include "platform/physics/Collider.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/Game3d.h"
@@ -41,5 +42,7 @@ void Kassa::OnTriggerExit(Collider& other) {
     const Game3d* shift = Game3d::Instance;
     if (shift && shift->BtnKassaBtnUI) shift->BtnKassaBtnUI->SetActive(false);
 }
+
+void Kassa::HashState(StateHasher& hash) const { hash.Plain(isKassaEnable); }
 
 }  // namespace forecourt

@@ -28,6 +28,7 @@ public:
     void OnDestroy() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void HashState(StateHasher& hash) const override;
 
 private:
     void BotStays(Bot_FillingWorker& attendant) const;

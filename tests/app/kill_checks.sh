@@ -113,4 +113,43 @@ rm -f "$work/bought/forecourt.log"
 kill_every_call "a New game" "$work/bought" "$work/new_game.txt" 'new-game\.journal\.tmp-|link\("[^"]*GasStation\.xml",' 'rename\(.*settings\.tmp-' \
   "level=2 coins=0" "level=1 coins=500"
 
+# A money box stores its amount beside the moment that amount counts up to, and the store flushes
+# them once a minute or at a pause: a kill at any point loses no earnings, the paused time
+# included, since the next start counts on from the pair on disk. A hired worker earns at a
+# steady rate: a start without a kill measures it, a run paused and then killed must match it.
+box() {  # box DIR: the first station's box amount and its moment in 100 ns ticks
+  local amount moment
+  amount=$(grep '^f MoneyBoxCurrentMoney_GasStation_0=' "$1/settings" | cut -d= -f2)
+  moment=$(grep '^s MoneyBoxLastTime_GasStation_0=' "$1/settings" | cut -d= -f2)
+  echo "${amount:-0} $(( ${moment:-0} - (-9223372036854775807 - 1) ))"
+}
+printf '%s\n' "wait 5" "click MapOverlay/MapUI/MapScreen/MapView/City/Station 0" "wait 2" \
+  "click MapOverlay/MapUI/MapScreen/MapView/City/Station 0/InformationWindow/OpenStateInfo/BtnInfo" "wait 2" \
+  "click MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/Workplaces/Workplace_1" "wait 2" \
+  "click MapOverlay/MapUI/MapHud/InfoPanel/WorkerUpgrade/BtnHire" "wait 2" \
+  "click MapOverlay/MapUI/MapDialogs/TransactionDialog/Panel/BtnYes" "wait 5" "quit" >"$work/hire.txt"
+printf '%s\n' "wait 0.3s" "tap Escape" "wait 2s" "tap Escape" "wait 60s" "quit" >"$work/pause.txt"
+rm -rf "$work/hired"; cp -r "$work/bought" "$work/hired"
+sed -i 's/^i shopcurrency=.*/i shopcurrency=100000/' "$work/hired/settings"
+run "$work/hired" --script "$work/hire.txt"
+grep -q '<slotType>Busy</slotType>' "$work/hired/GasStation.xml" && pass "a worker is hired" || fail "no worker hired"
+read -r a0 t0 < <(box "$work/hired")
+rm -rf "$work/steady"; cp -r "$work/hired" "$work/steady"
+sleep 1
+timeout 60 "$bin" --headless --data-dir "$work/steady" --frames 1 >"$work/out" 2>&1
+read -r a1 t1 < <(box "$work/steady")
+rm -rf "$work/killed"; cp -r "$work/hired" "$work/killed"
+timeout 60 "$bin" --headless --data-dir "$work/killed" --script "$work/pause.txt" >"$work/out" 2>&1 &
+game_pid=$!
+sleep 2.8
+kill -KILL "$game_pid"; wait "$game_pid" 2>/dev/null
+timeout 60 "$bin" --headless --data-dir "$work/killed" --frames 1 >"$work/out" 2>&1
+read -r a2 t2 < <(box "$work/killed")
+verdict=$(awk -v a0="$a0" -v t0="$t0" -v a1="$a1" -v t1="$t1" -v a2="$a2" -v t2="$t2" 'BEGIN {
+  steady = (a1 - a0) / ((t1 - t0) / 1e7); killed = (a2 - a0) / ((t2 - t0) / 1e7)
+  d = killed / steady - 1; if (d < 0) d = -d
+  printf "%s %.4f %.4f", (steady > 0 && d < 0.01) ? "same" : "differs", steady, killed }')
+if [[ "$verdict" == same* ]]; then pass "a kill after a pause loses no earnings (coins a second: ${verdict#same })"
+else fail "a kill after a pause: coins a second ${verdict#differs } (steady, killed)"; fi
+
 finish

@@ -87,12 +87,18 @@ case "$scenario" in
     expect_exit "shift result script" 0 $?
     # The result panel over the dimmed forecourt, and its green "Back to map" button.
     png differs running.png result.png 330 145 620 430 10
-    png colour result.png 490 468 300 8 "#3BB273" 12
-    # Paused, the panel and the forecourt stand still to the pixel; the confetti raining along the
-    # top still moves (small dots: a mean difference of about 1.5 there, none without it).
+    png colour result.png 490 560 300 6 "#3BB273" 12
+    # Paused, the panel and the forecourt stand still to the pixel; a shift that earned nothing
+    # throws no confetti, so the sky along the top stands still too.
     png same result.png result_later.png 400 200 480 300 0.1
-    png differs result.png result_later.png 0 0 1280 140 0.5
+    png same result.png result_later.png 0 0 1280 140 0.1
     expect_output "the jingle through the sound player" "Sound played: shift_over"
+    # A shift the autopilot played earns: the confetti rains along the top (small dots, a mean
+    # difference of about 1.5 there) and the panel counts the cars.
+    timeout 120 "$bin" --data-dir "$work/played" --scene GAME3D --autoplay --fixed-dt 0.0333333 --seed 1 \
+      --script "$scripts/shift_result_played.txt" >"$work/out" 2>&1
+    expect_exit "played shift result script" 0 $?
+    png differs played.png played_later.png 0 0 1280 140 0.5
     ;;
   pause_options)
     start_xvfb
@@ -138,7 +144,7 @@ case "$scenario" in
     expect_output "and the way back" "Scene switch result screen -> map"
     png colour loop_loading.png 100 100 200 200 "#171B24" 8
     png differs loop_map.png loop_brand.png 230 80 820 560 10
-    png colour loop_result1.png 490 468 300 8 "#3BB273" 12
+    png colour loop_result1.png 490 560 300 6 "#3BB273" 12
     png differs loop_result1.png loop_map1.png 330 145 620 430 10
     # The restart must show the balance the loop left in the settings file.
     balance=$(sed -n 's/^i shopcurrency=//p' "$work/data/settings")

@@ -166,6 +166,7 @@ TEST_F(Select3dShiftTest, TheResultRainsConfettiAndPlaysItsJingleWhileGameTimeSt
     Select3d& screens = *Select3d::Instance;
     ASSERT_TRUE(screens.confetti);
     EXPECT_FALSE(screens.confetti->activeSelf()) << "no confetti during the shift";
+    Game3d::Instance->AddScore(40);  // confetti only for a shift that earned something
     UIInputRouter::ClickObject(*GameObject::Find("ShiftScreen/BtnEndShift"));
     Frames(1);
     ASSERT_EQ(Time::timeScale(), 0.0f);

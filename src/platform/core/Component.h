@@ -13,6 +13,7 @@ namespace forecourt {
 
 class Collider;
 class GameObject;
+class StateHasher;
 class Transform;
 struct InvokeRecord;
 
@@ -68,6 +69,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // What the state hash sees of this component beyond its object (name, active flag, transform):
+    // the state it keeps that decides what happens next, as plain values (a pump's state and
+    // queue, a score). Most components keep none worth it.
+    virtual void HashState(StateHasher& /*hash*/) const {}
 
 private:
     friend class Engine;

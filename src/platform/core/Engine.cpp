@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Snapshot.h"
+#include "platform/core/StateHasher.h"
 #include "platform/services/Log.h"
 #include "platform/services/RandomGenerator.h"
 #include "platform/services/Resources.h"
@@ -735,33 +736,15 @@ void Engine::DispatchApplicationQuit() {
 // ---------------------------------------------------------------- state hash
 
 namespace {
-struct Fnv1a {
-    std::uint64_t value = 1469598103934665603ull;
-    void Bytes(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            value ^= bytes[i];
-            value *= 1099511628211ull;
-        }
-    }
-    void Text(std::string_view text) {
-        const std::uint64_t length = text.size();
-        Bytes(&length, sizeof length);
-        Bytes(text.data(), text.size());
-    }
-    template <class T>
-    void Plain(const T& plain) {
-        Bytes(&plain, sizeof plain);
-    }
-};
-
-void HashTree(Fnv1a& hash, const GameObject& object) {
+void HashTree(StateHasher& hash, const GameObject& object) {
     hash.Text(object.name);
     hash.Plain(static_cast<unsigned char>(object.activeSelf()));
     const Transform& t = object.transform();
     hash.Plain(t.localPosition());
     hash.Plain(t.localRotation());
     hash.Plain(t.localScale());
+    for (const auto& component : object.components())
+        if (!component->destroyed()) component->HashState(hash);
     const std::uint64_t children = t.children().size();
     hash.Plain(children);
     for (const Transform* child : t.children()) HashTree(hash, child->gameObject());
@@ -769,7 +752,7 @@ void HashTree(Fnv1a& hash, const GameObject& object) {
 }  // namespace
 
 std::uint64_t Engine::StateHash() const {
-    Fnv1a hash;
+    StateHasher hash;
     for (const GameObject* root : roots_)
         if (!root->destroyed_) HashTree(hash, *root);
     settings_->ForEach([&hash](std::string_view key, const SettingValue& value) {
@@ -779,7 +762,7 @@ std::uint64_t Engine::StateHash() const {
         if (const float* f = std::get_if<float>(&value)) hash.Plain(*f);
         if (const std::string* s = std::get_if<std::string>(&value)) hash.Text(*s);
     });
-    return hash.value;
+    return hash.value();
 }
 
 }  // namespace forecourt

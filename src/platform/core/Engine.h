@@ -163,7 +163,8 @@ public:
     bool screenNeverSleeps() const { return screenNeverSleeps_; }
     void SetScreenNeverSleeps(bool value) { screenNeverSleeps_ = value; }
 
-    // FNV-1a over the objects (names, active flags, transforms) and the settings store.
+    // FNV-1a over the objects (names, active flags, transforms, each component's HashState) and the
+    // settings store.
     std::uint64_t StateHash() const;
 
     // Rises whenever an object is switched on or off or gets another parent, or a component is
