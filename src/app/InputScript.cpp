@@ -58,6 +58,7 @@ public:
 
     std::string Parse() {
         if (command_ == "wait") return Wait();
+        if (command_ == "wait-until") return WaitUntil();
         if (command_ == "press") return Key(ScriptAction::Press);
         if (command_ == "release") return Key(ScriptAction::Release);
         if (command_ == "click") return Click();
@@ -89,6 +90,25 @@ private:
             return "wait needs a whole number of frames (or seconds like 0.5s), not '" + std::string(word) + "'";
         step_.action = ScriptAction::WaitFrames;
         step_.count = *frames;
+        return {};
+    }
+
+    // The path may hold spaces; the last word is the limit in seconds.
+    std::string WaitUntil() {
+        constexpr const char* usage = "wait-until needs an object path and a limit in seconds (like wait-until UI/Ok 5s)";
+        if (words_.size() < 2) return usage;
+        const std::string_view limit = words_.back();
+        const auto seconds = limit.size() > 1 && limit.back() == 's' ? Number(limit.substr(0, limit.size() - 1)) : std::nullopt;
+        if (!seconds || *seconds <= 0.0 || *seconds > kMaxSeconds)
+            return "wait-until needs a limit of seconds up to a day, not '" + std::string(limit) + "'";
+        std::string_view path = rest_;
+        path = path.substr(0, path.rfind(limit));
+        while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.remove_suffix(1);
+        while (!path.empty() && (path.front() == ' ' || path.front() == '\t')) path.remove_prefix(1);
+        if (path.empty()) return usage;
+        step_.action = ScriptAction::WaitUntil;
+        step_.text = std::string(path);
+        step_.seconds = *seconds;
         return {};
     }
 

@@ -17,6 +17,7 @@ namespace forecourt {
 enum class ScriptAction {
     WaitFrames,   // count
     WaitSeconds,  // seconds
+    WaitUntil,    // text: object path, seconds: how long it may take to show
     Press,        // key
     Release,      // key
     Click,        // text: path of object names from a root

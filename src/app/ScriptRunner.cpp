@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdio>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
@@ -16,6 +18,16 @@ Vector2 ScriptRunner::ToWindow(const Vector2& referencePoint) const {
     const Vector2 size = host_.windowSize();
     return {referencePoint.x * size.x / kReferenceWidth, referencePoint.y * size.y / kReferenceHeight};
 }
+
+namespace {
+
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+}  // namespace
 
 void ScriptRunner::Fail(const ScriptStep& step, const std::string& problem) {
     failure_ = script_.sourceName + ":" + std::to_string(step.line) + ": " + problem;
@@ -46,6 +58,17 @@ void ScriptRunner::BeforeFrame(double frameSeconds) {
             secondsToWait_ -= frameSeconds;
             return;
         }
+        if (const ScriptStep* until = waitingUntil_) {
+            if (!GameObject::Find(until->text)) {
+                untilLeft_ -= frameSeconds;
+                if (untilLeft_ < 0.0) {
+                    waitingUntil_ = nullptr;
+                    Fail(*until, "'" + until->text + "' did not show within " + SecondsText(until->seconds) + " s");
+                }
+                return;
+            }
+            waitingUntil_ = nullptr;
+        }
         if (next_ >= script_.steps.size() || quitAsked_) return;
         const ScriptStep& step = script_.steps[next_++];
         if (!Run(step)) return;
@@ -59,6 +82,10 @@ bool ScriptRunner::Run(const ScriptStep& step) {
             return true;
         case ScriptAction::WaitSeconds:
             secondsToWait_ = step.seconds;
+            return true;
+        case ScriptAction::WaitUntil:
+            waitingUntil_ = &step;
+            untilLeft_ = step.seconds;
             return true;
         case ScriptAction::Press:
         case ScriptAction::Release:

@@ -48,6 +48,9 @@ private:
     size_t next_ = 0;
     long framesToWait_ = 0;
     double secondsToWait_ = 0.0;
+    // A wait-until in progress: its step, and how long it may still take.
+    const ScriptStep* waitingUntil_ = nullptr;
+    double untilLeft_ = 0.0;
     bool moving_ = false;
     PointerButton moveButton_ = PointerButton::Left;
     Vector2 moveFrom_{0.0f}, moveTo_{0.0f};

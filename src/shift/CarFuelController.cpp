@@ -81,7 +81,8 @@ void CarFuelController::EnterStopZone(GameObject& zone) {
         pump->CarDrove(*this);
     } else {
         // Out of turn: it waits here; the pump takes it when the cars ahead have left.
-        Log::Error("ERROR");
+        Log::Error("Car '" + objectName() + "' stopped at pump '" + pump->objectName() +
+                   "' before its turn; it waits until the cars ahead have left");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "brand_save/MakeBrand.h"
 #include "network/NetworkOfGasStation.h"
@@ -232,7 +233,8 @@ void Game3d::BtnGiveGas(int numHoseFuel) {
         pump->StartPoutGas();
         return;
     }
-    Log::Error("WTF?");
+    Log::Error(known ? "BtnGiveGas: pump " + std::to_string(numHoseFuel) + " has no attendant to start its filling"
+                     : "BtnGiveGas: there is no pump " + std::to_string(numHoseFuel));
 }
 
 void Game3d::GiveAllCarGas() {

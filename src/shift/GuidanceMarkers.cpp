@@ -169,18 +169,24 @@ void GuidanceMarkers::PlaceEdgeArrow(bool show) {
         const float ahead = glm::dot(offset, eye.forward());
         const float right = glm::dot(offset, eye.right());
         const float up = glm::dot(offset, eye.up());
+        const Vector2 flat(offset.x, offset.z);
+        const bool arrived = glm::length(flat) < arrivedDistance;
         const bool inFront = ahead > 0.01f;
         const float x = inFront ? right / (ahead * tanHalf * aspect) : 0.0f;
         const float y = inFront ? up / (ahead * tanHalf) : 0.0f;
-        if (inFront && std::abs(x) <= 1.0f && std::abs(y) <= 1.0f) {
-            show = false;  // in view: the marker itself shows the way
+        if (arrived || (inFront && std::abs(x) <= 1.0f && std::abs(y) <= 1.0f)) {
+            show = false;  // in view, the marker itself shows the way
         } else {
             // Behind the camera the way is to the side it lies on, never straight ahead.
             direction = inFront ? Vector2(x * screen.x, y * screen.y) * 0.5f : Vector2(right, up * 0.25f);
             if (glm::length(direction) < 1e-4f) direction = Vector2(1.0f, 0.0f);
-            const Vector2 half = screen * 0.5f - Vector2(edgeMargin);
+            // From the middle of the free area toward the target, out to the area's edge.
+            const float left = -screen.x * 0.5f + edgeMargin, right = screen.x * 0.5f - edgeMargin;
+            const float bottom = -screen.y * 0.5f + edgeMarginBottom, top = screen.y * 0.5f - edgeMarginTop;
+            const Vector2 middle((left + right) * 0.5f, (bottom + top) * 0.5f);
+            const Vector2 half(std::max((right - left) * 0.5f, 0.0f), std::max((top - bottom) * 0.5f, 0.0f));
             const float reach = std::min(half.x / std::max(std::abs(direction.x), 1e-4f), half.y / std::max(std::abs(direction.y), 1e-4f));
-            arrow->transform().SetLocalPosition(Vector3(direction * reach, 0.0f));
+            arrow->transform().SetLocalPosition(Vector3(middle + direction * reach, 0.0f));
             arrow->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, std::atan2(direction.y, direction.x) * 57.2957795f));
         }
     }

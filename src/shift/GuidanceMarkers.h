@@ -48,8 +48,14 @@ public:
     Vector3 overDesk{0.0f, 2.6f, -1.2f};  // in the desk zone's space
     float bobHeight = 0.12f;
     float bobPerSecond = 0.9f;
-    // UI units kept free between the edge arrow and the screen's edge.
-    float edgeMargin = 70.0f;
+    // UI units kept free between the edge arrow and the screen's edges: clear of the top bar
+    // and the hint panel above, of the pump status row below.
+    float edgeMargin = 60.0f;
+    float edgeMarginTop = 210.0f;
+    float edgeMarginBottom = 190.0f;
+    // This close to the target (flat metres) the edge arrow rests: the player stands at it, and
+    // the lit bay and the button say the rest.
+    float arrivedDistance = 4.0f;
     // Beyond this distance from the camera the marker grows, so it reads in the overview too.
     float plainSizeDistance = 12.0f;
     // Seen from above (a camera higher than this), the marker rises by `overviewLift`, clear of

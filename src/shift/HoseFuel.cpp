@@ -186,7 +186,8 @@ void HoseFuel::HoseOut() {
     DropGoneCars();
     const Ref<CarFuelController> head = carsInQueue.empty() ? Ref<CarFuelController>() : carsInQueue.front();
     if (!carsInQueue.empty()) carsInQueue.pop_front();
-    if (head.get() != &car) Log::Error("Error");
+    if (head.get() != &car)
+        Log::Error("Pump '" + objectName() + "' let go of car '" + car.objectName() + "', which was not first in its queue");
 
     ReleaseCar(car);
     ++carsServed;

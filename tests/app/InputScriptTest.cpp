@@ -129,6 +129,9 @@ TEST(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
         {"pad axis leftz 0.5", "no pad axis 'leftz'"},
         {"pad axis leftx 1.5", "from -1 to 1, not '1.5'"},
         {"pad axis leftx nan", "from -1 to 1, not 'nan'"},
+        {"wait-until 5s", "wait-until needs an object path and a limit"},
+        {"wait-until UI/Ok", "wait-until needs an object path and a limit"},
+        {"wait-until UI/Ok 0s", "not '0s'"},
     };
     for (const auto& c : cases) {
         const ScriptParseResult parsed = Parse(c.script);

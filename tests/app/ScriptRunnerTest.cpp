@@ -70,6 +70,23 @@ TEST_F(ScriptRunnerTest, WaitsHoldTheNextStepBackByFramesOrSeconds) {
     EXPECT_FALSE(runner.failed());
 }
 
+TEST_F(ScriptRunnerTest, WaitUntilHoldsTheNextStepTillTheObjectShowsOrStopsAtItsLimit) {
+    GameObject& later = GameObject::Create("Later Button");
+    later.SetActive(false);
+    RecordingHost host;
+    ScriptRunner runner(Script("wait-until Later Button 1s\npress W\nwait-until Later Button 0.5s\nwait-until Never 0.25s\npress S"), host,
+                        engine());
+    for (int i = 0; i < 60 && !engine().quitRequested(); ++i) {
+        host.frame = i;
+        if (i == 10) later.SetActive(true);
+        runner.BeforeFrame(1.0 / 60.0);
+        engine().Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(host.events, std::vector<std::string>{"10: down W"}) << "once it shows, at once; shown already, no wait";
+    EXPECT_TRUE(runner.failed());
+    EXPECT_EQ(runner.failure(), "test.txt:4: 'Never' did not show within 0.25 s");
+}
+
 TEST_F(ScriptRunnerTest, MovesSpreadOverFramesInWindowPixels) {
     RecordingHost host;
     host.size = Vector2(640.0f, 360.0f);  // half the reference picture

@@ -389,6 +389,29 @@ case "$scenario" in
     png differs arrived.png departed.png 300 170 70 55 8
     png colour result.png 165 210 300 15 "#1E2430" 25
     ;;
+  newcomer)
+    # A first start played by the guidance alone: from each hint the player turns toward the
+    # marker, walks until the context button shows and presses the context key; the first car is
+    # served. Small and at 20 frames a game second.
+    start_xvfb
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --size 960x540 --seed 1 \
+      --script "$scripts/newcomer_first_car.txt" >"$work/out" 2>&1
+    expect_exit "newcomer's first shift" 0 $?
+    hints=$(grep -o 'Tutorial hint [0-9] of 7' "$work/out" | tr -d '\n')
+    expected=$(for i in 1 2 3 4 5 6 7; do printf 'Tutorial hint %s of 7' "$i"; done)
+    [[ "$hints" == "$expected" ]] && pass "every hint, in order" || fail "hints shown: '$hints'"
+    expect_output "the first car served" "cars served: 1"
+    # Regions at 960x540: three quarters of the 1280x720 layout. The help over the forecourt; each
+    # context button in its colour where the walk stopped (order amber, desk blue, hose out green).
+    png size help.png 960 540
+    png differs step1_wait.png help.png 150 40 660 460 10
+    png colour help.png 160 470 60 4 "#1E2430" 25
+    png differs step1_wait.png overview_ring.png 150 150 660 280 10
+    png colour step2_in_bay.png 900 317 40 4 "#FFB400" 30
+    png colour step4_in_bay.png 900 484 40 3 "#3373D9" 30
+    png colour step6_hose_out.png 900 428 40 3 "#3BB273" 30
+    png differs step6_hose_out.png departed.png 150 150 660 280 10
+    ;;
   keyboard_shift)
     # Headless: the keys reach the game exactly as the window's do, and the figures tell the story.
     if grep -Eq '^(click|click-at|drag|look)( |$)' "$scripts/keyboard_shift.txt"; then

@@ -168,7 +168,7 @@ TEST_F(CarFuelControllerTest, ACarOutOfTurnLogsErrorWaitsStoppedAndIsServedWhenI
     ASSERT_EQ(car.queuedAt(), &pump(0));
 
     CapAt(car, InStopZone(pump(0)));
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "ERROR"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "before its turn"));
     EXPECT_FALSE(Driver(car).canDrive) << "it stays stopped";
     EXPECT_EQ(pump(0).CFC.get(), &ahead);
 

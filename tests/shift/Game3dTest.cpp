@@ -289,13 +289,13 @@ TEST_F(Game3dTest, BtnGiveGasNeedsAnAttendant) {
     LoadShift();
     UpToPayment(pump(0));
     game().BtnGiveGas(0);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "WTF?"));
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "has no attendant"));
     EXPECT_EQ(pump(0).state, State::WaitStartPourGas);
     EXPECT_EQ(game().currentScore, 0);
 
     log().Clear();
     game().BtnGiveGas(7);
-    EXPECT_TRUE(log().Contains(LogLevel::Error, "WTF?")) << "no such pump, so no attendant either";
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "there is no pump")) << "no such pump, so no attendant either";
 
     log().Clear();
     GiveBot(pump(1));

@@ -255,7 +255,7 @@ TEST_F(HoseFuelTest, OnlyTheHeadOfTheQueueArrivesAndOnlyWhileThePumpWaitsForACar
     Frames(200);
     ASSERT_EQ(p.state, State::WaitHoseOut);
     p.HoseOut();
-    EXPECT_FALSE(log().Contains(LogLevel::Error, "Error"));
+    EXPECT_FALSE(log().Contains(LogLevel::Error, "not first in its queue"));
     EXPECT_TRUE(head.isFullFuel);
     EXPECT_FALSE(second.isFullFuel);
     ASSERT_EQ(p.CarsQueued(), 1u);

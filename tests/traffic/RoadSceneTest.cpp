@@ -128,7 +128,7 @@ TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
     EXPECT_GE(served, 15);
     EXPECT_LE(WaypointRoute::Instance->carsSpawned - served, 4) << "at most the cars still on their way in or at a pump";
     EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
-    EXPECT_FALSE(log().Contains(LogLevel::Error, "ERROR"));
+    EXPECT_FALSE(log().Contains(LogLevel::Error, "before its turn"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
 
