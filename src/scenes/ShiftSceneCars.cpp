@@ -66,6 +66,8 @@ void BuildFuelCap(GameObject& root, const CarShape& shape, DirectionCar filler, 
     trigger.SetTrigger(true);
     trigger.SetRadius(kCapRadius);
 
+    // The dark recess round the lid marks the filler side even with the lid open.
+    Shape("CapSurround", &cap.transform(), MeshShape::Box, palette.capSurround, Vector3(-side * 0.01f, 0.0f, 0.0f), Vector3(0.02f, 0.23f, 0.24f));
     GameObject& hinge = Empty("CapHinge", &cap.transform(), Vector3(0.0f, 0.0f, 0.09f));
     Shape("CapLid", &hinge.transform(), MeshShape::Box, palette.cap, Vector3(0.0f, 0.0f, -0.09f), Vector3(0.03f, 0.17f, 0.18f));
     TweenRotation& tween = hinge.AddComponent<TweenRotation>();
