@@ -125,6 +125,64 @@ void main() {
 }
 )";
 
+// The sky behind a fogged scene: the fog's colour at and below the horizon, turning to the
+// camera's background colour (the clear colour) a little way up. Worked out per vertex of a grid
+// over the window (the camera never rolls, so rows of it run along the horizon) and drawn at the
+// far plane after the opaque surfaces, so only the pixels nothing covers pay for it; rows wholly
+// above the gradient are the clear colour already and are left out.
+constexpr float kSkyGradientTop = 0.3f;  // the height of a unit direction where the sky is plain
+const char* kSkyVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec3 uSkyColor;
+uniform float uGradientTop;
+out vec3 vColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+    vec3 direction = normalize(far.xyz / far.w - uEye);
+    float up = clamp(direction.y / uGradientTop, 0.0, 1.0);
+    vColor = mix(uFogColor, uSkyColor, 1.0 - (1.0 - up) * (1.0 - up));
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+const char* kSkyFragmentShader = R"(
+in vec3 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(vColor, 1.0); }
+)";
+
+// The rows of the window's grid that the sky's gradient crosses, as the camera sees them.
+std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vector3& eye, float gradientTop) {
+    constexpr int kColumns = 6, kRows = 24;
+    auto x = [](int column) { return -1.0f + 2.0f * static_cast<float>(column) / kColumns; };
+    auto y = [](int row) { return -1.0f + 2.0f * static_cast<float>(row) / kRows; };
+    auto up = [&](float px, float py) {
+        const Vector4 far = inverseViewProjection * Vector4(px, py, 1.0f, 1.0f);
+        return glm::normalize(Vector3(far) / far.w - eye).y;
+    };
+    std::vector<MeshVertex> grid;
+    for (int row = 0; row < kRows; ++row) {
+        float lowest = 1.0f, highest = -1.0f;
+        for (int column = 0; column <= kColumns; ++column)
+            for (const float edge : {y(row), y(row + 1)}) {
+                const float u = up(x(column), edge);
+                lowest = std::min(lowest, u);
+                highest = std::max(highest, u);
+            }
+        // Below the horizon the ground covers the window; above the gradient the clear colour is
+        // the sky.
+        if (!(lowest < gradientTop && highest > -0.05f)) continue;
+        for (int column = 0; column < kColumns; ++column) {
+            const MeshVertex a{{x(column), y(row), 0}, {0, 0, 1}, {0, 0}}, b{{x(column + 1), y(row), 0}, {0, 0, 1}, {0, 0}};
+            const MeshVertex c{{x(column + 1), y(row + 1), 0}, {0, 0, 1}, {0, 0}}, d{{x(column), y(row + 1), 0}, {0, 0, 1}, {0, 0}};
+            grid.insert(grid.end(), {a, b, c, a, c, d});
+        }
+    }
+    return grid;
+}
+
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 Matrix4 ProjectionFor(const Camera& camera, float aspect) {
@@ -179,6 +237,8 @@ bool GlSceneRenderer::Init(std::string& error) {
             if (!programs_[kind].Build((version + kVertexShader).c_str(), (version + kFragmentShader).c_str(), error)) return false;
         }
     }
+    const std::string version = "#version 330 core\n";
+    if (!sky_.Build((version + kSkyVertexShader).c_str(), (version + kSkyFragmentShader).c_str(), error)) return false;
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
@@ -205,7 +265,7 @@ void GlSceneRenderer::RenderWindowCameras(const RenderWorld& world, int width, i
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (size_t i = 0; i < cameras.size(); ++i) {
         if (i > 0) glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCamera(*cameras[i], world, width, height);
+        DrawCamera(*cameras[i], world, width, height, i == 0);
     }
 }
 
@@ -243,7 +303,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         const RenderWorld& world = camera.gameObject().engine().System<RenderWorld>();
-        DrawCamera(camera, world, width, height);
+        DrawCamera(camera, world, width, height, true);
         // GL rows run from the bottom; the engine's pictures from the top.
         std::vector<std::uint8_t> rows(static_cast<size_t>(width) * height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -258,7 +318,7 @@ void GlSceneRenderer::RenderCamera(const Camera& camera, RenderTexture& target) 
     glViewport(previousViewport[0], previousViewport[1], previousViewport[2], previousViewport[3]);
 }
 
-void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height) {
+void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height, bool drawsSky) {
     const float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
     occlusion_.Reset(width, height);
     View view;
@@ -277,9 +337,15 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     PrepareProgram(programs_[SceneShaderKind(true, false, fog)], view, world);
     PrepareProgram(programs_[SceneShaderKind(true, true, fog)], view, world);
     DrawMeshes(opaque_, true);
+    if (fog && drawsSky) DrawSky(camera, world, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     PrepareProgram(programs_[SceneShaderKind(false, true, fog)], view, world);
+    // Marks on the ground lie under everything else see-through and hardly ever over one
+    // another, so their copies share a draw; they write no depth, so nothing later hides on them.
+    glDepthMask(GL_FALSE);
+    DrawMeshes(decals_, true);
+    glDepthMask(GL_TRUE);
     DrawMeshes(blended_, false);
     glDisable(GL_CULL_FACE);
     culling_ = false;
@@ -288,6 +354,23 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     DrawParticles(world, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GlSceneRenderer::DrawSky(const Camera& camera, const RenderWorld& world, const View& view) {
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    culling_ = false;
+    sky_.Use();
+    program_ = &sky_;
+    const Matrix4 inverse = glm::inverse(view.viewProjection);
+    skyGrid_ = SkyRows(inverse, view.eye, kSkyGradientTop);
+    sky_.Set("uInverseViewProjection", inverse);
+    sky_.Set("uGradientTop", kSkyGradientTop);
+    sky_.Set("uEye", view.eye);
+    sky_.Set("uFogColor", Rgb(world.fog.color));
+    sky_.Set("uSkyColor", Rgb(camera.backgroundColor));
+    stream_.StreamTriangles(skyGrid_);
+    glDepthMask(GL_TRUE);
 }
 
 void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world) {
@@ -314,6 +397,7 @@ void GlSceneRenderer::PrepareProgram(GlProgram& program, const View& view, const
 void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     opaque_.clear();
     blended_.clear();
+    decals_.clear();
     for (const MeshRenderer* renderer : world.meshRenderers()) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Matrix4 model = renderer->transform().localToWorldMatrix();
@@ -321,7 +405,10 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
         if (OutsideView(corners)) continue;
         const Material* material = renderer->sharedMaterial.get();
         const bool textured = material && material->mainTexture;
-        const bool covers = !material || (material->color.a >= 1.0f && textures_.Get(material->mainTexture).opaque());
+        // A mark on the ground is always see-through: at least its rim fades, or it would hide the
+        // ground it lies on in depth.
+        const bool covers = !material || (material->color.a >= 1.0f && !material->groundDecal && !material->roundFade &&
+                                          textures_.Get(material->mainTexture).opaque());
         const unsigned kind = SceneShaderKind(covers, textured, world.fog.enabled);
         if (covers) {
             OpaqueDrawKey order{renderer->shape, NearestDistance(renderer->shape, model, view.eye)};
@@ -336,11 +423,12 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             opaque_.push_back({renderer, kind, model, order, corners});
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            blended_.push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
+            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
         }
     }
     LeaveOutHidden(opaque_);
     LeaveOutHidden(blended_);
+    LeaveOutHidden(decals_);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });
@@ -400,7 +488,8 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
         const MeshRenderer* renderer = entry.renderer;
         const Material* material = renderer->sharedMaterial.get();
         const Texture* texture = (entry.kind & kSceneTextured) && material ? material->mainTexture.get() : nullptr;
-        const Batch key{entry.kind, renderer->shape, texture, material, glm::determinant(glm::mat3(entry.model)) < 0.0f, 0, 0};
+        const Batch key{entry.kind, renderer->shape, texture, material, glm::determinant(glm::mat3(entry.model)) < 0.0f,
+                        material && material->unlit, material && material->roundFade, 0, 0};
         std::size_t index = batches_.size();
         if (merge) {
             for (std::size_t i = 0; i < batches_.size(); ++i)
@@ -436,9 +525,13 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
             program_->Use();
         }
         SetCulling(batch.shape, batch.mirrored);
+        if (batch.unlit) program_->Set("uLit", 0);
+        if (batch.fade) program_->Set("uDisc", 1);
         if (batch.kind & kSceneTextured) textures_.Get(batch.material ? batch.material->mainTexture : nullptr).Bind(0);
         shapes_[ShapeIndex(batch.shape)]->DrawInstances(instanceBuffer_, static_cast<GLintptr>(batch.first * sizeof(InstanceData)),
                                                         static_cast<GLsizei>(batch.count));
+        if (batch.unlit) program_->Set("uLit", 1);
+        if (batch.fade) program_->Set("uDisc", 0);
     }
 }
 

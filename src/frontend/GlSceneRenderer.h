@@ -3,7 +3,8 @@
 // first (the first clears to its background colour, later ones only the depth). A camera draws
 // the live mesh renderers with their shared material (colour times texture) under the sun and
 // ambient light: the opaque ones without blending, closed shapes then planes, each nearest
-// first, then the see-through ones blended, farthest first; then the 3D texts and particles
+// first, then (in a fogged scene) the sky where nothing covers it, then marks on the ground,
+// then the other see-through ones blended, farthest first; then the 3D texts and particles
 // blended over them, all in the scene's fog.
 // Copies of one shape in one opaque picture are drawn in one instanced call, each in its own
 // colour, so nearest first holds across materials; what lies wholly outside the view, or wholly
@@ -57,7 +58,10 @@ private:
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
     };
-    void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height);
+    // Only the camera that clears the picture draws the sky: a later one would paint it over the
+    // pictures of those before it.
+    void DrawCamera(const Camera& camera, const RenderWorld& world, int width, int height, bool drawsSky);
+    void DrawSky(const Camera& camera, const RenderWorld& world, const View& view);
     void PrepareProgram(GlProgram& program, const View& view, const RenderWorld& world);
     void SortMeshes(const RenderWorld& world, const View& view);
     // Meshes of one shape, program and picture (and winding) drawn in one call, each copy in its
@@ -68,9 +72,11 @@ private:
         const Texture* texture;  // null for the kinds that read none
         const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
+        bool unlit, fade;  // the material's, which the shader takes for the whole draw
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
-            return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored;
+            return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored &&
+                   unlit == other.unlit && fade == other.fade;
         }
     };
     // With `merge`, copies of one draw anywhere in the list join its first one's batch.
@@ -90,7 +96,9 @@ private:
     TextCache& texts_;
     GlProgram programs_[kSceneShaderKinds];  // by kind, the ones surfaces are given
     GlProgram* program_ = nullptr;           // the one in use
-    std::vector<SortedMesh> opaque_, blended_;
+    GlProgram sky_;
+    std::vector<MeshVertex> skyGrid_;
+    std::vector<SortedMesh> opaque_, blended_, decals_;
     std::vector<Batch> batches_;
     std::vector<std::size_t> batchOf_;
     std::vector<InstanceData> instances_;

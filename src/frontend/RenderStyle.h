@@ -2,12 +2,12 @@
 // The look the renderer adds on its own: one sun, a sky-and-ground ambient, the colour behind a
 // scene with no camera, the text caret. Flat, bright and soft, as the game's look asks.
 #include "platform/core/MathTypes.h"
+#include "platform/render/RenderSettings.h"
 
 namespace forecourt {
 
 struct RenderStyle {
-    // Late-morning sun from behind the viewer's left shoulder, so fronts are lit.
-    Vector3 sunDirection = glm::normalize(Vector3(0.35f, -0.85f, 0.45f));
+    Vector3 sunDirection = RenderSettings::kSunDirection;
     Vector3 sunColor{0.62f, 0.60f, 0.56f};
     // Ambient light blends from ground to sky by how far a surface faces up; strong enough that
     // shadowed sides stay readable.

@@ -24,9 +24,9 @@ struct ShapeMesh {
     static ShapeMesh Build(MeshShape shape);
     static ShapeMesh Box();
     static ShapeMesh Plane();
-    static ShapeMesh Sphere(int rings = 16, int segments = 32);
-    static ShapeMesh Cylinder(int segments = 32);
-    static ShapeMesh Capsule(int ringsPerCap = 8, int segments = 32);
+    static ShapeMesh Sphere(int rings = 12, int segments = 20);
+    static ShapeMesh Cylinder(int segments = 20);
+    static ShapeMesh Capsule(int ringsPerCap = 5, int segments = 20);
 };
 
 }  // namespace forecourt

@@ -1,6 +1,7 @@
 #pragma once
-// The looks of a car, built from shapes: a body, a cabin with its windows, wheels and lights, for
-// the four kinds of car. The road's car templates and the locations' parked cars share them.
+// The looks of a car, built from shapes: a body, a cabin with raked glass, wheels in their arches,
+// bumpers and lights, and its soft shadow, for the four kinds of car. The road's car templates
+// and the locations' parked cars share them.
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -15,7 +16,7 @@ class Transform;
 // The shared materials of one location's cars.
 struct CarPalette {
     std::vector<MaterialPtr> bodies;  // the six body colours
-    MaterialPtr tyre, window, headlight, taillight, cap;
+    MaterialPtr tyre, window, headlight, taillight, cap, capSurround, trim, hub, shadow;
 
     static CarPalette ForLocation(int location);
 };

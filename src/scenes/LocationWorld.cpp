@@ -85,6 +85,11 @@ void BuildPassenger(Transform& stop, PassengersGenerator& generator, int index, 
     // Capsules are centred on their object: this one stands on the ground, 1.5 m tall.
     Shape("Body", &person.transform(), MeshShape::Capsule, coat, Vector3(0.0f, 0.75f, 0.0f), Vector3(0.5f, 0.75f, 0.36f));
     Shape("Head", &person.transform(), MeshShape::Sphere, skin, Vector3(0.0f, 1.66f, 0.0f), Vector3(0.3f));
+    for (float side : {-1.0f, 1.0f}) {
+        Shape("Arm", &person.transform(), MeshShape::Box, coat, Vector3(side * 0.3f, 0.95f, 0.0f), Vector3(0.12f, 0.52f, 0.14f));
+        Shape("Hand", &person.transform(), MeshShape::Box, skin, Vector3(side * 0.3f, 0.64f, 0.0f), Vector3(0.09f, 0.11f, 0.1f));
+    }
+    shift_scene::SoftShadow(person.transform(), Vector3(0.0f), 0.8f, 0.7f);
     PickUpItemsSpawn& spawn = point.AddComponent<PickUpItemsSpawn>();
     spawn.itemModel = person;
     spawn.timeToRespawn = kPassengerRespawn;

@@ -76,10 +76,13 @@ FigureMaterials MaterialsFor(const FigureLook& look, const MaterialPtr& hat) {
             Material::Create("AttendantReflective", kReflective), Material::Create("AttendantGold", kGold), hat};
 }
 
-// A limb hangs from a pivot at the hip or shoulder so that it swings from there.
-GameObject& Limb(const char* name, Transform& body, const Vector3& pivot, const Vector3& size, const MaterialPtr& material) {
+// A limb hangs from a pivot at the hip or shoulder so that it swings from there; an arm ends in
+// its hand, which swings with it.
+GameObject& Limb(const char* name, Transform& body, const Vector3& pivot, const Vector3& size, const MaterialPtr& material,
+                 const MaterialPtr& hand = nullptr) {
     GameObject& joint = Empty(name, &body, pivot);
     Shape("Limb", &joint.transform(), MeshShape::Box, material, Vector3(0.0f, -size.y / 2, 0.0f), size);
+    if (hand) Shape("Hand", &joint.transform(), MeshShape::Box, hand, Vector3(0.0f, -size.y - 0.05f, 0.0f), Vector3(0.1f, 0.12f, 0.11f));
     return joint;
 }
 
@@ -133,8 +136,8 @@ GameObject& BuildFigure(Transform& attendant, int level, const FigureLook& look,
     pose.body = body;
     pose.leftLeg = Limb("LeftLeg", b, Vector3(-0.12f, 0.0f, 0.0f), Vector3(0.17f, 0.88f, 0.2f), m.trousers);
     pose.rightLeg = Limb("RightLeg", b, Vector3(0.12f, 0.0f, 0.0f), Vector3(0.17f, 0.88f, 0.2f), m.trousers);
-    pose.leftArm = Limb("LeftArm", b, Vector3(-0.31f, 0.6f, 0.0f), Vector3(0.11f, 0.58f, 0.13f), m.shirt);
-    pose.rightArm = Limb("RightArm", b, Vector3(0.31f, 0.6f, 0.0f), Vector3(0.11f, 0.58f, 0.13f), m.shirt);
+    pose.leftArm = Limb("LeftArm", b, Vector3(-0.31f, 0.6f, 0.0f), Vector3(0.11f, 0.54f, 0.13f), m.shirt, m.skin);
+    pose.rightArm = Limb("RightArm", b, Vector3(0.31f, 0.6f, 0.0f), Vector3(0.11f, 0.54f, 0.13f), m.shirt, m.skin);
     // A heavier build walks with a shorter, slower stride.
     pose.stepsPerSecond = 2.4f / look.width;
     model.AddComponent<Animator>();
@@ -183,6 +186,8 @@ void ShiftSceneBuilder::BuildBots() {
         attendant.timeUpdate = kBotTimeUpdate;
         for (std::size_t level = 0; level < kFigures.size(); ++level) {
             GameObject& model = BuildFigure(object.transform(), static_cast<int>(level), kFigures[level], materials[level]);
+            // Each build its own shadow, as wide as its shoulders.
+            shift_scene::SoftShadow(model.transform(), Vector3(0.0f), 0.9f, 0.75f);
             model.SetActive(level == 0);
             attendant.models.emplace_back(model);
         }

@@ -43,7 +43,9 @@ void BuildDriving(GameObject& root, const CarShape& shape) {
     driver.canDrive = true;
     driver.distanceStopping = kDistanceStopping;
     driver.maskRaycast = LayerMask::Of({kCarLayer});
-    driver.probeHalfWidth = shape.size.x / 2 - 0.05f;
+    // The side rays run just outside the body, so a corner poking into its way (a car stopped half
+    // out of its lane) is seen before the bodies touch.
+    driver.probeHalfWidth = shape.size.x / 2 + 0.05f;
     GameObject& probe = Empty("ForwardPoint", &root.transform(),
                               Vector3(0.0f, kRideHeight + shape.size.y / 2, shape.size.z / 2 + 0.05f));
     driver.forwardPoint = probe;
@@ -66,6 +68,8 @@ void BuildFuelCap(GameObject& root, const CarShape& shape, DirectionCar filler, 
     trigger.SetTrigger(true);
     trigger.SetRadius(kCapRadius);
 
+    // The dark recess round the lid marks the filler side even with the lid open.
+    Shape("CapSurround", &cap.transform(), MeshShape::Box, palette.capSurround, Vector3(-side * 0.01f, 0.0f, 0.0f), Vector3(0.02f, 0.23f, 0.24f));
     GameObject& hinge = Empty("CapHinge", &cap.transform(), Vector3(0.0f, 0.0f, 0.09f));
     Shape("CapLid", &hinge.transform(), MeshShape::Box, palette.cap, Vector3(0.0f, 0.0f, -0.09f), Vector3(0.03f, 0.17f, 0.18f));
     TweenRotation& tween = hinge.AddComponent<TweenRotation>();

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/WorldText.h"
 #include "scenes/LocationSurroundings.h"
 #include "scenes/ShiftSceneBuilder.h"
@@ -67,6 +68,7 @@ void ShiftSceneBuilder::BuildIslandsAndCanopy(Transform& site) {
         for (float z : {-kColumnFromCentreZ, kColumnFromCentreZ}) {
             Solid(Shape("CanopyColumn", &site, MeshShape::Cylinder, look_.steel, Vector3(islandX, 0.0f, z),
                         Vector3(0.35f, kCanopyHeight / 2, 0.35f)));
+            shift_scene::SoftShadow(site, Vector3(islandX, kIslandSize.y, z), 0.9f, 0.9f);
         }
         // Lane markings either side of the island.
         for (float side : {-1.0f, 1.0f}) {
@@ -76,6 +78,11 @@ void ShiftSceneBuilder::BuildIslandsAndCanopy(Transform& site) {
         }
     }
 
+    // The canopy's shade, cast along the sun onto the apron: laid over the asphalt, it hides the
+    // asphalt beneath it in depth, so it costs no more to draw than the asphalt would.
+    const Vector3 sun = RenderSettings::kSunDirection;
+    const Vector3 shadeCentre(-sun.x / -sun.y * kCanopyHeight, kShadeHeight, -sun.z / -sun.y * kCanopyHeight);
+    Shape("CanopyShade", &site, MeshShape::Plane, look_.shade, shadeCentre, Vector3(kCanopySize.x, 1.0f, kCanopySize.z));
     GameObject& canopy = Empty("Canopy", &site, Vector3(0.0f, kCanopyHeight, 0.0f));
     Transform& top = canopy.transform();
     Shape("Roof", &top, MeshShape::Box, look_.canopy, Vector3(0.0f, kCanopySize.y / 2, 0.0f), kCanopySize);
@@ -123,6 +130,7 @@ void ShiftSceneBuilder::BuildSmokingPoints(Transform& site) {
     for (std::size_t i = 0; i < kSmokingPoints.size(); ++i) {
         GameObject& point = Empty("SmokingPoint" + std::to_string(i), &site, kSmokingPoints[i]);
         Shape("Ashtray", &point.transform(), MeshShape::Cylinder, look_.steel, Vector3(0.5f, 0.0f, 0.0f), Vector3(0.3f, 0.45f, 0.3f));
+        shift_scene::SoftShadow(point.transform(), Vector3(0.5f, 0.0f, 0.0f), 0.6f, 0.6f);
         game_->smokingPoints.emplace_back(point);
     }
 }

@@ -30,6 +30,24 @@ GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const Ma
     return object;
 }
 
+MaterialPtr SoftShadowMaterial() {
+    // Shared while any scene holds it, so every shadow goes in one draw.
+    static std::weak_ptr<Material> shared;
+    if (MaterialPtr existing = shared.lock()) return existing;
+    MaterialPtr shadow = Material::Create("SoftShadow", shift_layout::kShadow);
+    shadow->groundDecal = true;
+    shadow->roundFade = true;
+    shared = shadow;
+    return shadow;
+}
+
+GameObject& SoftShadow(Transform& parent, const Vector3& centre, float width, float length) {
+    GameObject& shadow = Shape("Shadow", &parent, MeshShape::Plane, SoftShadowMaterial(),
+                               centre + Vector3(0.0f, shift_layout::kShadowHeight, 0.0f), Vector3(width, 1.0f, length));
+    shadow.GetComponent<MeshRenderer>()->castShadows = false;
+    return shadow;
+}
+
 GameObject& Solid(GameObject& shape) {
     const MeshRenderer* renderer = shape.GetComponent<MeshRenderer>();
     const bool tall = renderer && (renderer->shape == MeshShape::Cylinder || renderer->shape == MeshShape::Capsule);

@@ -22,6 +22,11 @@ GameObject& Empty(std::string name, Transform* parent, const Vector3& localPosit
 // A unit shape scaled to `size` (see MeshRenderer for each shape's unit size).
 GameObject& Shape(std::string name, Transform* parent, MeshShape shape, const MaterialPtr& material,
                   const Vector3& localPosition, const Vector3& size, const Vector3& euler = Vector3(0.0f));
+// The one material of every soft round shadow: dark, see-through, fading to its rim.
+MaterialPtr SoftShadowMaterial();
+// A soft round shadow on the ground under `parent` (its origin standing on the ground), `width`
+// across in x and `length` in z around `centre`.
+GameObject& SoftShadow(Transform& parent, const Vector3& centre, float width, float length);
 // A square of ground `size` wide round the origin, at height `y`, laid as four strips round the
 // rectangle (`holeCentre`, `holeSize` in x and z) that the forecourt paves: a software renderer
 // would otherwise test every hidden ground pixel under the asphalt against the depth buffer.

@@ -89,6 +89,8 @@ inline constexpr float kFogDensity = 0.006f;
 // ---- palette
 inline constexpr Color kAsphalt{0.227f, 0.239f, 0.259f};  // #3A3D42
 inline constexpr Color kRoad{0.18f, 0.19f, 0.20f};
+// The asphalt in the canopy's shade: only the sky lights it.
+inline constexpr Color kCanopyShade{0.15f, 0.16f, 0.18f};
 inline constexpr Color kKerb{0.788f, 0.800f, 0.820f};  // #C9CCD1
 inline constexpr Color kCanopy{0.949f, 0.949f, 0.941f};  // #F2F2F0
 inline constexpr Color kStation{0.122f, 0.541f, 0.541f};  // #1F8A8A
@@ -154,6 +156,10 @@ inline constexpr Vector3 kKassaSpot{-1.6f, 0.0f, -3.4f};
 inline constexpr Vector2 kKassaAttendantReach{2.3f, 1.2f};
 // Paint lies just over the asphalt and under the lane lines' tops.
 inline constexpr float kBayPaintHeight = 0.012f;
+// Soft shadows and stains lie between the asphalt and the paint, so painted bays show through.
+inline constexpr float kShadowHeight = 0.008f;
+inline constexpr float kShadeHeight = 0.004f;
+inline constexpr Color kShadow{0.0f, 0.02f, 0.05f, 0.42f};
 // The autopilot's walks: up the gap between each pump and its lane, across the island just past
 // the pump, along the tops of the islands (cars only pass there) and on to the kiosk.
 inline constexpr float kWalkCrossZ = 1.5f;

@@ -23,6 +23,8 @@ ShiftSceneLook ShiftSceneLook::Create() {
     ShiftSceneLook look;
     look.asphalt = Material::Create("Asphalt", kAsphalt);
     look.asphalt->mainTexture = ShiftScenePictures::MakeAsphalt();
+    look.shade = Material::Create("CanopyShade", kCanopyShade);
+    look.shade->mainTexture = look.asphalt->mainTexture;
     look.road = Material::Create("Road", kRoad);
     look.road->mainTexture = look.asphalt->mainTexture;
     look.kerb = Material::Create("Kerb", kKerb);

@@ -24,7 +24,7 @@ public:
     // Makes the materials and loads the sounds; registers the pictures with the render world.
     static ShiftSceneLook Create();
 
-    MaterialPtr asphalt, road, kerb, verge, paint;
+    MaterialPtr asphalt, shade, road, kerb, verge, paint;
     MaterialPtr canopy, station, hat, logo, steel, glass, skin;
     MaterialPtr pumpBody, pumpScreen, hoseRubber;
     std::array<MaterialPtr, 3> nozzles;

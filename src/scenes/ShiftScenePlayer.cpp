@@ -64,6 +64,11 @@ void ShiftSceneBuilder::BuildPlayer() {
     Shape("Head", &figure.transform(), MeshShape::Sphere, look_.skin, Vector3(0.0f, 1.62f, 0.0f), Vector3(0.3f));
     Shape("Cap", &figure.transform(), MeshShape::Cylinder, look_.hat, Vector3(0.0f, 1.76f, 0.0f), Vector3(0.32f, 0.05f, 0.32f));
     Shape("Peak", &figure.transform(), MeshShape::Box, look_.hat, Vector3(0.0f, 1.76f, 0.2f), Vector3(0.22f, 0.03f, 0.14f));
+    for (float side : {-1.0f, 1.0f}) {
+        Shape("Arm", &figure.transform(), MeshShape::Box, look_.station, Vector3(side * 0.33f, 1.0f, 0.0f), Vector3(0.13f, 0.55f, 0.15f));
+        Shape("Hand", &figure.transform(), MeshShape::Box, look_.skin, Vector3(side * 0.33f, 0.67f, 0.0f), Vector3(0.1f, 0.12f, 0.11f));
+    }
+    shift_scene::SoftShadow(figure.transform(), Vector3(0.0f), 0.9f, 0.8f);
 
     ViewSwitcher& views = player.AddComponent<ViewSwitcher>();
     views.firstPersonView = eyes;

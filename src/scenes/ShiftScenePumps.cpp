@@ -82,6 +82,7 @@ void ShiftSceneBuilder::BuildHousing(HoseFuel& pump, int index) {
     Transform& at = pump.transform();
     const Vector3 size = kPumpHousingSize;
     Solid(Shape("Housing", &at, MeshShape::Box, look_.pumpBody, Vector3(0.0f, size.y / 2, -0.05f), size));
+    shift_scene::SoftShadow(at, Vector3(0.0f, 0.0f, -0.05f), size.x + 0.9f, size.z + 0.9f);
     Shape("Crown", &at, MeshShape::Box, look_.station, Vector3(0.0f, size.y + 0.12f, -0.05f), Vector3(size.x + 0.1f, 0.24f, size.z + 0.1f));
     Shape("Screen", &at, MeshShape::Box, look_.pumpScreen, Vector3(0.0f, 1.55f, size.z / 2 - 0.04f), Vector3(0.55f, 0.3f, 0.02f));
     Text3d("Number", &at, std::to_string(index + 1), Vector3(0.0f, size.y + 0.12f, size.z / 2 + 0.02f), 0.22f, Vector3(0.0f, 180.0f, 0.0f));

@@ -131,7 +131,11 @@ inline constexpr Color kTyre{0.08f, 0.08f, 0.09f};
 inline constexpr Color kWindow{0.22f, 0.30f, 0.38f};
 inline constexpr Color kHeadlight{0.98f, 0.96f, 0.80f};
 inline constexpr Color kTaillight{0.75f, 0.08f, 0.08f};
-inline constexpr Color kCapColour{0.32f, 0.33f, 0.35f};
+// A light lid in a dark surround, so the filler side shows on light and dark bodies alike.
+inline constexpr Color kCapColour{0.78f, 0.80f, 0.83f};
+inline constexpr Color kCapSurround{0.10f, 0.10f, 0.11f};
+inline constexpr Color kTrim{0.13f, 0.13f, 0.14f};
+inline constexpr Color kHub{0.72f, 0.74f, 0.77f};
 inline constexpr Color kWaypointMarker{1.0f, 0.0f, 1.0f};
 
 }  // namespace forecourt::traffic_layout

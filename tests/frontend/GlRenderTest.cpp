@@ -177,6 +177,61 @@ TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
     EXPECT_GT(white, 4);
 }
 
+TEST_F(GlRenderTest, InFogTheSkyRunsFromTheFogAtTheHorizonToTheBackgroundOverhead) {
+    GameObject& box = *GameObject::Find("Box");
+    box.SetActive(false);
+    FogSettings& fog = engine().System<RenderWorld>().fog;
+    fog.enabled = true;
+    fog.color = Color(1, 0, 0, 1);
+    camera_->fieldOfView = 90.0f;
+    camera_->Render();
+    // The eye looks level: the middle row is the horizon, the top row 45 degrees up.
+    EXPECT_GT(Pixel(32, 24).r, 0.9f);
+    EXPECT_LT(Pixel(32, 24).b, 0.1f);
+    EXPECT_GT(Pixel(32, 0).b, 0.9f);
+    EXPECT_LT(Pixel(32, 0).r, 0.1f);
+    EXPECT_GT(Pixel(32, 25).r, 0.9f);  // just below the horizon it is fog too
+    // In between it blends, growing bluer upwards.
+    EXPECT_GT(Pixel(32, 12).b, Pixel(32, 20).b + 0.1f);
+    // The sky is behind everything: the box still covers it.
+    box.SetActive(true);
+    material_->color = Color(0, 1, 0, 1);
+    fog.density = 0.0f;
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 24).g, 0.4f);
+    EXPECT_LT(Pixel(32, 24).r, 0.05f);
+}
+
+TEST_F(GlRenderTest, AGroundMarkFadesTowardsItsRimAndAnUnlitSurfaceKeepsItsColour) {
+    // A black soft disc facing the eye in front of the red box, which fills the view.
+    GameObject::Find("Box")->transform().SetLocalScale({20.0f, 20.0f, 1.0f});
+    GameObject& mark = GameObject::Create("Mark");
+    mark.transform().SetPosition({0, 0, 3});
+    mark.transform().SetLocalScale({2.0f, 1.0f, 2.0f});
+    mark.transform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+    auto& plane = mark.AddComponent<MeshRenderer>();
+    plane.shape = MeshShape::Plane;
+    plane.sharedMaterial = Material::Create("shade", Color(0, 0, 0, 1.0f));
+    plane.sharedMaterial->groundDecal = true;
+    plane.sharedMaterial->roundFade = true;
+    camera_->Render();
+    const float red = Pixel(1, 24).r;  // beside the disc: the box as it is
+    EXPECT_LT(Pixel(32, 24).r, 0.05f);  // the middle: the disc's full colour
+    // Its rim fades: a point two thirds of the way out lets some of the box through, not all.
+    const float between = Pixel(32 + 10, 24).r;
+    EXPECT_GT(between, 0.05f);
+    EXPECT_LT(between, red - 0.05f);
+
+    mark.SetActive(false);
+    material_->color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+    camera_->Render();
+    const float lit = Pixel(32, 24).r;
+    material_->unlit = true;
+    camera_->Render();
+    EXPECT_NEAR(Pixel(32, 24).r, 0.5f, 1.5f / 255.0f);
+    EXPECT_GT(std::abs(lit - 0.5f), 0.03f);  // the light did change it before
+}
+
 TEST_F(GlRenderTest, CopiesOfAShapeInOneDrawKeepTheirOwnMaterialsColour) {
     GameObject::Find("Box")->transform().SetPosition({-1.5f, 0, 5});
     GameObject& other = GameObject::Create("Other");

@@ -84,8 +84,9 @@ float MixedPeak(const std::string& name, VoiceSettings settings) {
     settings.loop = false;
     settings.pitch = 1.0f;
     bus.Start(1, std::make_shared<std::vector<float>>(clip), settings);
-    std::vector<float> out((clip.size() + 1) * 2);
-    bus.Render(out.data(), clip.size() + 1);
+    const std::size_t frames = clip.size() + 1000;  // the bus's limiter hands each frame on a little late
+    std::vector<float> out(frames * 2);
+    bus.Render(out.data(), frames);
     float peak = 0.0f;
     for (float value : out) peak = std::max(peak, std::abs(value));
     return 20.0f * std::log10(std::max(peak, 1e-9f));

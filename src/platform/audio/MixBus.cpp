@@ -24,7 +24,10 @@ void PanGains(const VoiceSettings& settings, float& left, float& right) {
 MixBus::MixBus(int sampleRate)
     : sampleRate_(std::max(sampleRate, 1)),
       releasePerFrame_(1.0f - std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(std::max(sampleRate, 1))))),
-      dcPole_(std::exp(-2.0f * 3.14159265f * 10.0f / static_cast<float>(std::max(sampleRate, 1)))) {}
+      dcPole_(std::exp(-2.0f * 3.14159265f * 10.0f / static_cast<float>(std::max(sampleRate, 1)))),
+      attackPerFrame_(1.0f - std::exp(-5.0f / static_cast<float>(kLookahead))),
+      need_(kLookahead, 1.0f),
+      delayed_(kLookahead * 2, 0.0f) {}
 
 void MixBus::SetBusGain(float gain) { busGain_ = std::max(Sound(gain, kDefaultBusGain), 0.0f); }
 
@@ -96,12 +99,24 @@ void MixBus::Render(float* out, std::size_t frames) {
         }
         float& left = out[frame * 2];
         float& right = out[frame * 2 + 1];
+        // The gain each frame would need, kept for as long as the frame waits in the delay: the
+        // limiter turns down ahead of a peak, so the waveform keeps its shape rather than being
+        // squared off at the ceiling sample by sample.
         const float peak = std::max(std::abs(left), std::abs(right));
-        float gain = limiterGain_ + (1.0f - limiterGain_) * releasePerFrame_;
-        if (peak * gain > kCeiling) gain = kCeiling / peak;
+        need_[cursor_] = peak > kCeiling ? kCeiling / peak : 1.0f;
+        const float waiting[2] = {delayed_[cursor_ * 2], delayed_[cursor_ * 2 + 1]};
+        delayed_[cursor_ * 2] = left;
+        delayed_[cursor_ * 2 + 1] = right;
+        cursor_ = (cursor_ + 1) % kLookahead;
+        const float target = *std::min_element(need_.begin(), need_.end());
+        float gain = limiterGain_;
+        gain = target < gain ? gain + (target - gain) * attackPerFrame_ : gain + (target - gain) * releasePerFrame_;
+        // Whatever the smoothing, the frame leaving now is under the ceiling.
+        const float leaving = std::max(std::abs(waiting[0]), std::abs(waiting[1]));
+        if (leaving * gain > kCeiling) gain = kCeiling / leaving;
         limiterGain_ = gain;
-        left *= gain;
-        right *= gain;
+        left = waiting[0] * gain;
+        right = waiting[1] * gain;
     }
 }
 

@@ -2,8 +2,9 @@
 // The arithmetic of the sound we hear, apart from any device: voices that read mono sample
 // buffers at their own rate (pitch), each with its gain and equal-power pan, summed into one
 // stereo bus, scaled by the bus gain and held under a ceiling by a peak limiter. Many voices at
-// once therefore never clip: the limiter turns the whole mix down at once when it would pass the
-// ceiling and lets it back up over a fraction of a second.
+// once therefore never clip: the limiter looks 1.5 ms ahead and turns the whole mix down
+// smoothly before a peak that would pass the ceiling, so the waveform keeps its shape, and lets
+// it back up over a fraction of a second.
 //
 // Not thread-safe: the device backend calls it under its audio lock.
 #include <cstddef>
@@ -67,6 +68,12 @@ private:
     float dcPole_;
     float lastIn_[2] = {0.0f, 0.0f};
     float lastOut_[2] = {0.0f, 0.0f};
+    // The limiter looks this many frames ahead (1.5 ms at 44.1 kHz): the mix leaves that late.
+    static constexpr std::size_t kLookahead = 64;
+    float attackPerFrame_;
+    std::vector<float> need_;     // the gain each waiting frame needs
+    std::vector<float> delayed_;  // the waiting frames, interleaved
+    std::size_t cursor_ = 0;
     std::unordered_map<VoiceId, Voice> voices_;
 };
 

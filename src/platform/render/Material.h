@@ -19,6 +19,13 @@ public:
     std::string name;
     Color color;           // the main colour
     TexturePtr mainTexture;
+    // Shows its own colour whatever the light: lamps, lit panels, screens.
+    bool unlit = false;
+    // A see-through mark lying flat on the ground (a soft shadow, an oil stain): it is under every
+    // other see-through surface, so all its copies are drawn together before them.
+    bool groundDecal = false;
+    // Fades out towards the rim of the disc inscribed in its picture, for soft round shadows.
+    bool roundFade = false;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -6,6 +6,10 @@ namespace forecourt {
 
 class RenderSettings {
 public:
+    // Where the sun shines from: late morning, from behind the viewer's left shoulder as the
+    // scenes are framed, so fronts are lit. Scenes lay the shade of what stands high along it.
+    static inline const Vector3 kSunDirection = glm::normalize(Vector3(0.35f, -0.85f, 0.45f));
+
     static bool fog();
     static void SetFog(bool enabled);
     static Color fogColor();

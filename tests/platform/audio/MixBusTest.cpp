@@ -102,6 +102,11 @@ TEST(MixBusTest, TheLimiterHoldsAnyCrowdUnderTheCeilingAndLetsGoAfter) {
         const float peak = Peak(out);
         EXPECT_LE(peak, MixBus::kCeiling + 1e-6f);
         EXPECT_GT(peak, voices == 1 ? 0.9f * MixBus::kDefaultBusGain : 0.9f * MixBus::kCeiling);
+        // Turned down ahead of its peaks, the crowd keeps its shape: a limiter that only cut each
+        // sample to the ceiling would square the tops off, sample after sample held there.
+        const auto held = std::count_if(out.begin(), out.end(),
+                                        [](float value) { return std::abs(value) > MixBus::kCeiling - 1e-6f; });
+        EXPECT_LT(held, static_cast<long>(out.size() / 500));
     }
     MixBus bus(kRate);
     VoiceSettings loud;
