@@ -478,9 +478,10 @@ void GlSceneRenderer::SetCulling(MeshShape shape, bool mirrored) {
 }
 
 // The software rasteriser pays for every draw call on the game's thread, so copies of one shape
-// in one material (the road's dashes, the pumps' parts) go in one instanced draw. Opaque batches
-// keep the order of their nearest member; see-through meshes stay one draw each, farthest first,
-// as each must blend over what lies behind it.
+// in one picture (the road's dashes, the pumps' parts, the blocks of a street) go in one instanced
+// draw within their band of distance. Opaque batches keep the order of their nearest member, so
+// nearest first holds across draws band by band; see-through meshes stay one draw each, farthest
+// first, as each must blend over what lies behind it.
 void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge) {
     batches_.clear();
     batchOf_.clear();
@@ -489,7 +490,8 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
         const Material* material = renderer->sharedMaterial.get();
         const Texture* texture = (entry.kind & kSceneTextured) && material ? material->mainTexture.get() : nullptr;
         const Batch key{entry.kind, renderer->shape, texture, material, glm::determinant(glm::mat3(entry.model)) < 0.0f,
-                        material && material->unlit, material && material->roundFade, 0, 0};
+                        material && material->unlit, material && material->roundFade,
+                        merge ? DistanceBand(entry.order.distance) : 0, 0, 0};
         std::size_t index = batches_.size();
         if (merge) {
             for (std::size_t i = 0; i < batches_.size(); ++i)

@@ -73,13 +73,15 @@ private:
         const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
         bool unlit, fade;  // the material's, which the shader takes for the whole draw
+        int band;  // of distance (OpaqueOrder.h)
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
             return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored &&
-                   unlit == other.unlit && fade == other.fade;
+                   unlit == other.unlit && fade == other.fade && band == other.band;
         }
     };
-    // With `merge`, copies of one draw anywhere in the list join its first one's batch.
+    // With `merge`, copies of one draw anywhere in the list join its first one's batch in their
+    // band of distance.
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
     static void StreamColour(const Color& colour);
