@@ -43,7 +43,9 @@ void BuildDriving(GameObject& root, const CarShape& shape) {
     driver.canDrive = true;
     driver.distanceStopping = kDistanceStopping;
     driver.maskRaycast = LayerMask::Of({kCarLayer});
-    driver.probeHalfWidth = shape.size.x / 2 - 0.05f;
+    // The side rays run just outside the body, so a corner poking into its way (a car stopped half
+    // out of its lane) is seen before the bodies touch.
+    driver.probeHalfWidth = shape.size.x / 2 + 0.05f;
     GameObject& probe = Empty("ForwardPoint", &root.transform(),
                               Vector3(0.0f, kRideHeight + shape.size.y / 2, shape.size.z / 2 + 0.05f));
     driver.forwardPoint = probe;

@@ -77,8 +77,8 @@ void Zone(const char* name, Transform& site, const Vector3& centre, const Vector
     }
 }
 
-void GiveWayLine(const char* name, Transform& site, const Vector3& centre, const Vector3& size, const Vector3& watchCentre,
-                 const Vector3& watchSize) {
+GiveWayZone& GiveWayLine(const char* name, Transform& site, const Vector3& centre, const Vector3& size,
+                         const Vector3& watchCentre, const Vector3& watchSize) {
     GameObject& line = Empty(name, &site, centre);
     BoxCollider& box = line.AddComponent<BoxCollider>();
     box.SetTrigger(true);
@@ -87,6 +87,7 @@ void GiveWayLine(const char* name, Transform& site, const Vector3& centre, const
     giveWay.watchCentre = watchCentre;
     giveWay.watchSize = watchSize;
     giveWay.maskCars = LayerMask::Of({kCarLayer});
+    return giveWay;
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ void ShiftSceneBuilder::BuildTraffic() {
     Zone("RouteChoiceZone", site, kChoiceZoneCentre, kChoiceZoneSize, true);
     Zone("SpeedUpZone", site, kSpeedUpZoneCentre, kSpeedUpZoneSize, false);
 
-    GiveWayLine("GiveWayLine", site, kGiveWayCentre, kGiveWaySize, kGiveWayWatchCentre, kGiveWayWatchSize);
+    GiveWayLine("GiveWayLine", site, kGiveWayCentre, kGiveWaySize, kGiveWayWatchCentre, kGiveWayWatchSize).goOnceClear = true;
 }
 
 // Eastbound routes spawn on the near lane and come back on the far one; the westbound route the

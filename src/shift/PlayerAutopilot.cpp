@@ -26,6 +26,9 @@ namespace {
 constexpr float kProgressCheckSeconds = 0.6f;
 constexpr float kLeastProgress = 0.25f;
 constexpr float kBackOffSeconds = 0.7f;
+// After backing off from a car it stands clear a moment: a car holds still while a person is at
+// its side, so walking straight back at it would keep it there.
+constexpr float kLetPassSeconds = 0.8f;
 
 Vector3 Flat(Vector3 v) {
     v.y = 0.0f;
@@ -264,7 +267,13 @@ void PlayerAutopilot::WalkPath() {
     if (backOffTimer_ > 0.0f) {
         backOffTimer_ -= Time::deltaTime();
         Steer(backOffDirection_, true);
-        if (backOffTimer_ <= 0.0f) PlanPath(JobSpot());
+        if (backOffTimer_ <= 0.0f) letPassTimer_ = kLetPassSeconds;
+        return;
+    }
+    if (letPassTimer_ > 0.0f) {
+        letPassTimer_ -= Time::deltaTime();
+        Stand();
+        if (letPassTimer_ <= 0.0f) PlanPath(JobSpot());
         return;
     }
     WatchForBlocking(target);

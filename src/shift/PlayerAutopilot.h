@@ -72,6 +72,7 @@ private:
     Vector3 lastCheckPosition_{0.0f};
     float checkTimer_ = 0.0f;
     float backOffTimer_ = 0.0f;
+    float letPassTimer_ = 0.0f;
     Vector3 backOffDirection_{0.0f};
     float buttonSeenFor_ = 0.0f;
     Ref<GameObject> seenButton_;

@@ -47,8 +47,19 @@ bool CarDriver::SeesCarAhead() const {
            Physics::Raycast(origin - side, ahead, distanceStopping, maskRaycast);
 }
 
+bool CarDriver::WaitsAtGiveWay() {
+    if (!giveWay) {
+        pullingOut_ = false;
+        return false;
+    }
+    if (pullingOut_) return false;
+    if (giveWay->LaneBusyFor(gameObject())) return true;
+    pullingOut_ = giveWay->goOnceClear;
+    return false;
+}
+
 void CarDriver::AfterMovement() {
-    const bool seesCar = SeesCarAhead() || (giveWay && giveWay->LaneBusyFor(gameObject()));
+    const bool seesCar = SeesCarAhead() || WaitsAtGiveWay();
     isRaycastingInOtherCar = seesCar;
     Rigidbody* body = Body();
     if (!body) return;

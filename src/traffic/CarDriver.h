@@ -7,7 +7,8 @@
 // throttle stays shut while the car may not drive or sees a car ahead.
 //
 // At a give-way line (GiveWayZone) a car also waits while the lane it joins is busy; it counts as
-// seeing a car ahead then.
+// seeing a car ahead then. At a line that says so (`goOnceClear`) a car that found the lane free
+// pulls out and does not stop for the line again until it has left it.
 //
 // One ray down the middle misses the corner of a car turning in ahead, so the probe also looks
 // along both front corners (`probeHalfWidth` to either side of `forwardPoint`; 0 keeps one ray).
@@ -45,8 +46,11 @@ protected:
 
 private:
     bool SomeoneBeside() const;
+    bool WaitsAtGiveWay();
     bool SeesCarAhead() const;
     Rigidbody* Body() const;
+
+    bool pullingOut_ = false;
 };
 
 }  // namespace forecourt

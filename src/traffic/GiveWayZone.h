@@ -19,6 +19,10 @@ public:
     Vector3 watchCentre{0.0f};
     Vector3 watchSize{0.0f};
     int maskCars = LayerMask::kNothing;
+    // A car that found the lane free goes through without looking again. Right where fast cars
+    // come along the lane: one stopped half across leaves its nose in their way. Where the cars
+    // are slow and close together the line keeps looking, so a car stops before the one it meets.
+    bool goOnceClear = false;
 
     // Whether a car other than `car` (a car root), and not bound for a pump, is on the watched stretch.
     bool LaneBusyFor(const GameObject& car) const;
