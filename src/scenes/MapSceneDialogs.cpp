@@ -1,5 +1,6 @@
 #include "brand_save/SaveLoadXML.h"
 #include "network/AwayReport.h"
+#include "network/CollectEffect.h"
 #include "network/MapGasStationsManagerSelection.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapPanZoom.h"
@@ -98,6 +99,8 @@ void MapSceneBuilder::BuildTopBar() {
     wallet_->useCustomCurrency = true;
     wallet_->currency = walletData_.startBalance;
     wallet_->currencyLabel = amount;
+    // After a money box is collected the number counts up to the new balance.
+    wallet.gameObject().AddComponent<WalletCountUp>().label = amount;
     wallet_->successSound = Sound("coin");
     wallet_->denySound = Sound("deny");
     BuildTotalEarned(b);

@@ -1,3 +1,4 @@
+#include "network/CollectEffect.h"
 #include "network/MapGasStation.h"
 #include "network/MapGasStationsManagerSelection.h"
 #include "network/MapMoneyBox.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIRoot.h"
 #include "scenes/FirstStartCallout.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
@@ -150,7 +152,15 @@ void MapSceneBuilder::BuildMoneyBox(MapGasStation& marker, int index) {
     box.maxMoney = sites_[static_cast<std::size_t>(index)].maxMoney;
 
     UISprite& bubble = Panel("MoneyBox", marker.transform(), 130, 46, Vector2(0.0f, 64.0f), Color{1.0f, 1.0f, 1.0f, 0.95f});
-    bubble.gameObject().AddComponent<UIButton>().onClick.Add(&box, &MapMoneyBox::CollectMoney);
+    // The effect first: it reads the amount the box is about to pay.
+    auto& effect = bubble.gameObject().AddComponent<CollectEffect>();
+    effect.box = box;
+    effect.source = bubble;
+    effect.layer = dialogs_->gameObject().GetComponent<UIRoot>();
+    effect.coinPicture = pictures_.coin;
+    UIButton& collect = bubble.gameObject().AddComponent<UIButton>();
+    collect.onClick.Add(&effect, &CollectEffect::Play);
+    collect.onClick.Add(&box, &MapMoneyBox::CollectMoney);
     box.moneyBox = bubble.gameObject();
 
     UISprite& coin = Picture("Coins", bubble.transform(), pictures_.coin, 30, Vector2(-44.0f, 3.0f));

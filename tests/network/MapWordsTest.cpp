@@ -10,6 +10,7 @@
 #include "rewards/TimeBasedItem.h"
 #include "rewards/WheelStateChip.h"
 #include "rewards/WheelTimeBasedItem.h"
+#include "network/CollectEffect.h"
 #include "network/StationFacts.h"
 #include "platform/ui/UISystem.h"
 #include "shell/FocusRing.h"
@@ -279,6 +280,30 @@ TEST_F(MapWordsTest, EachTopBarChipSaysWhatItIsOnHoverAndWithTheFocusRing) {
         Step();
         EXPECT_FALSE(hint.activeSelf());
     }
+}
+
+TEST_F(MapWordsTest, CollectingPaysAtOnceWhileTheWalletCountsUpAndTheAmountRises) {
+    LoadMap(1000);
+    station(0).LevelUp();
+    station(0).workplaces[0].LevelUp();
+    marker(0).InitializationMoneyBox();
+    MapMoneyBox& box = *marker(0).moneyBoxComponent();
+    box.currentMoney = 864.4f;
+    Step();
+    Tap("MapScreen/MapView/City/Station 0/MoneyBox");
+    EXPECT_EQ(wallet().currency, 1864) << "the balance changes at once";
+    GameObject* rising = GameObject::Find("MapOverlay/MapUI/MapDialogs/CollectedAmount");
+    ASSERT_NE(rising, nullptr);
+    EXPECT_EQ(rising->GetComponent<UILabel>()->text, "+864");
+    UILabel& shown = *wallet().currencyLabel;
+    StepSeconds(0.3);
+    const int halfway = std::stoi(shown.text);
+    EXPECT_GT(halfway, 1000);
+    EXPECT_LT(halfway, 1864) << "the number counts up";
+    StepSeconds(1.0);
+    EXPECT_EQ(shown.text, "1864");
+    EXPECT_EQ(GameObject::Find("MapOverlay/MapUI/MapDialogs/CollectedAmount"), nullptr) << "gone once risen";
+    EXPECT_EQ(GameObject::Find("MapOverlay/MapUI/MapDialogs/FlyingCoin"), nullptr);
 }
 
 // Alpha passes down the UI tree: a dialog under its dim layer would be drawn at the dim's alpha.
