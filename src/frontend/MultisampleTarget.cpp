@@ -1,58 +1,83 @@
 #include "frontend/MultisampleTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace forecourt {
 
-void MultisampleTarget::Begin(int width, int height, int samples) {
-    drawing_ = samples > 0 && Ensure(width, height, samples);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawing_ ? framebuffer_ : 0);
+SceneSize ScaledSceneSize(int width, int height, float scale) {
+    scale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f;
+    const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale))); };
+    return {scaled(width), scaled(height)};
 }
 
-void MultisampleTarget::End() {
-    if (!drawing_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    drawing_ = false;
-}
-
-bool MultisampleTarget::Ensure(int width, int height, int samples) {
+SceneSize MultisampleTarget::Begin(int width, int height, int samples, float scale) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+    const SceneSize size = ScaledSceneSize(width, height, scale);
+    scaling_ = (size.width != width || size.height != height) && scaled_.Ensure(size.width, size.height, 0);
+    const SceneSize drawn = scaling_ ? size : SceneSize{width, height};
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     samples = std::min(samples, static_cast<int>(most));
-    if (samples <= 0) return false;
-    if (framebuffer_ && width == width_ && height == height_ && samples == samples_) return true;
+    multisampling_ = samples > 0 && multisampled_.Ensure(drawn.width, drawn.height, samples);
+    samples_ = multisampling_ ? samples : 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, multisampling_ ? multisampled_.framebuffer : scaling_ ? scaled_.framebuffer : 0);
+    return drawn;
+}
+
+void MultisampleTarget::End() {
+    if (multisampling_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scaling_ ? scaled_.framebuffer : 0);
+        glBlitFramebuffer(0, 0, multisampled_.width, multisampled_.height, 0, 0, multisampled_.width, multisampled_.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (scaling_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    multisampling_ = scaling_ = false;
+}
+
+bool MultisampleTarget::Buffers::Ensure(int w, int h, int s) {
+    if (framebuffer && w == width && h == height && s == samples) return true;
     Release();
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &color_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(1, &color);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         Release();
         return false;
     }
-    width_ = width;
-    height_ = height;
-    samples_ = samples;
+    width = w;
+    height = h;
+    samples = s;
     return true;
 }
 
+void MultisampleTarget::Buffers::Release() {
+    if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
+    if (color) glDeleteRenderbuffers(1, &color);
+    if (depth) glDeleteRenderbuffers(1, &depth);
+    framebuffer = color = depth = 0;
+    width = height = samples = 0;
+}
+
 void MultisampleTarget::Release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = color_ = depth_ = 0;
-    width_ = height_ = samples_ = 0;
+    multisampled_.Release();
+    scaled_.Release();
 }
 
 }  // namespace forecourt

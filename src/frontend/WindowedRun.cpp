@@ -322,8 +322,9 @@ void WindowSession::Render() {
     if (pause_.minimised()) return;
     const auto start = Clock::now();
     const int width = window_.drawableWidth(), height = window_.drawableHeight();
-    multisample_.Begin(width, height, samples_);
-    scene_->RenderWindowCameras(engine_.System<RenderWorld>(), width, height);
+    RenderWorld& world = engine_.System<RenderWorld>();
+    const SceneSize scene = multisample_.Begin(width, height, samples_, world.sceneResolution);
+    scene_->RenderWindowCameras(world, scene.width, scene.height);
     multisample_.End();
     ui_->Render(engine_, width, height, engine_.realtime());
     if (pendingScreenshot_) {

@@ -31,6 +31,8 @@ const Color kStepButton{0.28f, 0.32f, 0.40f};
 constexpr int kMenuButtonWidth = 340;
 constexpr int kMenuButtonHeight = 64;
 constexpr float kRowHeight = 42.0f;
+// The numbers' column is a little tighter, so all its rows fit above the status line.
+constexpr float kNumberRowHeight = 40.0f;
 
 GameObject& Screen(const char* name, int depth) {
     GameObject& screen = GameObject::Create(name);
@@ -198,7 +200,7 @@ void BuildOptionsContent(OptionsScreen& screen) {
         // The shift's help has its rows under the keys.
         if (static_cast<OptionId>(i) == OptionId::GuidanceMarkers) continue;
         NumberRowOf(screen, numbers.transform(), static_cast<OptionId>(i), y);
-        y -= kRowHeight;
+        y -= kNumberRowHeight;
     }
     MultisamplingRowOf(screen, numbers.transform(), y);
 

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/ui/UISystem.h"
@@ -123,6 +124,7 @@ void ApplyToEngine(Engine& engine) {
     engine.System<AudioSystem>().SetVolumes(volume(OptionId::MasterVolume), volume(OptionId::EffectsVolume),
                                             volume(OptionId::AmbienceVolume));
     UISystem::Of(engine).SetUiScale(static_cast<float>(Get(store, OptionId::UiScale)) / 100.0f);
+    engine.System<RenderWorld>().sceneResolution = static_cast<float>(Get(store, OptionId::SceneResolution)) / 100.0f;
 }
 
 }  // namespace forecourt::game_options

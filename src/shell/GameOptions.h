@@ -1,9 +1,9 @@
 #pragma once
 // The player's options as the settings store keeps them: each a whole number under its own key
-// (volumes, sensitivity and UI scale in per cent, switches 0 or 1, the field of view in degrees),
-// and the key bindings as key names. The store is outside input: CheckStored, run once at start,
-// puts every damaged or out-of-range value back to its default with a warning naming the key, so
-// the game's later reads can trust what they find. Every option is read where it is used, so a
+// (volumes, sensitivity, UI scale and 3D resolution in per cent, switches 0 or 1, the field of
+// view in degrees), and the key bindings as key names. The store is outside input: CheckStored,
+// run once at start, puts every damaged or out-of-range value back to its default with a warning
+// naming the key, so the game's later reads can trust what they find. Every option is read where it is used, so a
 // change made on the options screen counts from the next frame and on the next start alike.
 #include <array>
 #include <optional>
@@ -39,6 +39,7 @@ enum class OptionId {
     ShowFrameTime,
     PauseOnFocusLoss,
     GuidanceMarkers,
+    SceneResolution,
 };
 
 // The actions a key can be bound to.
@@ -53,7 +54,7 @@ struct KeyBindingOption {
 
 namespace game_options {
 
-inline constexpr std::array<NumberOption, 12> kNumbers{{
+inline constexpr std::array<NumberOption, 13> kNumbers{{
     {"Options.MasterVolume", "Master volume", 0, 100, 100, 10, "%"},
     // The game has no music: the street, the road and the wind took the music volume's place
     // and keep its stored value.
@@ -69,6 +70,8 @@ inline constexpr std::array<NumberOption, 12> kNumbers{{
     {"Options.PauseOnFocusLoss", "Pause when the window loses focus", 0, 1, 1, 1, ""},
     // The shift's arrows to the next thing to do; a new player needs them, others may not.
     {"Options.GuidanceMarkers", "Guidance markers", 0, 1, 1, 1, ""},
+    // Of the window's resolution, for the 3D view only: the UI stays sharp.
+    {"Options.SceneResolution", "3D resolution", 50, 100, 100, 25, "%"},
 }};
 
 // Arrow keys walk as well whatever is bound, and E and Q zoom the map; Escape, Return, Tab and
@@ -107,7 +110,7 @@ BindResult Bind(SettingsStore& store, KeyAction action, std::string_view key);
 
 // Puts bad stored options back to their defaults, one warning naming each key. Returns how many.
 int CheckStored(SettingsStore& store);
-// What takes effect without a scene: the volumes and the UI scale.
+// What takes effect without a scene: the volumes, the UI scale and the 3D resolution.
 void ApplyToEngine(Engine& engine);
 
 }  // namespace game_options

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "frontend/GameWindow.h"
 #include "frontend/GlSceneRenderer.h"
+#include "frontend/MultisampleTarget.h"
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/render/Camera.h"
@@ -270,6 +272,40 @@ TEST_F(GlRenderTest, ShapesReachingIntoTheViewAreDrawn) {
         camera_->Render();
         EXPECT_GT(Pixel(c.x, c.y).r, 0.2f) << c.what;
         thing.SetActive(false);
+    }
+}
+
+// The 3D pass at a share of the window's resolution is stretched over the whole window.
+TEST_F(GlRenderTest, ASceneDrawnAtLowerResolutionFillsTheWindow) {
+    EXPECT_EQ(ScaledSceneSize(1280, 720, 0.5f).width, 640);
+    EXPECT_EQ(ScaledSceneSize(1280, 720, 0.75f).height, 540);
+    EXPECT_EQ(ScaledSceneSize(1280, 720, 1.0f).width, 1280);
+    EXPECT_EQ(ScaledSceneSize(3, 1, 0.5f).height, 1) << "never less than a pixel";
+    EXPECT_EQ(ScaledSceneSize(1280, 720, 0.0f).width, 320) << "a quarter at the least";
+
+    const int width = window_->drawableWidth(), height = window_->drawableHeight();
+    MultisampleTarget target;
+    for (const float scale : {0.5f, 1.0f}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const SceneSize drawn = target.Begin(width, height, 0, scale);
+        EXPECT_EQ(drawn.width, ScaledSceneSize(width, height, scale).width) << scale;
+        glViewport(0, 0, drawn.width, drawn.height);
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        target.End();
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound, 0) << "the window's own framebuffer is bound for the UI";
+        std::uint8_t corners[4][4];
+        const int at[4][2] = {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
+        for (int i = 0; i < 4; ++i) glReadPixels(at[i][0], at[i][1], 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, corners[i]);
+        for (const auto& pixel : corners) {
+            EXPECT_EQ(pixel[0], 255) << scale;
+            EXPECT_EQ(pixel[2], 0) << scale;
+        }
     }
 }
 

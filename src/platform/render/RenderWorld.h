@@ -49,6 +49,10 @@ public:
     // The open window's renderer's own choice of samples a pixel (see Multisampling.h); headless
     // nothing is drawn and it stays 0.
     int defaultMultisampling = 0;
+    // The share of the window's width and height the 3D view is drawn at and then stretched over
+    // the window (the UI is always drawn at the window's own): the "3D resolution" option, for
+    // weak machines.
+    float sceneResolution = 1.0f;
 
     void SetRenderer(SceneRenderer* renderer) { renderer_ = renderer; }
     SceneRenderer* renderer() const { return renderer_; }
