@@ -60,7 +60,7 @@ void ShiftSceneBuilder::BuildGuidance() {
     if (Transform* figure = game_->player ? game_->player->transform().Find("Figure") : nullptr) {
         MaterialPtr ring = Material::Create("PlayerRing", Color::White());
         ring->mainTexture = ShiftScenePictures::MakePlayerRing();
-        Shape("Ring", figure, MeshShape::Plane, ring, Vector3(0.0f, 0.03f, 0.0f), Vector3(2.6f, 1.0f, 2.6f))
+        Shape("Ring", figure, MeshShape::Plane, ring, Vector3(0.0f, 0.03f, 0.0f), Vector3(3.5f, 1.0f, 3.5f))
             .GetComponent<MeshRenderer>()
             ->castShadows = false;
     }
