@@ -69,8 +69,10 @@ void ShiftSceneBuilder::BuildIslandsAndCanopy(Transform& site) {
                                    kIslandSize);
         (void)island;
         for (float z : {-kColumnFromCentreZ, kColumnFromCentreZ}) {
-            Solid(Shape("CanopyColumn", &site, MeshShape::Cylinder, look_.steel, Vector3(islandX, 0.0f, z),
-                        Vector3(0.35f, kCanopyHeight / 2, 0.35f)));
+            // Cylinders are centred on their object: the column rises from the ground, with
+            // nothing of it below to be drawn and then covered by the asphalt.
+            Solid(Shape("CanopyColumn", &site, MeshShape::Cylinder, look_.steel, Vector3(islandX, kCanopyHeight / 4, z),
+                        Vector3(0.35f, kCanopyHeight / 4, 0.35f)));
             shift_scene::SoftShadow(site, Vector3(islandX, kIslandSize.y, z), 0.9f, 0.9f);
         }
         // Lane markings either side of the island.
@@ -231,7 +233,7 @@ void ShiftSceneBuilder::BuildPriceBoard(Transform& site) {
 void ShiftSceneBuilder::BuildSmokingPoints(Transform& site) {
     for (std::size_t i = 0; i < kSmokingPoints.size(); ++i) {
         GameObject& point = Empty("SmokingPoint" + std::to_string(i), &site, kSmokingPoints[i]);
-        Shape("Ashtray", &point.transform(), MeshShape::Cylinder, look_.steel, Vector3(0.5f, 0.0f, 0.0f), Vector3(0.3f, 0.45f, 0.3f));
+        Shape("Ashtray", &point.transform(), MeshShape::Cylinder, look_.steel, Vector3(0.5f, 0.225f, 0.0f), Vector3(0.3f, 0.225f, 0.3f));
         shift_scene::SoftShadow(point.transform(), Vector3(0.5f, 0.0f, 0.0f), 0.6f, 0.6f);
         game_->smokingPoints.emplace_back(point);
     }
