@@ -1,5 +1,5 @@
 # Thin wrapper over CMake presets. `make run` plays, `make test` checks everything.
-.PHONY: run test deps build bench sim sim-hashes tsan fuzz e2e clean install package
+.PHONY: run test deps build bench sim sim-hashes economy tsan fuzz e2e clean install package
 
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(filter true 1 yes,$(CI)),ON,OFF)
@@ -50,6 +50,14 @@ sim: build
 # behaviour on purpose; the commit says why the shift plays differently.
 sim-hashes: build
 	bash tests/app/sim_hash_checks.sh build/release/forecourt --update
+
+# The economy played headless: DAYS simulated days of a POLICY player (casual, active or idle),
+# written to REPORT as a CSV timeline, a Markdown summary and four plots (see docs/economy.md).
+DAYS ?= 30
+POLICY ?= casual
+REPORT ?= build/economy/$(POLICY)-$(SEED)
+economy: build
+	./build/release/forecourt --simulate-economy $(DAYS) --policy $(POLICY) --seed $(SEED) --report $(REPORT) $(ARGS)
 
 fuzz: deps
 	scripts/run-fuzz 300

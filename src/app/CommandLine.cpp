@@ -131,6 +131,30 @@ const std::vector<OptionRule>& Rules() {
              o.frameStats = true;
              return std::string();
          }},
+        {"--simulate-economy", "DAYS",
+         "play DAYS simulated days headless (shifts by the autopilot, visits to the map) and write the economy report",
+         [](AppOptions& o, const std::string& v) {
+             std::int64_t days = 0;
+             if (!ParseInt(v, days) || days < 1 || days > 3650)
+                 return "--simulate-economy needs a whole number of days from 1 to 3650, not '" + v + "'";
+             o.economyDays = static_cast<int>(days);
+             return std::string();
+         }},
+        {"--policy", "NAME",
+         "the simulated player of --simulate-economy: casual, active or idle (default casual)",
+         [](AppOptions& o, const std::string& v) {
+             if (v != "casual" && v != "active" && v != "idle")
+                 return "--policy must be casual, active or idle, not '" + v + "'";
+             o.economyPolicy = v;
+             return std::string();
+         }},
+        {"--report", "DIR",
+         "where --simulate-economy writes its report (default build/economy/<policy>-<seed>)",
+         [](AppOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--report needs a folder");
+             o.economyReport = v;
+             return std::string();
+         }},
         {"--autoplay", nullptr,
          "the autopilot plays the shift's attendant; the shift's figures print at the end",
          [](AppOptions& o, const std::string&) {

@@ -29,6 +29,10 @@ struct AppOptions {
     bool fullscreen = false;
     bool showHelp = false;
     bool showVersion = false;
+    // A headless economy run of this many days instead of the game (0: none).
+    int economyDays = 0;
+    std::string economyPolicy = "casual";
+    std::string economyReport;      // empty: build/economy/<policy>-<seed>
 };
 
 struct ParseOutcome {

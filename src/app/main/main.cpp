@@ -5,6 +5,7 @@
 
 #include "Version.h"
 #include "app/CommandLine.h"
+#include "app/EconomySimulation.h"
 #include "app/GameRunner.h"
 #include "app/StopSignals.h"
 
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
         std::printf("forecourt %s (commit %s)\n", forecourt::build::kVersion, forecourt::build::SourceCommit());
         return 0;
     }
+    if (parsed.options.economyDays > 0) return forecourt::RunEconomySimulation(parsed.options);
     return forecourt::RunGame(parsed.options, kRunEnd);
 }

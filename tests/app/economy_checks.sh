@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# One simulated day of the economy from the binary: the report is written, and the same seed
+# writes the same report.
+set -euo pipefail
+bin="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for run in a b; do
+    "$bin" --simulate-economy 1 --policy casual --seed 3 --report "$work/$run" --data-dir "$work/data-$run" > "$work/$run.out" 2> "$work/$run.err"
+done
+grep -q "first worker: " "$work/a.out" || { echo "no milestones printed"; cat "$work/a.out"; exit 1; }
+head -1 "$work/a/timeline.csv" | grep -q "^hours,wallet,stations_owned,levels,workers,income_per_hour,source,amount,wait_hours,event$"
+grep -q ',shift,' "$work/a/timeline.csv" || { echo "no shift in the timeline"; exit 1; }
+grep -q '^## Walls' "$work/a/summary.md"
+cmp "$work/a/timeline.csv" "$work/b/timeline.csv" || { echo "the same seed gave another timeline"; exit 1; }
+cmp "$work/a/summary.md" "$work/b/summary.md"
+if "$bin" --simulate-economy 1 --policy lazy --report "$work/c" 2> "$work/c.err"; then echo "a bad policy was taken"; exit 1; fi
+grep -q "casual, active or idle" "$work/c.err"
+echo "economy checks: ok"
