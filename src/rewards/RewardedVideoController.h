@@ -44,6 +44,8 @@ public:
     static constexpr const char* kCurrencyKey = "shopcurrency";
     static constexpr int kNoItem = -1;
     static constexpr int kDebugBalance = 100000;
+    // The refusal of a video asked for before one has loaded.
+    static constexpr const char* kNoVideoText = "No video is ready yet: try again in a moment";
 
     static RewardedVideoController* Instance;
     static Event OnRewardedVideoControllerLoad;

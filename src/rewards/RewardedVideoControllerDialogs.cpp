@@ -9,6 +9,7 @@
 #include "rewards/CurrencyArithmetic.h"
 #include "rewards/CustomTimeBasedItem.h"
 #include "rewards/LockItem.h"
+#include "rewards/MapNotice.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/TimeBasedItem.h"
 
@@ -179,6 +180,12 @@ void RewardedVideoController::CloseRewardDialog() {
 void RewardedVideoController::ShowVideoBanner() {
     if (!AdsManager::Instance) {
         Log::Info("Video Show");
+        return;
+    }
+    // Asked for while none has loaded yet (the network is slow, or the last load failed and is
+    // being retried), a video would silently not start.
+    if (!AdsManager::IsRewardedAvailable()) {
+        MapNotice::Refuse(kNoVideoText);
         return;
     }
     videoRewardEarned_ = false;

@@ -111,6 +111,14 @@ TEST_F(MapWordsTest, EveryRefusalSaysWhyInTheNotice) {
     EXPECT_EQ(Notice(), "") << "the notice goes by itself";
 }
 
+TEST_F(MapWordsTest, AVideoAskedForBeforeOneHasLoadedSaysSo) {
+    LoadMap(0);  // the ads have not loaded by the first frame
+    Tap("MapHud/TopBar/VideoRewardSlot/BtnVideoReward");
+    Tap("MapDialogs/VideoRewardDialog/Panel/BtnWatch");
+    EXPECT_EQ(Notice(), RewardedVideoController::kNoVideoText);
+    EXPECT_EQ(wallet().currency, 0);
+}
+
 TEST_F(MapWordsTest, TheWheelPanelShowsTheFreeSpinsTrueState) {
     LoadMap(0);
     auto& gate = Component<WheelTimeBasedItem>("MapHud/TopBar/WheelSlot/BtnWheel");
