@@ -58,6 +58,7 @@ POLICY ?= casual
 REPORT ?= build/economy/$(POLICY)-$(SEED)
 economy: build
 	./build/release/forecourt --simulate-economy $(DAYS) --policy $(POLICY) --seed $(SEED) --report $(REPORT) $(ARGS)
+	scripts/plot-economy $(REPORT) $(wildcard build/economy/*-$(SEED))
 
 fuzz: deps
 	scripts/run-fuzz 300

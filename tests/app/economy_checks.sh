@@ -16,4 +16,10 @@ cmp "$work/a/timeline.csv" "$work/b/timeline.csv" || { echo "the same seed gave 
 cmp "$work/a/summary.md" "$work/b/summary.md"
 if "$bin" --simulate-economy 1 --policy lazy --report "$work/c" 2> "$work/c.err"; then echo "a bad policy was taken"; exit 1; fi
 grep -q "casual, active or idle" "$work/c.err"
+# The plots from the same CSV, by Debian's matplotlib (scripts/install-deps installs it).
+plot="$(dirname "$0")/../../scripts/plot-economy"
+"$plot" "$work/a" "$work/b" > /dev/null
+for png in wallet income-per-hour purchase-waits income-by-source; do
+    [[ "$(head -c 4 "$work/a/$png.png" | tail -c 3)" == PNG ]] || { echo "no plot $png.png"; exit 1; }
+done
 echo "economy checks: ok"
