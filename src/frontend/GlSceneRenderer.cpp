@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/WorldText.h"
+#include "platform/services/Log.h"
 
 namespace forecourt {
 
@@ -229,16 +230,36 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
-bool GlSceneRenderer::Init(std::string& error) {
-    // Every kind a surface can be given, so a broken shader fails the start.
-    for (const bool fog : {false, true}) {
-        for (const unsigned kind : {SceneShaderKind(true, false, fog), SceneShaderKind(true, true, fog), SceneShaderKind(false, true, fog)}) {
-            const std::string version = "#version 330 core\n" + SceneShaderDefines(kind);
-            if (!programs_[kind].Build((version + kVertexShader).c_str(), (version + kFragmentShader).c_str(), error)) return false;
-        }
+// The shaders are built when a camera first draws with them, not at the start: the map draws no
+// 3D at all, and linking them all would hold back its first picture.
+GlProgram* GlSceneRenderer::Program(unsigned kind) {
+    GlProgram& program = kind == kSkyProgram ? sky_ : programs_[kind];
+    if (program.built()) return &program;
+    if (failed_[kind]) return nullptr;
+    std::string error;
+    if (BuildProgram(kind, error)) return &program;
+    Log::Error("A 3D shader does not build; the 3D view is not drawn: " + error);
+    failed_[kind] = true;
+    return nullptr;
+}
+
+bool GlSceneRenderer::BuildProgram(unsigned kind, std::string& error) {
+    if (kind == kSkyProgram) {
+        const std::string version = "#version 330 core\n";
+        return sky_.Build((version + kSkyVertexShader).c_str(), (version + kSkyFragmentShader).c_str(), error);
     }
-    const std::string version = "#version 330 core\n";
-    if (!sky_.Build((version + kSkyVertexShader).c_str(), (version + kSkyFragmentShader).c_str(), error)) return false;
+    const std::string version = "#version 330 core\n" + SceneShaderDefines(kind);
+    return programs_[kind].Build((version + kVertexShader).c_str(), (version + kFragmentShader).c_str(), error);
+}
+
+bool GlSceneRenderer::BuildAllPrograms(std::string& error) {
+    for (const bool fog : {false, true})
+        for (const unsigned kind : {SceneShaderKind(true, false, fog), SceneShaderKind(true, true, fog), SceneShaderKind(false, true, fog)})
+            if (!programs_[kind].built() && !BuildProgram(kind, error)) return false;
+    return sky_.built() || BuildProgram(kSkyProgram, error);
+}
+
+bool GlSceneRenderer::Init(std::string&) {
     for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
@@ -333,14 +354,21 @@ void GlSceneRenderer::DrawCamera(const Camera& camera, const RenderWorld& world,
     culling_ = false;
     SortMeshes(world, view);
     const bool fog = world.fog.enabled;
+    GlProgram* plain = Program(SceneShaderKind(true, false, fog));
+    GlProgram* textured = Program(SceneShaderKind(true, true, fog));
+    GlProgram* seeThrough = Program(SceneShaderKind(false, true, fog));
+    if (!plain || !textured || !seeThrough) {
+        glDisable(GL_DEPTH_TEST);
+        return;
+    }
     glDisable(GL_BLEND);
-    PrepareProgram(programs_[SceneShaderKind(true, false, fog)], view, world);
-    PrepareProgram(programs_[SceneShaderKind(true, true, fog)], view, world);
+    PrepareProgram(*plain, view, world);
+    PrepareProgram(*textured, view, world);
     DrawMeshes(opaque_, true);
     if (fog && drawsSky) DrawSky(camera, world, view);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    PrepareProgram(programs_[SceneShaderKind(false, true, fog)], view, world);
+    PrepareProgram(*seeThrough, view, world);
     // Marks on the ground lie under everything else see-through and hardly ever over one
     // another, so their copies share a draw; they write no depth, so nothing later hides on them.
     glDepthMask(GL_FALSE);
@@ -360,6 +388,10 @@ void GlSceneRenderer::DrawSky(const Camera& camera, const RenderWorld& world, co
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     culling_ = false;
+    if (!Program(kSkyProgram)) {
+        glDepthMask(GL_TRUE);
+        return;
+    }
     sky_.Use();
     program_ = &sky_;
     const Matrix4 inverse = glm::inverse(view.viewProjection);
@@ -478,9 +510,10 @@ void GlSceneRenderer::SetCulling(MeshShape shape, bool mirrored) {
 }
 
 // The software rasteriser pays for every draw call on the game's thread, so copies of one shape
-// in one material (the road's dashes, the pumps' parts) go in one instanced draw. Opaque batches
-// keep the order of their nearest member; see-through meshes stay one draw each, farthest first,
-// as each must blend over what lies behind it.
+// in one picture (the road's dashes, the pumps' parts, the blocks of a street) go in one instanced
+// draw within their band of distance. Opaque batches keep the order of their nearest member, so
+// nearest first holds across draws band by band; see-through meshes stay one draw each, farthest
+// first, as each must blend over what lies behind it.
 void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge) {
     batches_.clear();
     batchOf_.clear();
@@ -489,7 +522,8 @@ void GlSceneRenderer::DrawMeshes(const std::vector<SortedMesh>& meshes, bool mer
         const Material* material = renderer->sharedMaterial.get();
         const Texture* texture = (entry.kind & kSceneTextured) && material ? material->mainTexture.get() : nullptr;
         const Batch key{entry.kind, renderer->shape, texture, material, glm::determinant(glm::mat3(entry.model)) < 0.0f,
-                        material && material->unlit, material && material->roundFade, 0, 0};
+                        material && material->unlit, material && material->roundFade,
+                        merge ? DistanceBand(entry.order.distance) : 0, 0, 0};
         std::size_t index = batches_.size();
         if (merge) {
             for (std::size_t i = 0; i < batches_.size(); ++i)

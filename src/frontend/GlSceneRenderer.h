@@ -35,6 +35,9 @@ public:
     ~GlSceneRenderer() override;
 
     bool Init(std::string& error);
+    // Builds every shader the 3D pass may draw with, which it otherwise does when first needed:
+    // false with the driver's log when one does not build.
+    bool BuildAllPrograms(std::string& error);
     // Into the bound framebuffer, which is `width` x `height` pixels.
     void RenderWindowCameras(const RenderWorld& world, int width, int height);
     void RenderCamera(const Camera& camera, RenderTexture& target) override;
@@ -73,13 +76,15 @@ private:
         const Material* material;  // the first copy's, whose texture is bound
         bool mirrored;
         bool unlit, fade;  // the material's, which the shader takes for the whole draw
+        int band;  // of distance (OpaqueOrder.h)
         std::size_t first, count;  // of its copies in instances_
         bool SameDrawAs(const Batch& other) const {
             return kind == other.kind && shape == other.shape && texture == other.texture && mirrored == other.mirrored &&
-                   unlit == other.unlit && fade == other.fade;
+                   unlit == other.unlit && fade == other.fade && band == other.band;
         }
     };
-    // With `merge`, copies of one draw anywhere in the list join its first one's batch.
+    // With `merge`, copies of one draw anywhere in the list join its first one's batch in their
+    // band of distance.
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
     static void StreamColour(const Color& colour);
@@ -94,7 +99,13 @@ private:
 
     TextureCache& textures_;
     TextCache& texts_;
+    static constexpr unsigned kSkyProgram = kSceneShaderKinds;
+    // The program of a kind (or the sky's), built when first asked for; null when it does not
+    // build (said once in the log).
+    GlProgram* Program(unsigned kind);
+    bool BuildProgram(unsigned kind, std::string& error);
     GlProgram programs_[kSceneShaderKinds];  // by kind, the ones surfaces are given
+    bool failed_[kSceneShaderKinds + 1] = {};
     GlProgram* program_ = nullptr;           // the one in use
     GlProgram sky_;
     std::vector<MeshVertex> skyGrid_;

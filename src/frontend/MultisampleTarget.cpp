@@ -34,9 +34,15 @@ void MultisampleTarget::End() {
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     if (scaling_) {
+        // At exactly half, each pixel of the 3D view covers two by two of the window's: doubled
+        // rather than smoothed it stays crisp, and the software rasteriser's stretch costs a
+        // tenth of a frame less. Other shares are smoothed, or their pixels would come out in
+        // uneven sizes.
+        const bool doubled = windowWidth_ == 2 * scaled_.width && windowHeight_ == 2 * scaled_.height;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scaled_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(0, 0, scaled_.width, scaled_.height, 0, 0, windowWidth_, windowHeight_, GL_COLOR_BUFFER_BIT,
+                          doubled ? GL_NEAREST : GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     multisampling_ = scaling_ = false;

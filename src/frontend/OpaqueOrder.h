@@ -28,4 +28,13 @@ inline bool DrawnBefore(const OpaqueDrawKey& a, const OpaqueDrawKey& b) {
     return a.distance < b.distance;
 }
 
+// Copies of one draw merge within a band of distance from the eye, not across the bands: near
+// things hide the most, so a near box in a draw of its own (the canopy in its striped picture)
+// still goes before the far blocks of the street, and each band costs only a few more draws.
+inline constexpr float kNearBand = 15.0f, kMiddleBand = 40.0f;  // metres
+
+inline int DistanceBand(float squaredDistance) {
+    return squaredDistance < kNearBand * kNearBand ? 0 : squaredDistance < kMiddleBand * kMiddleBand ? 1 : 2;
+}
+
 }  // namespace forecourt

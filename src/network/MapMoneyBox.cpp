@@ -1,5 +1,7 @@
 #include "network/MapMoneyBox.h"
 
+#include "network/PlayStatistics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -141,6 +143,8 @@ void MapMoneyBox::CollectMoney() {
     const int amount = std::max(0, SaturatingTruncate(currentMoney));
     if (RewardedVideoController::Instance) RewardedVideoController::Instance->AddCurrency(amount, RewardedVideoController::kNoItem);
     if (BestScore::Instance) BestScore::Instance->SaveRecords(amount);
+    if (amount > 0 && RewardedVideoController::Instance)
+        PlayStatistics::Current().AddCollected(gasStation.index(), amount, RewardedVideoController::Instance->currency);
     currentMoney = 0.0f;
     StoreMoney();
     ShowFull(false);

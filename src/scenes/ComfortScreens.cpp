@@ -224,7 +224,7 @@ void BuildOptionsContent(OptionsScreen& screen) {
     back.onClick.Add(&screen, &OptionsScreen::Hide);
     UIButton& newGame = Button("BtnNewGame", panel.transform(), "New game", Vector2(400.0f, -225.0f), 200, 50, kDeny);
     newGame.onClick.Add(&screen, &OptionsScreen::AskNewGame);
-    Button("BtnTutorialAgain", panel.transform(), "Show the tutorial again", Vector2(150.0f, -240.0f), 270, 50, kStepButton)
+    Button("BtnTutorialAgain", panel.transform(), "Show the tutorial again", Vector2(185.0f, -192.0f), 220, 44, kStepButton)
         .onClick.Add(&screen, &OptionsScreen::ShowTutorialAgain);
     BuildNewGameDialog(screen, content.transform());
     screen.content = content;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "network/NetworkOfGasStation.h"
+#include "network/PlayStatistics.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
@@ -119,6 +121,23 @@ void Select3d::FillResult() {
     SetText(resultUnservedLabel, std::to_string(counts.unserved));
     SetText(resultByPlayerLabel, std::to_string(counts.byPlayer));
     SetText(resultAttendantsLabel, counts.AttendantsText());
+    RecordShift(counts, score);
+}
+
+void Select3d::RecordShift(const ShiftResult& counts, int score) {
+    static constexpr const char* kLocations[] = {"City", "Highway", "Desert"};
+    ShiftStatistic shift;
+    const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
+    const GasStation* station = network ? network->currentGasStation.get() : nullptr;
+    shift.station = station ? station->name : Game3d::kDefaultStationName;
+    const int location = Game3d::Instance ? Game3d::Instance->locationNum : 0;
+    shift.location = location >= 0 && location < 3 ? kLocations[location] : "Location " + std::to_string(location);
+    shift.score = score;
+    shift.served = counts.served;
+    shift.left = counts.unserved;
+    for (const ShiftResult::Attendant& a : counts.attendants) shift.attendants.push_back({a.name, a.served});
+    const int wallet = RewardedVideoController::Instance ? RewardedVideoController::Instance->currency : 0;
+    PlayStatistics::Current().AddShift(std::move(shift), wallet);
 }
 
 void Select3d::LoadGame() {

@@ -18,6 +18,7 @@ namespace forecourt {
 
 class GameObject;
 class UILabel;
+struct ShiftResult;
 
 class Select3d : public ShiftScreens {
 public:
@@ -73,6 +74,8 @@ public:
 private:
     void MoveTo(int index);
     void FillResult();
+    // Each shift that ends goes into the statistics screen's list.
+    void RecordShift(const ShiftResult& counts, int score);
     void Celebrate();
 
     int maxIndex_ = -1;

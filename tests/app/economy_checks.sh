@@ -12,6 +12,9 @@ grep -q "first worker: " "$work/a.out" || { echo "no milestones printed"; cat "$
 head -1 "$work/a/timeline.csv" | grep -q "^hours,wallet,stations_owned,levels,workers,income_per_hour,source,amount,wait_hours,event$"
 grep -q ',shift,' "$work/a/timeline.csv" || { echo "no shift in the timeline"; exit 1; }
 grep -q '^## Walls' "$work/a/summary.md"
+# The played shift and the collections went into the statistics file of the run's data folder.
+[[ $(grep -c "^shift	" "$work/data-a/statistics") == 1 ]] || { echo "the shift is not in the statistics"; cat "$work/data-a/statistics"; exit 1; }
+grep -q "^day	2027-01-04	" "$work/data-a/statistics"
 cmp "$work/a/timeline.csv" "$work/b/timeline.csv" || { echo "the same seed gave another timeline"; exit 1; }
 cmp "$work/a/summary.md" "$work/b/summary.md"
 if "$bin" --simulate-economy 1 --policy lazy --report "$work/c" 2> "$work/c.err"; then echo "a bad policy was taken"; exit 1; fi

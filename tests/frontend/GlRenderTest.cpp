@@ -79,6 +79,12 @@ protected:
     MaterialPtr material_;
 };
 
+// The 3D shaders are built when first drawn with; every one of them must build.
+TEST_F(GlRenderTest, EveryShaderOfThe3dPassBuilds) {
+    std::string error;
+    EXPECT_TRUE(renderer_->BuildAllPrograms(error)) << error;
+}
+
 TEST_F(GlRenderTest, ACameraDrawsIntoItsTargetAndReadsBack) {
     camera_->Render();
     const Color middle = Pixel(32, 24);
