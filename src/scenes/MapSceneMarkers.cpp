@@ -91,6 +91,11 @@ MapGasStation& MapSceneBuilder::BuildMarker(int index, Transform& city) {
     marker.workplaceBusy = pictures_.workplaceBusy;
     marker.prefabWorkplace = MarkerWorkplaceTemplate();
 
+    UISprite& brandPin = Picture("BrandPin", pin.transform(), pictures_.pinBrand, kPinSize, Vector2(0.0f));
+    brandPin.depth = pin.depth + 1;
+    brandPin.gameObject().SetActive(false);
+    marker.brandPin = brandPin;
+
     UISprite& glow = Picture("Backlight", pin.transform(), pictures_.glow, kPinSize + 40, Vector2(0.0f, 4.0f));
     glow.color = kGlow;
     glow.gameObject().SetActive(false);
