@@ -94,6 +94,13 @@ void MapGasStation::SelectThisGasStation() {
     if (station && mGS_SelectionManager) mGS_SelectionManager->SelectCurrentGasStation(station->index);
 }
 
+void MapGasStation::CloseInformationWindow() {
+    if (mGS_SelectionManager && mGS_SelectionManager->currentGasStationOnMap.get() == this)
+        mGS_SelectionManager->DeselectCurrentGasStation();
+    else
+        SetShown(informationWindow, false);
+}
+
 void MapGasStation::OpenGasStationInfo() {
     if (GasStationInfo) GasStationInfo->OpenGasStationInfo();
     // Not forced: the facade shows one at most once a minute.

@@ -53,6 +53,8 @@ public:
     void Initialization();
     void InitializationMoneyBox();
     void SelectThisGasStation();
+    // The window's own close button, and Escape through it: the station lets go of the selection.
+    void CloseInformationWindow();
     void OpenGasStationInfo();
     void OpenBuyGasStationDialogWindow();
     void BuyGasStation();

@@ -147,6 +147,11 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
                             shift_layout::kAction);
     info.onClick.Add(&marker, &MapGasStation::OpenGasStationInfo);
     marker.openStateInfo = owned;
+    // Without it the window had no way to close but a second tap on its pin, and Escape, which
+    // closes by the close buttons, could neither close it nor reach the pause menu past it.
+    UIButton& close = Button("BtnClose", window.transform(), "X", Vector2(100.0f, 45.0f), 30, 30, shift_layout::kDeny);
+    close.gameObject().tag = "CloseButton";
+    close.onClick.Add(&marker, &MapGasStation::CloseInformationWindow);
     // The window opens over its neighbours.
     SetDepthOfTree(window.gameObject(), 10);
 }
