@@ -58,6 +58,7 @@ std::vector<std::string> StatisticsScreen::DaysEndingAt(const std::string& lastD
 bool StatisticsScreen::isShown() const { return panel && panel->activeSelf(); }
 
 void StatisticsScreen::Show() {
+    panelPart.Build();
     const PlayStatistics& stats = PlayStatistics::Current();
     FillShifts(stats);
     FillStations(stats);

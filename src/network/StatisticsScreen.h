@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network/PlayStatistics.h"
+#include "platform/core/OnDemandPart.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -23,6 +24,8 @@ public:
     static constexpr std::size_t kChartDays = 60;
     static constexpr int kChartDots = 720;
 
+    // The panel with its rows and chart is built when first shown: most visits never open it.
+    OnDemandPart panelPart;
     Ref<GameObject> panel;
     std::vector<Ref<UILabel>> shiftRows;
     Ref<UILabel> shiftsEmpty;

@@ -35,14 +35,12 @@ UILabel& Left(UILabel& label) {
     return label;
 }
 
-}  // namespace
-
-void MapSceneBuilder::BuildStatisticsScreen() {
-    GameObject& dialog = Empty("StatisticsScreen", dialogs_, Vector3(0.0f));
+// The panel of `screen` under `dialogs`, with a row for each of `stations`.
+void BuildStatisticsPanel(StatisticsScreen& screen, Transform& dialogs, std::size_t stations) {
+    GameObject& dialog = Empty("StatisticsScreen", &dialogs, Vector3(0.0f));
     ModalBackdrop("Dim", dialog.transform(), map_layout::kDim);
     UISprite& back = Panel("Panel", dialog.transform(), kWidth, kHeight, Vector2(0.0f, -20.0f), shift_layout::kPanel);
     Transform& p = back.transform();
-    auto& screen = dialogs_->gameObject().AddComponent<StatisticsScreen>();  // on the layer that is always active
     screen.panel = dialog;
     const float top = kHeight / 2.0f;
     Label("Title", p, "Statistics", 30, Vector2(0.0f, top - 30.0f), 400, 40, shift_layout::kText).bold = true;
@@ -63,7 +61,7 @@ void MapSceneBuilder::BuildStatisticsScreen() {
     const float rightX = kWidth / 4.0f;
     screen.daysCaption = Label("DaysCaption", p, "Collected per station, last 30 days", 17, Vector2(rightX, top - 70.0f),
                                kWidth / 2 - 40, 24, kCaption);
-    for (std::size_t s = 0; s < sites_.size(); ++s) {
+    for (std::size_t s = 0; s < stations; ++s) {
         GameObject& row = Empty("Station" + std::to_string(s), &p, Vector3(rightX, top - 104.0f - 28.0f * static_cast<float>(s), 0.0f));
         StatisticsScreen::StationRow parts;
         parts.row = row;
@@ -76,7 +74,7 @@ void MapSceneBuilder::BuildStatisticsScreen() {
     }
 
     // The wallet at the end of each day.
-    const float chartY = top - 104.0f - 28.0f * static_cast<float>(sites_.size()) - 110.0f;
+    const float chartY = top - 104.0f - 28.0f * static_cast<float>(stations) - 110.0f;
     Label("WalletCaption", p, "Wallet over the days", 17, Vector2(rightX, chartY + 100.0f), 400, 24, kCaption);
     UISprite& chart = Panel("WalletChart", p, screen.chartWidth + 20, screen.chartHeight + 20, Vector2(rightX, chartY), kChartBack);
     screen.chart = chart.gameObject();
@@ -93,7 +91,15 @@ void MapSceneBuilder::BuildStatisticsScreen() {
     close.gameObject().tag = "CloseButton";
     close.onClick.Add(&screen, &StatisticsScreen::BtnClose);
     dialog.SetActive(false);
+}
 
+}  // namespace
+
+void MapSceneBuilder::BuildStatisticsScreen() {
+    auto& screen = dialogs_->gameObject().AddComponent<StatisticsScreen>();  // on the layer that is always active
+    Transform* dialogs = dialogs_;
+    const std::size_t stations = sites_.size();
+    screen.panelPart.Set([&screen, dialogs, stations] { BuildStatisticsPanel(screen, *dialogs, stations); });
     // Its button in the top bar.
     if (Transform* slot = hud_->Find("TopBar/StatisticsSlot")) {
         UIButton& open = Button("BtnStatistics", *slot, "Stats", Vector2(0.0f), 72, 52, shift_layout::kAction);
