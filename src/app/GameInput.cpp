@@ -117,13 +117,29 @@ void GameInput::PublishMoveKeys() {
     axes.Set(InputAxes::kToggleView, held(KeyAction::SpectatorCamera, nullptr) ? 1.0f : 0.0f, this);
 }
 
-void GameInput::PressContextButton() {
+bool GameInput::PressContextButton() {
     const Game3d* game = Game3d::Instance;
-    if (!game) return;
+    if (!game) return false;
     for (const Ref<GameObject>* button : {&game->BtnOpenWindowTakeOrderUI, &game->BtnHoseInUI, &game->BtnHoseOutUI,
                                           &game->BtnKassaBtnUI}) {
-        if (*button && (*button)->activeInHierarchy() && UIInputRouter::ClickObject(**button)) return;
+        if (*button && (*button)->activeInHierarchy() && UIInputRouter::ClickObject(**button)) return true;
     }
+    return false;
+}
+
+bool GameInput::DialogOpen() const {
+    const UISystem& ui = UISystem::Of(engine_);
+    for (const UIDrawItem& item : ui.BuildDrawList()) {
+        GameObject& object = item.widget->gameObject();
+        const UIButton* button = object.GetComponent<UIButton>();
+        if (!button || !button->isActiveAndEnabled() || !button->isEnabled() || !object.CompareTag(kCloseButtonTag))
+            continue;
+        Vector2 centre;
+        if (!ui.TouchPointOf(object, centre)) continue;
+        const GameObject* hit = ui.HitTest(centre);
+        if (hit && hit->GetComponentInParent<UIButton>() == button) return true;
+    }
+    return false;
 }
 
 bool GameInput::CloseTopDialog() {

@@ -69,9 +69,16 @@ void PadInput::Button(PadButton button, bool down) {
     }
 }
 
+// During play A is the hand on the pump: the context button in view. The ring only starts where
+// the D-pad first shows it (End shift, at the top of the HUD), so it takes A from the context
+// button only once the player has moved it onto a button, or inside an open dialog, where its
+// first stop is the dialog's own. With no context button it presses wherever it is.
 void PadInput::PressA() {
-    if (FocusRing* ring = FocusRing::Instance; ring && ring->isShown() && ring->Press()) return;
-    keys_.PressContextButton();
+    FocusRing* ring = FocusRing::Instance;
+    const bool ringShown = ring && ring->isShown();
+    if (ringShown && (ring->moved() || keys_.DialogOpen()) && ring->Press()) return;
+    if (keys_.PressContextButton()) return;
+    if (ringShown) ring->Press();
 }
 
 void PadInput::PressB() {

@@ -121,6 +121,7 @@ void MakeBrand::MakeGasStationBrand() {
     indexOfSelectedBrandColor = indexOfCurrentBrandColor;
     indexOfSelectedBrandIcon = indexOfCurrentBrandIcon;
     selectedBrandColor = brandColor[static_cast<std::size_t>(indexOfSelectedBrandColor)];
+    brandColour = selectedBrandColor;
     selectedBrandIcon = brandIcons[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
     selectedBrandIconsForAvatars = brandIconsForAvatars[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
     nameOfBrand = nameOfBrandInput->value();
@@ -157,6 +158,7 @@ void MakeBrand::LoadBrand(bool _isBranded, const std::string& _nameOfBrand, int 
     indexOfSelectedBrandColor = _indexOfSelectedBrandColor;
     indexOfSelectedBrandIcon = _indexOfSelectedBrandIcon;
     selectedBrandColor = brandColor[static_cast<std::size_t>(indexOfSelectedBrandColor)];
+    brandColour = selectedBrandColor;
     selectedBrandIcon = brandIcons[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
     selectedBrandIconsForAvatars = brandIconsForAvatars[static_cast<std::size_t>(indexOfSelectedBrandIcon)];
 }

@@ -19,6 +19,8 @@ public:
 
     bool isBranded = false;
     SpritePtr selectedBrandIconsForAvatars;
+    // The brand's colour, meaningful while isBranded: the owned stations' pins wear it.
+    Color brandColour{0.0f, 0.0f, 0.0f, 0.0f};
 
     // A worker at the top of its ladder at a station at the top of its own wears the brand's
     // badge; none otherwise, and none before there is a brand.

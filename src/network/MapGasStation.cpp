@@ -1,6 +1,7 @@
 #include "network/MapGasStation.h"
 
 #include "ads/AdsManager.h"
+#include "network/BrandView.h"
 #include "network/MapGasStationTransactions.h"
 #include "network/MapGasStationUpgradeInfo.h"
 #include "network/MapGasStationsManagerSelection.h"
@@ -22,6 +23,20 @@ void SetShown(const Ref<GameObject>& object, bool shown) {
 }  // namespace
 
 void MapGasStation::Start() { GasStationInfo = MapGasStationUpgradeInfo::Instance; }
+
+// The brand may be created, and a station bought, at any moment; the pin follows both.
+void MapGasStation::LateUpdate() {
+    UISprite* pin = brandPin.get();
+    if (!pin) return;
+    const GasStation* station = gasStation.get();
+    const BrandView* brand = BrandView::Current;
+    const bool branded = station && !station->isLocked && brand && brand->isBranded;
+    if (branded) {
+        const Color tint{brand->brandColour.r, brand->brandColour.g, brand->brandColour.b, 1.0f};
+        if (!(pin->color == tint)) pin->color = tint;
+    }
+    if (pin->gameObject().activeSelf() != branded) pin->gameObject().SetActive(branded);
+}
 
 void MapGasStation::Initialization() {
     ShowState();
@@ -77,6 +92,13 @@ void MapGasStation::InitializationMoneyBox() {
 void MapGasStation::SelectThisGasStation() {
     const GasStation* station = gasStation.get();
     if (station && mGS_SelectionManager) mGS_SelectionManager->SelectCurrentGasStation(station->index);
+}
+
+void MapGasStation::CloseInformationWindow() {
+    if (mGS_SelectionManager && mGS_SelectionManager->currentGasStationOnMap.get() == this)
+        mGS_SelectionManager->DeselectCurrentGasStation();
+    else
+        SetShown(informationWindow, false);
 }
 
 void MapGasStation::OpenGasStationInfo() {

@@ -32,6 +32,9 @@ public:
     Ref<UISprite> stateIcon;
     std::string iconLock;
     std::string iconOpen;
+    // Over the pin of an owned station once there is a brand: the pin's coloured parts in white,
+    // tinted with the brand's colour.
+    Ref<UISprite> brandPin;
     Ref<GameObject> lockStateInfo;
     Ref<UILabel> priceLabel;
     // Holds the price under the marker; shown only while the station is for sale.
@@ -45,10 +48,13 @@ public:
     GridElements workplacesObjects;
 
     void Start() override;
+    void LateUpdate() override;
 
     void Initialization();
     void InitializationMoneyBox();
     void SelectThisGasStation();
+    // The window's own close button, and Escape through it: the station lets go of the selection.
+    void CloseInformationWindow();
     void OpenGasStationInfo();
     void OpenBuyGasStationDialogWindow();
     void BuyGasStation();

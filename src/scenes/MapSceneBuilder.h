@@ -49,6 +49,7 @@ private:
     void BuildView();
     void BuildGround(Transform& city);
     void BuildStreets(Transform& city);
+    void LaneMarks(Transform& city, float at, bool northSouth);
     void BuildRiverAndPark(Transform& city);
 
     // MapSceneMarkers.cpp

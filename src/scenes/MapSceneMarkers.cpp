@@ -91,6 +91,11 @@ MapGasStation& MapSceneBuilder::BuildMarker(int index, Transform& city) {
     marker.workplaceBusy = pictures_.workplaceBusy;
     marker.prefabWorkplace = MarkerWorkplaceTemplate();
 
+    UISprite& brandPin = Picture("BrandPin", pin.transform(), pictures_.pinBrand, kPinSize, Vector2(0.0f));
+    brandPin.depth = pin.depth + 1;
+    brandPin.gameObject().SetActive(false);
+    marker.brandPin = brandPin;
+
     UISprite& glow = Picture("Backlight", pin.transform(), pictures_.glow, kPinSize + 40, Vector2(0.0f, 4.0f));
     glow.color = kGlow;
     glow.gameObject().SetActive(false);
@@ -142,6 +147,11 @@ void MapSceneBuilder::BuildInformationWindow(MapGasStation& marker) {
                             shift_layout::kAction);
     info.onClick.Add(&marker, &MapGasStation::OpenGasStationInfo);
     marker.openStateInfo = owned;
+    // Without it the window had no way to close but a second tap on its pin, and Escape, which
+    // closes by the close buttons, could neither close it nor reach the pause menu past it.
+    UIButton& close = Button("BtnClose", window.transform(), "X", Vector2(100.0f, 45.0f), 30, 30, shift_layout::kDeny);
+    close.gameObject().tag = "CloseButton";
+    close.onClick.Add(&marker, &MapGasStation::CloseInformationWindow);
     // The window opens over its neighbours.
     SetDepthOfTree(window.gameObject(), 10);
 }

@@ -36,6 +36,28 @@ std::string PinOpen() {
     return Register(canvas);
 }
 
+// The coloured parts of the owned pin in white, for the brand's colour to tint.
+std::string PinBrand() {
+    Canvas canvas("map_pin_brand", kSize);
+    canvas.Triangle(14, 34, 50, 34, 32, 63, Color::White());
+    canvas.Ring(32, 26, 24, 17, Color::White());
+    // The pump's body round its screen, which stays see-through onto the white pin below.
+    canvas.Rect(24, 14, 36, 17, Color::White());
+    canvas.Rect(24, 23, 36, 38, Color::White());
+    canvas.Rect(24, 17, 26, 23, Color::White());
+    canvas.Rect(34, 17, 36, 23, Color::White());
+    canvas.Stroke(36, 20, 42, 26, 3, Color::White());
+    canvas.Stroke(42, 26, 42, 34, 3, Color::White());
+    return Register(canvas);
+}
+
+// A dashed lane mark, stretched over one block's length of an avenue.
+std::string LaneDashes() {
+    Canvas canvas("map_lane_dashes", kSize);
+    for (int dash = 0; dash < 4; ++dash) canvas.Rect(4.0f + 16.0f * static_cast<float>(dash), 0, 12.0f + 16.0f * static_cast<float>(dash), kSize, Color::White());
+    return Register(canvas);
+}
+
 std::string PinForSale() {
     Canvas canvas("map_pin_sale", kSize);
     Pin(canvas, kGrey);
@@ -132,6 +154,8 @@ MapPictures MapPictures::Register() {
     MapPictures pictures;
     pictures.pinOpen = PinOpen();
     pictures.pinForSale = PinForSale();
+    pictures.pinBrand = PinBrand();
+    pictures.laneDashes = LaneDashes();
     pictures.glow = Glow();
     pictures.workplaceLocked = Padlock();
     pictures.workplaceFree = OpenSeat();

@@ -9,6 +9,8 @@ namespace forecourt {
 
 struct MapPictures {
     std::string pinOpen, pinForSale, glow;
+    // The owned pin's coloured parts in white, for the brand's colour; an avenue's lane dashes.
+    std::string pinBrand, laneDashes;
     std::string workplaceLocked, workplaceFree, workplaceBusy;
     std::string starOff, starOn;
     std::string stationIcon, fullIcon, coin;

@@ -48,6 +48,10 @@ private:
     void BuildRoadAndKerbs(Transform& site);
     void BuildIslandsAndCanopy(Transform& site);
     void BuildKiosk(Transform& site);
+    void BuildKioskFront(Transform& building);
+    void BuildCanopyUnderside(Transform& canopy);
+    void BuildMarkings(Transform& site);
+    void BuildPriceBoard(Transform& site);
     void BuildSmokingPoints(Transform& site);
     void BuildView();
 

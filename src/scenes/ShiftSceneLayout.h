@@ -74,6 +74,9 @@ inline constexpr float kKerbGap = 6.0f;  // width of the exit
 // Back left, where the attendants walk to it past the pumps and the view from the road finds it.
 inline constexpr Vector3 kKioskPosition{-9.0f, 0.0f, 15.5f};
 inline constexpr Vector3 kKioskSize{9.0f, 3.4f, 5.0f};
+// The price board at the front corner by the entry, turned toward the traffic that comes in.
+inline constexpr Vector3 kPriceBoardPosition{-16.4f, 0.0f, -10.4f};
+inline constexpr float kPriceBoardYaw = 25.0f;
 inline constexpr std::array<Vector3, 4> kSmokingPoints{{
     {-15.5f, 0.0f, 14.0f},
     {-15.5f, 0.0f, 16.5f},
@@ -102,6 +105,13 @@ inline constexpr Color kPumpScreen{0.10f, 0.12f, 0.15f};
 inline constexpr Color kHoseRubber{0.12f, 0.12f, 0.13f};
 inline constexpr Color kGlass{0.55f, 0.72f, 0.80f};
 inline constexpr Color kSteel{0.60f, 0.62f, 0.65f};
+inline constexpr Color kPane{0.70f, 0.84f, 0.92f, 0.35f};
+inline constexpr Color kInterior{0.20f, 0.23f, 0.27f};
+inline constexpr std::array<Color, 3> kGoods{{{0.90f, 0.30f, 0.25f}, {0.98f, 0.80f, 0.25f}, {0.30f, 0.62f, 0.85f}}};
+// The canopy's underside and lamps glow: lit from below by its own lamps, not by the sun.
+inline constexpr Color kCeiling{0.80f, 0.81f, 0.80f};
+inline constexpr Color kLamp{1.0f, 0.98f, 0.90f};
+inline constexpr Color kOil{0.03f, 0.03f, 0.02f, 0.45f};
 inline constexpr Color kFog{0.80f, 0.85f, 0.90f};
 inline constexpr Color kSky{0.62f, 0.78f, 0.92f};
 // One nozzle colour per column, so the three hoses of a pump tell apart at a glance.

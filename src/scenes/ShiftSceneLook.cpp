@@ -40,6 +40,17 @@ ShiftSceneLook ShiftSceneLook::Create() {
     look.steel = Material::Create("Steel", kSteel);
     look.glass = Material::Create("Glass", kGlass);
     look.skin = Material::Create("Skin", kSkin);
+    look.pane = Material::Create("Pane", kPane);
+    look.interior = Material::Create("Interior", kInterior);
+    look.ceiling = Material::Create("CanopyCeiling", kCeiling);
+    look.ceiling->unlit = true;
+    look.lamp = Material::Create("CanopyLamp", kLamp);
+    look.lamp->unlit = true;
+    look.oil = Material::Create("OilStain", kOil);
+    look.oil->groundDecal = true;
+    look.oil->roundFade = true;
+    look.boardFace = Material::Create("PriceBoardFace", kPumpScreen);
+    for (std::size_t i = 0; i < look.goods.size(); ++i) look.goods[i] = Material::Create("Goods" + std::to_string(i), kGoods[i]);
     look.pumpBody = Material::Create("PumpBody", kPumpBody);
     look.pumpScreen = Material::Create("PumpScreen", kPumpScreen);
     look.hoseRubber = Material::Create("HoseRubber", kHoseRubber);

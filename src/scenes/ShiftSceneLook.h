@@ -26,6 +26,10 @@ public:
 
     MaterialPtr asphalt, shade, road, kerb, verge, paint;
     MaterialPtr canopy, station, hat, logo, steel, glass, skin;
+    // The kiosk's see-through panes, the room and goods behind them, the lit canopy underside and
+    // its lamps, the stains on the apron, the price board's face.
+    MaterialPtr pane, interior, ceiling, lamp, oil, boardFace;
+    std::array<MaterialPtr, 3> goods;
     MaterialPtr pumpBody, pumpScreen, hoseRubber;
     std::array<MaterialPtr, 3> nozzles;
     MaterialPtr orderSign, hoseInSign, hoseOutSign;

@@ -46,6 +46,32 @@ TEST_F(MapBrandTest, TopLevelWorkersOfATopLevelStationWearTheBadgeOnceThereIsABr
     EXPECT_EQ(badge->GetComponent<BrandBadge>()->nameLabel->text, "Top Fuel");
 }
 
+// Once there is a brand, the pins of the stations the player owns wear its colour; a station for
+// sale keeps its grey pin until it is bought.
+TEST_F(MapBrandTest, OwnedStationsPinsWearTheBrandsColourOnceThereIsABrand) {
+    LoadMap(1000000);
+    ASSERT_TRUE(station(0).isLocked == false);
+    ASSERT_TRUE(station(1).isLocked);
+    Step();
+    EXPECT_FALSE(marker(0).brandPin->gameObject().activeSelf()) << "no brand yet";
+
+    MakeBrand& brand = *MakeBrand::Instance;
+    brand.OpenBrandCreationInfo();
+    brand.nameOfBrandInput->SetValue("Top Fuel");
+    brand.SelectCurrentBrandIcon(1);
+    brand.SelectCurrentBrandColor(3);
+    brand.MakeGasStationBrand();
+    Step();
+    const Color colour = brand.brandColor[3];
+    ASSERT_TRUE(marker(0).brandPin->gameObject().activeSelf());
+    EXPECT_EQ(marker(0).brandPin->color, Color(colour.r, colour.g, colour.b, 1.0f));
+    EXPECT_FALSE(marker(1).brandPin->gameObject().activeSelf()) << "a station for sale is not the brand's";
+
+    station(1).Unlock();
+    Step();
+    EXPECT_TRUE(marker(1).brandPin->gameObject().activeSelf()) << "a bought station joins the brand";
+}
+
 // The map paints its pictures as it is built; a headless run never reads them, so none may be
 // painted by the time its first frames have run, and a read must give the picture as drawn.
 TEST_F(MapBrandTest, BrandPicturesArePaintedWhenFirstReadAndNotBefore) {
