@@ -19,6 +19,7 @@
 #include "shell/PauseMenu.h"
 #include "shell/WebLinks.h"
 #include "scenes/ComfortScreens.h"
+#include "scenes/FirstStartCallout.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
@@ -147,6 +148,7 @@ void MapSceneBuilder::BuildNextGoal() {
     auto& goal = hud_->gameObject().AddComponent<NextGoalLine>();
     goal.line = line.gameObject();
     goal.label = text;
+    goal.firstShiftAhead = &FirstStartCallout::FirstShiftStillAhead;
     line.onClick.Add(&goal, &NextGoalLine::BtnOpen);
 }
 
