@@ -2,6 +2,8 @@
 // a touch; the hints and buttons name the key bound now, so a rebound key shows its new name.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/GameInput.h"
 #include "platform/movement/InputAxes.h"
 #include "platform/services/SettingsStore.h"
@@ -42,15 +44,22 @@ TEST(KeyHintTest, PlaceholdersNameTheBoundKeys) {
     struct Case {
         const char* pattern;
         const char* shown;
+        const char* onPad;
     };
     const Case cases[] = {
-        {"{ContextButton}: Order", "Space: Order"},
-        {"{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk", "W A S D: walk"},
-        {"{SpectatorCamera}: overview", "C: overview"},  // rebound
-        {"{Jump} and {", "{Jump} and {"},                  // no such action; an unclosed brace
-        {"no keys at all", "no keys at all"},
+        {"{ContextButton}: Order", "Space: Order", "A: Order"},
+        {"{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk", "W A S D: walk", "Left stick: walk"},
+        {"{SpectatorCamera}: overview", "C: overview", "Y: overview"},  // rebound key; the pad's stays
+        {"Hold the right mouse button to look  \u00b7  {Run}: run", "Hold the right mouse button to look  \u00b7  Shift: run",
+         "Right stick: look  \u00b7  Left stick press: run"},
+        {"walk; hold the right mouse button to look.", "walk; hold the right mouse button to look.", "walk; right stick: look."},
+        {"{Jump} and {", "{Jump} and {", "{Jump} and {"},  // no such action; an unclosed brace
+        {"no keys at all", "no keys at all", "no keys at all"},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;
+        EXPECT_EQ(KeyHint::Format(settings, c.pattern, HintDevice::Pad), c.onPad) << c.pattern;
+    }
 }
 
 TEST_F(DesktopInputTest, TheContextButtonsAndTheHintsNameAReboundKey) {
@@ -68,6 +77,42 @@ TEST_F(DesktopInputTest, TheContextButtonsAndTheHintsNameAReboundKey) {
     Frames(1);
     EXPECT_EQ(badge()->text, "G");
     EXPECT_EQ(hintKeys->text, "W A S D: walk  \u00b7  G: Order");
+}
+
+// The hints follow the hand on the controls: the pad's names once it is used, the keys again
+// after a key or a click; a resting stick's drift changes nothing.
+TEST_F(DesktopInputTest, TheBadgesAndTheHintsNameTheDeviceUsedLast) {
+    LoadShift();
+    UILabel* badge =
+        game().BtnOpenWindowTakeOrderUI->transform().Find("KeyBadge")->Find("Key")->gameObject().GetComponent<UILabel>();
+    UILabel* hintKeys = GameObject::Find("ShiftScreen/Tutorial/TutorialPanel/Keys")->GetComponent<UILabel>();
+    CarArrives(pump(0));
+    StandAtPump(0);
+    ASSERT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI));
+    GameInput input(engine());
+    const struct {
+        const char* step;
+        std::function<void()> use;
+        const char* badge;
+        const char* hint;
+    } steps[] = {
+        {"stick drift", [&] { input.pad().Axis(PadAxis::LeftX, 0.1f); }, "Space", "W A S D: walk  \u00b7  Space: Order"},
+        {"stick pushed", [&] { input.pad().Axis(PadAxis::LeftX, 0.9f); input.pad().Axis(PadAxis::LeftX, 0.0f); }, "A",
+         "Left stick: walk  \u00b7  A: Order"},
+        {"a key", [&] { input.KeyDown("Shift"); input.KeyUp("Shift"); }, "Space", "W A S D: walk  \u00b7  Space: Order"},
+        {"a pad button", [&] { input.pad().Button(PadButton::X, true); input.pad().Button(PadButton::X, false); }, "A",
+         "Left stick: walk  \u00b7  A: Order"},
+        {"a click", [&] { input.PointerDown(Vector2(640.0f, 300.0f), PointerButton::Right);
+                          input.PointerUp(Vector2(640.0f, 300.0f), PointerButton::Right); }, "Space",
+         "W A S D: walk  \u00b7  Space: Order"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.use();
+        Frames(1);
+        EXPECT_EQ(badge->text, step.badge);
+        EXPECT_EQ(hintKeys->text, step.hint);
+    }
 }
 
 }  // namespace
