@@ -2,7 +2,10 @@
 // a touch; the hints and buttons name the key bound now, so a rebound key shows its new name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <string>
 
 #include "app/GameInput.h"
 #include "platform/movement/InputAxes.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/UILabel.h"
 #include "shell/GameOptions.h"
 #include "shell/GyroChecker.h"
+#include "shell/HelpScreen.h"
 #include "shell/KeyHint.h"
 #include "shell/Select3d.h"
 #include "shell/TouchControls.h"
@@ -113,6 +117,23 @@ TEST_F(DesktopInputTest, TheBadgesAndTheHintsNameTheDeviceUsedLast) {
         EXPECT_EQ(badge->text, step.badge);
         EXPECT_EQ(hintKeys->text, step.hint);
     }
+}
+
+// One key, one name: what the options list V as is what every hint and the help call it.
+TEST_F(DesktopInputTest, TheViewKeyHasTheSameNameInTheOptionsAndEveryHint) {
+    LoadShift();
+    HelpScreen::Instance->Toggle();
+    Frames(1);
+    std::string name = game_options::Binding(KeyAction::SpectatorCamera).caption;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    int hints = 0;
+    for (UILabel* label : engine().FindObjectsOfType<UILabel>()) {
+        const std::size_t at = label->text.find("V: ");
+        if (at == std::string::npos) continue;
+        ++hints;
+        EXPECT_EQ(label->text.substr(at + 3, name.size()), name) << label->text;
+    }
+    EXPECT_GT(hints, 0) << "the help names the view key";
 }
 
 }  // namespace
