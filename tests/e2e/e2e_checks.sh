@@ -452,11 +452,10 @@ case "$scenario" in
     expect_exit "gamepad map script" 0 $?
     plugged=$(grep -c "Gamepad connected" "$work/out")
     [[ "$plugged" -eq 2 ]] && pass "plugged in twice" || fail "plugged in $plugged times"
-    # The ring on the top bar's first button, then right to the nearest: the next goal's line.
-    png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
-    # (Along the bar after it; down from it, Old Mill's pin.)
-    png colour pad_map_ring_moved.png 4 72 4 36 "#FFB400" 20
-    # Down to Old Mill's marker; A selected it and its for-sale card came up beside it.
+    # The ring on the top bar's first button (the brand's), then right to the nearest: Stats.
+    png colour pad_map_ring.png 5 10 2 40 "#FFB400" 20
+    png colour pad_map_ring_moved.png 271 10 2 40 "#FFB400" 20
+    # Down past the next goal's line to Old Mill's marker; A selected it and its for-sale card came up beside it.
     png colour pad_map_marker.png 472 275 4 50 "#FFB400" 20
     png differs pad_map_marker.png pad_map_station.png 600 268 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
