@@ -157,6 +157,7 @@ bool FocusRing::Press() {
         if (each->isActiveAndEnabled()) shownAtPress_.push_back(each);
     std::sort(shownAtPress_.begin(), shownAtPress_.end());
     framesToEnter_ = kFramesToEnter;
+    pressed_ = *button;
     return UIInputRouter::ClickObject(button->gameObject());
 }
 
@@ -199,7 +200,7 @@ void FocusRing::LateUpdate() {
     if (framesToEnter_ > 0) {
         --framesToEnter_;
         // Only while the ring is in use: a tap that opened the panel has dropped it.
-        if (!isShown() || EnterOpenedPanel()) framesToEnter_ = 0;
+        if (!isShown() || focused_.get() != pressed_.get() || EnterOpenedPanel()) framesToEnter_ = 0;
     }
     if (UIButton* button = focused_.get()) {
         Vector2 centre;

@@ -65,6 +65,7 @@ private:
     // The buttons on screen when the ring last pressed one, and for how many frames after it a
     // panel that the press opened is still looked for (it may show a frame late).
     std::vector<const UIButton*> shownAtPress_;
+    Ref<UIButton> pressed_;  // a panel that put the ring elsewhere itself keeps it there
     int framesToEnter_ = 0;
 };
 
