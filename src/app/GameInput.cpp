@@ -17,6 +17,7 @@
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/HelpScreen.h"
+#include "shell/KeyHint.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
@@ -50,6 +51,7 @@ bool GameInput::IsHeldKey(std::string_view key) const {
 }
 
 void GameInput::KeyDown(std::string_view key) {
+    KeyHint::Use(HintDevice::Keys);
     // A key being bound on the options screen does nothing else.
     if (OptionsScreen* options = OptionsScreen::Listening()) {
         options->TakeKey(key);
@@ -117,13 +119,29 @@ void GameInput::PublishMoveKeys() {
     axes.Set(InputAxes::kToggleView, held(KeyAction::SpectatorCamera, nullptr) ? 1.0f : 0.0f, this);
 }
 
-void GameInput::PressContextButton() {
+bool GameInput::PressContextButton() {
     const Game3d* game = Game3d::Instance;
-    if (!game) return;
+    if (!game) return false;
     for (const Ref<GameObject>* button : {&game->BtnOpenWindowTakeOrderUI, &game->BtnHoseInUI, &game->BtnHoseOutUI,
                                           &game->BtnKassaBtnUI}) {
-        if (*button && (*button)->activeInHierarchy() && UIInputRouter::ClickObject(**button)) return;
+        if (*button && (*button)->activeInHierarchy() && UIInputRouter::ClickObject(**button)) return true;
     }
+    return false;
+}
+
+bool GameInput::DialogOpen() const {
+    const UISystem& ui = UISystem::Of(engine_);
+    for (const UIDrawItem& item : ui.BuildDrawList()) {
+        GameObject& object = item.widget->gameObject();
+        const UIButton* button = object.GetComponent<UIButton>();
+        if (!button || !button->isActiveAndEnabled() || !button->isEnabled() || !object.CompareTag(kCloseButtonTag))
+            continue;
+        Vector2 centre;
+        if (!ui.TouchPointOf(object, centre)) continue;
+        const GameObject* hit = ui.HitTest(centre);
+        if (hit && hit->GetComponentInParent<UIButton>() == button) return true;
+    }
+    return false;
 }
 
 bool GameInput::CloseTopDialog() {
@@ -148,6 +166,7 @@ OnScreenJoystick* GameInput::JoystickFor(const Vector2& windowPoint) const {
 }
 
 void GameInput::PointerDown(const Vector2& windowPoint, PointerButton button) {
+    KeyHint::Use(HintDevice::Keys);
     lastPoint_ = windowPoint;
     if (FocusRing::Instance) FocusRing::Instance->Drop();
     if (button == PointerButton::Right) {
@@ -219,7 +238,9 @@ void GameInput::BeginFrame(float frameSeconds) {
 }
 
 void GameInput::Wheel(float notches) {
-    if (std::isfinite(notches)) wheelNotches_ += notches;
+    if (!std::isfinite(notches)) return;
+    KeyHint::Use(HintDevice::Keys);
+    wheelNotches_ += notches;
 }
 
 // A notch a frame, so a quick spin zooms as far as its notches say instead of being clamped to one.

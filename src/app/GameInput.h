@@ -68,10 +68,13 @@ public:
     bool isKeyDown(std::string_view key) const { return keysDown_.count(std::string(key)) > 0; }
     PadInput& pad() { return pad_; }
 
-    // The context buttons show only where they apply; this presses the first shown.
-    void PressContextButton();
+    // The context buttons show only where they apply; this presses the first shown, true when a
+    // tap reached it (none does through a dialog's dim layer).
+    bool PressContextButton();
     // Taps the top dialog's close button; false when no dialog was open to close.
     bool CloseTopDialog();
+    // A dialog with a close button a tap would reach is open.
+    bool DialogOpen() const;
 
 private:
     enum class LeftMode { None, Tap, ScrollDrag, Joystick };

@@ -13,6 +13,7 @@
 #include "platform/ui/UISystem.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
+#include "shell/KeyHint.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 
@@ -44,7 +45,10 @@ void PadInput::Connected(std::string_view name, bool connected) {
 }
 
 void PadInput::Axis(PadAxis axis, float value) {
-    axes_[static_cast<size_t>(axis)] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    float& stored = axes_[static_cast<size_t>(axis)];
+    stored = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    // A resting stick's drift is no sign the player picked up the pad.
+    if (std::abs(stored) > kDeadZone) KeyHint::Use(HintDevice::Pad);
 }
 
 void PadInput::Button(PadButton button, bool down) {
@@ -52,6 +56,7 @@ void PadInput::Button(PadButton button, bool down) {
     const bool pressed = down && !held;
     held = down;
     if (!pressed) return;
+    KeyHint::Use(HintDevice::Pad);
     if (OptionsScreen::Listening()) {
         if (button == PadButton::B) OptionsScreen::Listening()->TakeKey("Escape");
         return;
@@ -69,9 +74,16 @@ void PadInput::Button(PadButton button, bool down) {
     }
 }
 
+// During play A is the hand on the pump: the context button in view. The ring only starts where
+// the D-pad first shows it (End shift, at the top of the HUD), so it takes A from the context
+// button only once the player has moved it onto a button, or inside an open dialog, where its
+// first stop is the dialog's own. With no context button it presses wherever it is.
 void PadInput::PressA() {
-    if (FocusRing* ring = FocusRing::Instance; ring && ring->isShown() && ring->Press()) return;
-    keys_.PressContextButton();
+    FocusRing* ring = FocusRing::Instance;
+    const bool ringShown = ring && ring->isShown();
+    if (ringShown && (ring->moved() || keys_.DialogOpen()) && ring->Press()) return;
+    if (keys_.PressContextButton()) return;
+    if (ringShown) ring->Press();
 }
 
 void PadInput::PressB() {

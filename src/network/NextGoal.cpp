@@ -58,7 +58,14 @@ std::optional<NextGoal> NextGoal::CheapestAt(const GasStation& station, const Wo
     return best;
 }
 
+std::optional<NextGoal> NextGoal::FirstShift(const GasStationList& stations) {
+    for (const GasStation& g : stations)
+        if (!g.isLocked) return NextGoal{g.index, TypeOfTransaction::None, -1, 0, "Play your first shift at " + g.name};
+    return std::nullopt;
+}
+
 std::string NextGoal::Text(int balance) const {
+    if (price <= 0) return step;
     return step + ": " + std::to_string(price) + " coins, you have " + std::to_string(balance);
 }
 

@@ -27,7 +27,11 @@ struct NextGoal {
     // Only the steps of one station, as the congratulations after buying it name them.
     static std::optional<NextGoal> CheapestAt(const GasStation& station, const WorkerPrice& workerPrice);
 
-    // "<step>: 500 coins, you have 320".
+    // Before the player's first shift the one useful step is playing it at the station they own
+    // (the first one not for sale); spending the starting coins first leaves nothing to learn on.
+    static std::optional<NextGoal> FirstShift(const GasStationList& stations);
+
+    // "<step>: 500 coins, you have 320"; a step without a price is the step alone.
     std::string Text(int balance) const;
 };
 

@@ -25,9 +25,10 @@ NextGoal::WorkerPrice NextGoalLine::StaffPrices() {
     };
 }
 
-std::optional<NextGoal> NextGoalLine::Current() {
+std::optional<NextGoal> NextGoalLine::Current() const {
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     if (network == nullptr || !network->gasStations) return std::nullopt;
+    if (firstShiftAhead && firstShiftAhead()) return NextGoal::FirstShift(*network->gasStations);
     return NextGoal::Cheapest(*network->gasStations, StaffPrices());
 }
 

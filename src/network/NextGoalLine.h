@@ -2,6 +2,7 @@
 // The line under the map's top bar that names the next goal (NextGoal) with the wallet's balance;
 // a tap on it opens that station. And the words of the congratulations after a station is bought,
 // which name that station's own next step and its price.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,13 +19,15 @@ class NextGoalLine : public Component {
 public:
     Ref<GameObject> line;
     Ref<UILabel> label;
+    // Whether the player's first shift is still ahead; until then the line points at it.
+    std::function<bool()> firstShiftAhead;
 
     void Update() override;
     // Bound to the line: the goal's station selected and its information open.
     void BtnOpen();
 
-    // The goal over the network in play, priced by its staff table.
-    static std::optional<NextGoal> Current();
+    // The goal over the network in play, priced by its staff table; the first shift before all.
+    std::optional<NextGoal> Current() const;
     static NextGoal::WorkerPrice StaffPrices();
 
 private:

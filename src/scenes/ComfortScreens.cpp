@@ -65,6 +65,7 @@ void BuildEndShiftDialog(PauseMenu& pause, Transform& parent) {
     keep.gameObject().tag = shift_tags::kCloseButton;
     keep.onClick.Add(&pause, &PauseMenu::CancelEndShift);
     pause.endShiftDialog = dialog;
+    pause.keepPlaying = keep;
 }
 
 void BuildPauseMenu(PauseMenu& pause, Transform& root) {
@@ -98,6 +99,7 @@ void BuildPauseMenu(PauseMenu& pause, Transform& root) {
     }
     if (inShift) BuildEndShiftDialog(pause, menu.transform());
     pause.menu = menu;
+    pause.menuPanel = panel.gameObject();
 }
 
 UIButton& SmallButton(const char* name, Transform& row, const char* caption, float x, int width) {

@@ -74,6 +74,7 @@ void MapSceneBuilder::Build() {
     BuildResultPanels();
     BuildNotices();
     BuildAwayPanel();
+    BuildStatisticsScreen();
     BuildBrand();
     flow_scene::BuildLoadingScreen();
     flow_scene::BuildScreenFader();

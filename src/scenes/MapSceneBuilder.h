@@ -80,6 +80,8 @@ private:
     void BuildResultPanels();
     void BuildNotices();
     void BuildAwayPanel();
+    // The statistics screen and its button in the top bar (MapSceneStatistics.cpp).
+    void BuildStatisticsScreen();
 
     // MapSceneBrand.cpp
     void BuildBrand();

@@ -19,6 +19,7 @@
 #include "shell/PauseMenu.h"
 #include "shell/WebLinks.h"
 #include "scenes/ComfortScreens.h"
+#include "scenes/FirstStartCallout.h"
 #include "scenes/MapRewards.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/MapSceneKit.h"
@@ -43,10 +44,14 @@ namespace {
 constexpr int kSlotHeight = 52;
 constexpr int kNoticeDepth = 70;
 const Color kNextGoalBack{0.12f, 0.14f, 0.19f};
-constexpr int kBrandSlotWidth = 320;
-// The total fits the gap between the brand slot and the centred wallet (from x 520 of 1280).
-constexpr int kTotalWidth = 170;
-constexpr float kTotalGap = 10.0f;
+// As wide as the brand badge, which fills it.
+constexpr int kBrandSlotWidth = 260;
+// The statistics button stands between the brand slot and the total.
+constexpr int kStatsWidth = 72;
+constexpr float kStatsGap = 6.0f;
+// The total fits the gap between the statistics button and the centred wallet (from x 520 of 1280).
+constexpr int kTotalWidth = 152;
+constexpr float kTotalGap = 8.0f;
 const Color kTotalBack{0.17f, 0.20f, 0.26f};
 
 AudioClipPtr Sound(const char* name) { return ShiftSceneLook::LoadSound(name, "Map"); }
@@ -90,6 +95,7 @@ void MapSceneBuilder::BuildTopBar() {
     bar.topAnchor = UIAnchor::At(1.0f);
     Transform& b = bar.transform();
     Slot("BrandSlot", b, kBrandSlotWidth, UIAnchor::At(0.0f, kEdge), UIAnchor());
+    Slot("StatisticsSlot", b, kStatsWidth, UIAnchor::At(0.0f, kEdge + kBrandSlotWidth + kStatsGap), UIAnchor());
 
     UISprite& wallet = Panel("Wallet", b, 240, kSlotHeight, Vector2(0.0f), Color{0.20f, 0.24f, 0.31f});
     Picture("Coin", wallet.transform(), pictures_.coin, 40, Vector2(-90.0f, 0.0f));
@@ -142,6 +148,7 @@ void MapSceneBuilder::BuildNextGoal() {
     auto& goal = hud_->gameObject().AddComponent<NextGoalLine>();
     goal.line = line.gameObject();
     goal.label = text;
+    goal.firstShiftAhead = &FirstStartCallout::FirstShiftStillAhead;
     line.onClick.Add(&goal, &NextGoalLine::BtnOpen);
 }
 
@@ -149,7 +156,7 @@ void MapSceneBuilder::BuildNextGoal() {
 // the wallet; its keeper reports nothing itself, the shift and the money boxes report to it.
 void MapSceneBuilder::BuildTotalEarned(Transform& bar) {
     UISprite& total = Panel("TotalEarned", bar, kTotalWidth, kSlotHeight, Vector2(0.0f), kTotalBack);
-    total.leftAnchor = UIAnchor::At(0.0f, kEdge + kBrandSlotWidth + kTotalGap);
+    total.leftAnchor = UIAnchor::At(0.0f, kEdge + kBrandSlotWidth + kStatsGap + kStatsWidth + kTotalGap);
     Label("Caption", total.transform(), "Earned in all", 16, Vector2(0.0f, 12.0f), kTotalWidth - 12, 22, shift_layout::kText);
     UILabel& amount = Bold(Label("TotalLabel", total.transform(), "0", 22, Vector2(0.0f, -10.0f), kTotalWidth - 12, 28,
                                  shift_layout::kMoney));

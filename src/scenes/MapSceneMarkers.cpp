@@ -66,6 +66,7 @@ void MapSceneBuilder::BuildFirstStartCallout(MapGasStation& marker) {
     auto& guide = marker.gameObject().AddComponent<FirstStartCallout>();
     guide.callout = callout.gameObject();
     guide.pulse = pulse.gameObject();
+    guide.map = city_->gameObject();
 }
 
 Template MapSceneBuilder::MarkerWorkplaceTemplate() const {

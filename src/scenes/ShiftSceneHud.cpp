@@ -4,6 +4,7 @@
 #include "scenes/ShiftSceneBuilder.h"
 #include "scenes/ShiftSceneKit.h"
 #include "shell/KeyHint.h"
+#include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/ShiftTags.h"
@@ -59,7 +60,15 @@ void ShiftSceneBuilder::BuildTopBar(Transform& hud) {
     UISprite& face = *endShift.gameObject().GetComponent<UISprite>();
     face.rightAnchor = UIAnchor::At(1.0f, -kEdge);
     face.topAnchor = UIAnchor::At(1.0f, -(kEdge + 64.0f + 12.0f));
-    endShift.onClick.Add(game_, &Game3d::GameOver);
+    // Ending early throws away the cars still waiting: asked first, however it was pressed.
+    Game3d* game = game_;
+    endShift.onClick.Add(*game_, [game] {
+        if (PauseMenu::Instance && PauseMenu::Instance->endShiftDialog) {
+            PauseMenu::Instance->ConfirmEndShift();
+        } else {
+            game->GameOver();
+        }
+    });
 }
 
 void ShiftSceneBuilder::BuildPumpStatus(Transform& hud) {

@@ -84,7 +84,8 @@ void FocusRing::Move(FocusMove move) {
     }
     const auto current = std::find_if(candidates.begin(), candidates.end(),
                                       [this](const Candidate& c) { return c.button == focused_.get(); });
-    if (current == candidates.end()) {
+    moved_ = current != candidates.end();
+    if (!moved_) {
         focused_ = *FirstStop(candidates).button;
     } else if (move == FocusMove::Next || move == FocusMove::Previous) {
         const auto index = static_cast<std::size_t>(current - candidates.begin());
@@ -154,11 +155,13 @@ void FocusRing::Focus(UIButton& button) {
     Vector2 centre;
     if (!Reachable(button, centre)) return;
     focused_ = button;
+    moved_ = true;
     Place();
 }
 
 void FocusRing::Drop() {
     focused_.reset();
+    moved_ = false;
     Place();
 }
 

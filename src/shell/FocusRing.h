@@ -33,6 +33,9 @@ public:
 
     bool isShown() const { return static_cast<bool>(focused_); }
     UIButton* focused() const { return focused_.get(); }
+    // True once the player moved the ring on from where it first showed (or it was put on a
+    // button): the first stop is where the ring starts, not a button anyone chose.
+    bool moved() const { return isShown() && moved_; }
     // The first move only shows the ring, on the first button in reading order.
     void Move(FocusMove move);
     // Presses the focused button; false when there is none.
@@ -52,6 +55,7 @@ private:
     void Place();
 
     Ref<UIButton> focused_;
+    bool moved_ = false;
 };
 
 }  // namespace forecourt

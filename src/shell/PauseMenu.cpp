@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/services/Log.h"
+#include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/OptionsScreen.h"
@@ -47,7 +48,9 @@ void PauseMenu::Open() {
     // be closed next, so they go now.
     gameObject().engine().settings().Save();
     if (menu) menu->SetActive(true);
+    if (menuPanel) menuPanel->SetActive(true);
     if (endShiftDialog) endShiftDialog->SetActive(false);
+    askedFromPlay_ = false;
 }
 
 void PauseMenu::Resume() {
@@ -72,7 +75,22 @@ void PauseMenu::AskEndShift() {
     if (endShiftDialog) endShiftDialog->SetActive(true);
 }
 
+void PauseMenu::ConfirmEndShift() {
+    Open();
+    if (!isOpen() || !endShiftDialog) return;
+    askedFromPlay_ = true;
+    if (menuPanel) menuPanel->SetActive(false);
+    AskEndShift();
+    // The ring starts on the harmless answer, so Return or A works at once and a second press
+    // keeps playing.
+    if (FocusRing::Instance && keepPlaying) FocusRing::Instance->Focus(*keepPlaying);
+}
+
 void PauseMenu::CancelEndShift() {
+    if (askedFromPlay_) {
+        Resume();
+        return;
+    }
     if (endShiftDialog) endShiftDialog->SetActive(false);
 }
 
@@ -94,6 +112,7 @@ void PauseMenu::QuitToMap() {
 }
 
 void PauseMenu::Hide() {
+    askedFromPlay_ = false;
     if (endShiftDialog) endShiftDialog->SetActive(false);
     if (OptionsScreen* screen = options.get()) screen->Hide();
     if (menu) menu->SetActive(false);

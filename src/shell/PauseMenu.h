@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UIButton.h"
 
 namespace forecourt {
 
@@ -23,6 +24,8 @@ public:
 
     Ref<GameObject> menu;            // the dimmed backdrop and the menu panel
     Ref<GameObject> endShiftDialog;  // the confirmation; none on the map
+    Ref<GameObject> menuPanel;       // the menu's own buttons, hidden while asked from play
+    Ref<UIButton> keepPlaying;       // the ring's stop on the confirmation
     Ref<OptionsScreen> options;
     Ref<LoadLevelOnClickAsync> mapLoader;  // loads the map for Quit to map
     // The shift's menu offers End shift and opens only while the shift runs.
@@ -41,6 +44,9 @@ public:
 
     void ShowOptions();
     void AskEndShift();
+    // The HUD's End shift: the menu opens straight at its confirmation, and Keep playing (or
+    // Escape, B) goes back to play rather than to the menu.
+    void ConfirmEndShift();
     void CancelEndShift();
     void EndShift();
     // Nothing happens while there is no map to go to (the shift played on its own).
@@ -53,6 +59,7 @@ private:
     void Hide();
 
     float resumeTimeScale_ = 1.0f;
+    bool askedFromPlay_ = false;
 };
 
 }  // namespace forecourt

@@ -6,14 +6,19 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "app/GameInput.h"
 #include "platform/core/Time.h"
 #include "platform/movement/InputAxes.h"
+#include "platform/ui/UIButton.h"
+#include "shift/Game3d.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
+#include "shell/Select3d.h"
 #include "shift/ShiftFixture.h"
 
 namespace forecourt {
@@ -119,6 +124,80 @@ TEST_F(PadInputTest, StartPausesWithTheRingReadyTheDpadAndAWorkTheMenuAndBBacksO
     Tap(input, PadButton::Start);
     EXPECT_FALSE(PauseMenu::Instance->isOpen()) << "Start closes what it opened";
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+// A during play is for the pump in front of the player: one D-pad press only shows the ring (on
+// End shift, at the top of the HUD), and that must not turn the next A into the end of the shift.
+TEST_F(PadInputTest, APressesTheContextButtonUnlessTheRingWasMovedOntoAButtonOrADialogIsOpen) {
+    const struct {
+        const char* name;
+        bool orderWindow;
+        std::vector<PadButton> moves;
+        bool contextPressed;
+        const char* ringPressed;  // the button the ring pressed, or nullptr
+    } cases[] = {
+        {"no ring", false, {}, true, nullptr},
+        {"ring shown by one press", false, {PadButton::DpadDown}, true, nullptr},
+        {"ring moved off and back onto End shift", false, {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadUp},
+         false, "BtnEndShift"},
+        {"first stop in the open order window", true, {PadButton::DpadDown}, false, "BtnTakeOrderCar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadShift();
+        Frames(1);
+        GameInput input(engine());
+        game().BtnHoseInUI->SetActive(true);
+        int contextPresses = 0;
+        std::string ringPressed;
+        game().BtnHoseInUI->GetComponent<UIButton>()->onClick.Add([&] { ++contextPresses; });
+        if (c.orderWindow) game().windowTakeOrder->SetActive(true);
+        for (const char* name : {"BtnEndShift", "BtnTakeOrderCar"})
+            for (UIButton* button : engine().FindObjectsOfType<UIButton>())
+                if (button->gameObject().name == name)
+                    button->onClick.Add([&ringPressed, name] { ringPressed = name; });
+        Frames(1);
+        for (PadButton move : c.moves) Tap(input, move);
+        Tap(input, PadButton::A);
+        EXPECT_EQ(contextPresses, c.contextPressed ? 1 : 0);
+        EXPECT_EQ(ringPressed, c.ringPressed ? c.ringPressed : "");
+        EXPECT_TRUE(game().isStarted) << "no single A ends the shift";
+        if (ringPressed == "BtnEndShift") {
+            EXPECT_TRUE(PauseMenu::Instance->endShiftDialog->activeInHierarchy());
+            EXPECT_EQ(Focused(), "BtnKeepPlaying") << "the ring moves to the harmless answer";
+            Tap(input, PadButton::A);
+            EXPECT_TRUE(game().isStarted);
+            EXPECT_FALSE(PauseMenu::Instance->isOpen());
+        }
+    }
+}
+
+// The result screen's only way on is back to the map: the ring starts there, so Return or A
+// leaves at once, with no Tab first.
+TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
+    const struct {
+        const char* way;
+        bool pad;
+    } ways[] = {{"Return", false}, {"A", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        LoadShift();
+        GameInput input(engine());
+        game().GameOver();
+        Frames(1);
+        EXPECT_EQ(Focused(), "BtnBackToMap");
+        int pressed = 0;
+        UIHandlerList& back = Select3d::Instance->resultDefaultButton->onClick;
+        back.Clear();  // counted here instead of loading the map
+        back.Add([&] { ++pressed; });
+        if (way.pad) {
+            Tap(input, PadButton::A);
+        } else {
+            input.KeyDown("Return");
+            input.KeyUp("Return");
+        }
+        EXPECT_EQ(pressed, 1);
+    }
 }
 
 TEST_F(PadInputTest, WhileAKeyIsBeingBoundOnlyBDoesSomethingAndItGivesUp) {

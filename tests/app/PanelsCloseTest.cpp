@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "app/GameInput.h"
+#include "platform/core/Time.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIInputRouter.h"
 #include "shell/PauseMenu.h"
 #include "shell/Select3d.h"
 #include "shift/PlayerFixture.h"
@@ -77,6 +79,43 @@ TEST_F(PanelsCloseTest, ClosingTheOrderWindowLeavesTheCarWaitingForItsOrder) {
     EXPECT_EQ(pump(0).state, StateHoseFuel::WaitTakingOrder);
     EXPECT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI)) << "the order can be taken again";
     EXPECT_TRUE(StickShown()) << "walking again";
+}
+
+// Ending early throws the waiting cars away, so the HUD's button asks first; every way of saying
+// no goes straight back to the running shift, not to the pause menu.
+TEST_F(PanelsCloseTest, TheHudsEndShiftButtonAsksFirstAndOnlyTheConfirmationEndsTheShift) {
+    Frames(1);
+    GameObject* button = GameObject::Find("ShiftScreen/BtnEndShift");
+    ASSERT_NE(button, nullptr);
+    GameInput input(engine());
+    const struct {
+        const char* way;
+        std::function<void()> keepPlaying;
+    } ways[] = {
+        {"Keep playing", [] { UIInputRouter::ClickObject(*GameObject::Find("PauseScreen/Pause/EndShiftDialog/ConfirmPanel/BtnKeepPlaying")); }},
+        {"Escape", [&] { input.KeyDown("Escape"); input.KeyUp("Escape"); }},
+        {"pad B", [&] { input.pad().Button(PadButton::B, true); input.pad().Button(PadButton::B, false); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        EXPECT_TRUE(UIInputRouter::ClickObject(*button));
+        Frames(1);
+        EXPECT_TRUE(game().isStarted) << "a press alone ends nothing";
+        EXPECT_FALSE(Select3d::Instance->endGameContainer->activeSelf());
+        EXPECT_TRUE(PauseMenu::Instance->endShiftDialog->activeInHierarchy());
+        EXPECT_EQ(Time::timeScale(), 0.0f) << "the shift waits for the answer";
+        way.keepPlaying();
+        Frames(1);
+        EXPECT_FALSE(PauseMenu::Instance->isOpen()) << "back to play, not to the menu";
+        EXPECT_EQ(Time::timeScale(), 1.0f);
+        EXPECT_TRUE(game().isStarted);
+    }
+    EXPECT_TRUE(UIInputRouter::ClickObject(*button));
+    Frames(1);
+    EXPECT_TRUE(UIInputRouter::ClickObject(*GameObject::Find("PauseScreen/Pause/EndShiftDialog/ConfirmPanel/BtnConfirmEndShift")));
+    EXPECT_FALSE(game().isStarted);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(Select3d::Instance->endGameContainer->activeSelf());
 }
 
 }  // namespace

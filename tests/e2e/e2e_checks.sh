@@ -452,11 +452,10 @@ case "$scenario" in
     expect_exit "gamepad map script" 0 $?
     plugged=$(grep -c "Gamepad connected" "$work/out")
     [[ "$plugged" -eq 2 ]] && pass "plugged in twice" || fail "plugged in $plugged times"
-    # The ring on the top bar's first button, then right to the nearest: the next goal's line.
-    png colour pad_map_ring.png 34 10 4 40 "#FFB400" 20
-    # (Along the bar after it; down from it, Old Mill's pin.)
-    png colour pad_map_ring_moved.png 4 72 4 36 "#FFB400" 20
-    # Down to Old Mill's marker; A selected it and its for-sale card came up beside it.
+    # The ring on the top bar's first button (the brand's), then right to the nearest: Stats.
+    png colour pad_map_ring.png 5 10 2 40 "#FFB400" 20
+    png colour pad_map_ring_moved.png 271 10 2 40 "#FFB400" 20
+    # Down past the next goal's line to Old Mill's marker; A selected it and its for-sale card came up beside it.
     png colour pad_map_marker.png 472 275 4 50 "#FFB400" 20
     png differs pad_map_marker.png pad_map_station.png 600 268 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
@@ -515,6 +514,22 @@ case "$scenario" in
       [[ "$n" -ge 1 ]] && pass "$who served $n" || fail "$who served '$n'"
     done
     cmp -s "$here/data/two_attendants.xml" "$work/data/GasStation.xml" && pass "the save is untouched" || fail "the shift rewrote the save"
+    ;;
+  statistics_screen)
+    # Three shifts played by the autopilot (the economy run of three days), then the map in the
+    # window: the statistics list them and draw the wallet's line; Escape closes the screen.
+    start_xvfb
+    timeout 120 "$bin" --simulate-economy 3 --policy casual --seed 1 --data-dir "$work/data" --report "$work/report" \
+      >"$work/sim" 2>&1
+    expect_exit "three simulated days" 0 $?
+    [[ $(grep -c "^shift	" "$work/data/statistics") == 3 ]] && pass "three shifts recorded" || fail "shifts recorded: $(grep -c "^shift	" "$work/data/statistics")"
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 \
+      --script "$scripts/statistics_screen.txt" >"$work/out" 2>&1
+    expect_exit "statistics screen script" 0 $?
+    # Rows of text on the left, the line on the right.
+    png varied stats_open.png 70 170 540 60 20
+    png differs stats_map.png stats_open.png 660 430 520 170 10
+    png differs stats_open.png stats_closed.png 60 150 560 300 10
     ;;
   attendants_at_work)
     # The same save in the window, small and at ten frames a game second: the figures at work, and

@@ -255,6 +255,27 @@ TEST_F(MapWordsTest, UntilTheFirstShiftTheOwnedStationCallsForAttention) {
     EXPECT_FALSE(marker(0).transform().Find("FirstStartPulse")->gameObject().activeSelf());
 }
 
+TEST_F(MapWordsTest, TheCalloutStepsAsideWhileAWindowLiesOverIt) {
+    LoadMap(0);
+    Step(2);
+    GameObject& callout = marker(0).transform().Find("FirstStartCallout")->gameObject();
+    ASSERT_TRUE(callout.activeInHierarchy());
+    // The information panel stands at the side, clear of the callout: the callout stays.
+    Select(0);
+    panel().OpenGasStationInfo();
+    Step(2);
+    EXPECT_TRUE(callout.activeInHierarchy()) << "nothing over it";
+    // A dialog dims the whole map, the callout with it.
+    Select(1);
+    transactions().OpenBuyGasStationDialogWindow();
+    Step(2);
+    EXPECT_FALSE(callout.activeInHierarchy()) << "under the purchase dialog";
+    EXPECT_TRUE(marker(0).transform().Find("FirstStartPulse")->gameObject().activeSelf()) << "the pin still pulses";
+    transactions().CloseTransactionDialog();
+    Step(2);
+    EXPECT_TRUE(callout.activeInHierarchy()) << "back once the dialog closed";
+}
+
 TEST_F(MapWordsTest, EachTopBarChipSaysWhatItIsOnHoverAndWithTheFocusRing) {
     LoadMap(0);
     Step(2);

@@ -5,6 +5,8 @@
 #include "MapFixture.h"
 #include "network/NextGoal.h"
 #include "network/NextGoalLine.h"
+#include "platform/core/Settings.h"
+#include "shell/TutorialHelpScript.h"
 
 namespace forecourt {
 namespace {
@@ -88,8 +90,23 @@ TEST(NextGoalTest, ATieOfPriceGoesToTheStepThatEarnsSoonest) {
 
 class NextGoalLineTest : public testing::MapFixture {};
 
+TEST_F(NextGoalLineTest, BeforeTheFirstShiftTheLinePointsAtItNotAtTheShop) {
+    LoadMap(500);
+    Step();
+    const auto* text = GameObject::Find("MapOverlay/MapUI/MapHud/NextGoal")->GetComponentInChildren<UILabel>();
+    EXPECT_EQ(text->text, "Play your first shift at Harbour Road") << "the starting coins are enough for an upgrade";
+    Tap("MapHud/NextGoal");
+    EXPECT_EQ(selection().indexOfCurrentGasStation, 0);
+    EXPECT_TRUE(panel().gasStationMainInfo->activeSelf()) << "the information, with its Start shift";
+    // The tutorial stores 0 as the first shift starts.
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
+    Step();
+    EXPECT_EQ(text->text, "Upgrade Harbour Road to level 2: 500 coins, you have 500");
+}
+
 TEST_F(NextGoalLineTest, TheLineNamesTheGoalAndATapOpensItsStation) {
     LoadMap(320);
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
     Step();
     const auto* text = GameObject::Find("MapOverlay/MapUI/MapHud/NextGoal")->GetComponentInChildren<UILabel>();
     EXPECT_EQ(text->text, "Upgrade Harbour Road to level 2: 500 coins, you have 320");

@@ -7,6 +7,7 @@
 
 #include "MapFixture.h"
 #include "network/PlayStatistics.h"
+#include "network/StatisticsScreen.h"
 #include "platform/services/Clock.h"
 
 namespace forecourt {
@@ -113,6 +114,46 @@ TEST_F(PlayStatisticsTest, AFileThatCannotBeReadIsLeftAsItIs) {
     EXPECT_TRUE(SetAside().empty());
     EXPECT_TRUE(std::filesystem::is_directory(File()));
     EXPECT_TRUE(std::filesystem::exists(File() / "kept"));
+}
+
+}  // namespace
+}  // namespace forecourt
+
+namespace forecourt {
+namespace {
+
+class StatisticsScreenTest : public testing::MapFixture {
+protected:
+    StatisticsScreen& screen() { return *GameObject::Find("MapOverlay/MapUI/MapDialogs")->GetComponent<StatisticsScreen>(); }
+    bool Shown(const Ref<UILabel>& label) { return label && label->gameObject().activeInHierarchy(); }
+};
+
+TEST_F(StatisticsScreenTest, TheTopBarButtonShowsTheNewestShiftsFirstAndTheStationsCollections) {
+    LoadMap(0);
+    Tap("MapHud/TopBar/StatisticsSlot/BtnStatistics");
+    ASSERT_TRUE(screen().isShown());
+    EXPECT_TRUE(Shown(screen().shiftsEmpty)) << "an empty list says so";
+    EXPECT_FALSE(Shown(screen().shiftRows[0]));
+    EXPECT_TRUE(Shown(screen().chartEmpty));
+    Tap("MapDialogs/StatisticsScreen/Panel/BtnClose");
+    EXPECT_FALSE(screen().isShown());
+
+    PlayStatistics& stats = PlayStatistics::Current();
+    stats.AddShift({"", "Harbour Road", "City", 900, 12, 3, {{"Priya", 4}}}, 900);
+    stats.AddShift({"", "Old Mill", "Highway", 450, 7, 1, {}}, 1350);
+    stats.AddCollected(1, 80, 1430);
+    Tap("MapHud/TopBar/StatisticsSlot/BtnStatistics");
+    const std::string today = DateTime::Now().ToString().substr(5, 5);
+    EXPECT_EQ(screen().shiftRows[0]->text, today + "  Old Mill (Highway): 450, 7 served, 1 left");
+    EXPECT_EQ(screen().shiftRows[1]->text, today + "  Harbour Road (City): 900, 12 served, 3 left; Priya 4");
+    EXPECT_FALSE(Shown(screen().shiftRows[2]));
+    EXPECT_FALSE(Shown(screen().shiftsEmpty));
+    EXPECT_EQ(screen().stationRows[0].name->text, "Harbour Road");
+    EXPECT_EQ(screen().stationRows[1].total->text, "80");
+    EXPECT_EQ(screen().stationRows[1].bars.back()->height(), screen().barMaxHeight) << "today's bar, the highest";
+    EXPECT_EQ(screen().stationRows[0].bars.back()->height(), 1);
+    EXPECT_EQ(screen().chartHigh->text, "1430");
+    EXPECT_FALSE(Shown(screen().chartEmpty));
 }
 
 }  // namespace

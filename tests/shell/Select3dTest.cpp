@@ -145,6 +145,8 @@ TEST_F(Select3dShiftTest, TheShiftOpensExactlyOnceAndTheResultShowsItsEarnings) 
     GameObject* endShift = GameObject::Find("ShiftScreen/BtnEndShift");
     ASSERT_NE(endShift, nullptr);
     UIInputRouter::ClickObject(*endShift);
+    Frames(1);
+    UIInputRouter::ClickObject(*GameObject::Find("PauseScreen/Pause/EndShiftDialog/ConfirmPanel/BtnConfirmEndShift"));
     Frames(60);
     EXPECT_EQ(opens(), 1) << "nothing opens the ended shift again";
     Select3d& screens = *Select3d::Instance;
@@ -168,6 +170,8 @@ TEST_F(Select3dShiftTest, TheResultRainsConfettiAndPlaysItsJingleWhileGameTimeSt
     EXPECT_FALSE(screens.confetti->activeSelf()) << "no confetti during the shift";
     Game3d::Instance->AddScore(40);  // confetti only for a shift that earned something
     UIInputRouter::ClickObject(*GameObject::Find("ShiftScreen/BtnEndShift"));
+    Frames(1);
+    UIInputRouter::ClickObject(*GameObject::Find("PauseScreen/Pause/EndShiftDialog/ConfirmPanel/BtnConfirmEndShift"));
     Frames(1);
     ASSERT_EQ(Time::timeScale(), 0.0f);
     ASSERT_TRUE(screens.confetti->activeSelf());

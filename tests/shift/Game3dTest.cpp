@@ -80,17 +80,6 @@ TEST_F(Game3dTest, TheClockCountsDownGameTimeAndEndsTheShiftAtZero) {
     EXPECT_EQ(game().timerLabel->text, "00:00");
 }
 
-TEST_F(Game3dTest, TheEndShiftButtonEndsTheShift) {
-    LoadShift();
-    Frames(1);
-    GameObject* button = GameObject::Find("ShiftScreen/BtnEndShift");
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(UIInputRouter::ClickObject(*button));
-    EXPECT_FALSE(game().isStarted);
-    EXPECT_EQ(Time::timeScale(), 0.0f);
-    EXPECT_TRUE(resultShown());
-}
-
 TEST_F(Game3dTest, UpdateTimeShowsMinutesAndSeconds) {
     LoadShift();
     struct Case {
