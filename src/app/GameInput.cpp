@@ -17,6 +17,7 @@
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/HelpScreen.h"
+#include "shell/KeyHint.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
@@ -50,6 +51,7 @@ bool GameInput::IsHeldKey(std::string_view key) const {
 }
 
 void GameInput::KeyDown(std::string_view key) {
+    KeyHint::Use(HintDevice::Keys);
     // A key being bound on the options screen does nothing else.
     if (OptionsScreen* options = OptionsScreen::Listening()) {
         options->TakeKey(key);
@@ -164,6 +166,7 @@ OnScreenJoystick* GameInput::JoystickFor(const Vector2& windowPoint) const {
 }
 
 void GameInput::PointerDown(const Vector2& windowPoint, PointerButton button) {
+    KeyHint::Use(HintDevice::Keys);
     lastPoint_ = windowPoint;
     if (FocusRing::Instance) FocusRing::Instance->Drop();
     if (button == PointerButton::Right) {
@@ -235,7 +238,9 @@ void GameInput::BeginFrame(float frameSeconds) {
 }
 
 void GameInput::Wheel(float notches) {
-    if (std::isfinite(notches)) wheelNotches_ += notches;
+    if (!std::isfinite(notches)) return;
+    KeyHint::Use(HintDevice::Keys);
+    wheelNotches_ += notches;
 }
 
 // A notch a frame, so a quick spin zooms as far as its notches say instead of being clamped to one.

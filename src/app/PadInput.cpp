@@ -13,6 +13,7 @@
 #include "platform/ui/UISystem.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
+#include "shell/KeyHint.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 
@@ -44,7 +45,10 @@ void PadInput::Connected(std::string_view name, bool connected) {
 }
 
 void PadInput::Axis(PadAxis axis, float value) {
-    axes_[static_cast<size_t>(axis)] = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    float& stored = axes_[static_cast<size_t>(axis)];
+    stored = std::isfinite(value) ? std::clamp(value, -1.0f, 1.0f) : 0.0f;
+    // A resting stick's drift is no sign the player picked up the pad.
+    if (std::abs(stored) > kDeadZone) KeyHint::Use(HintDevice::Pad);
 }
 
 void PadInput::Button(PadButton button, bool down) {
@@ -52,6 +56,7 @@ void PadInput::Button(PadButton button, bool down) {
     const bool pressed = down && !held;
     held = down;
     if (!pressed) return;
+    KeyHint::Use(HintDevice::Pad);
     if (OptionsScreen::Listening()) {
         if (button == PadButton::B) OptionsScreen::Listening()->TakeKey("Escape");
         return;

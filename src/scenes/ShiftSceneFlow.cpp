@@ -142,6 +142,7 @@ void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     UIButton& back = Button("BtnBackToMap", p, "Back to map", Vector2(0.0f, -230.0f), 320, 70, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
     flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);
+    screens.resultDefaultButton = back;
     screen.SetActive(false);
     screens.endGameContainer = screen;
     screens.resultSound = look_.shiftOver;

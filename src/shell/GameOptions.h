@@ -83,7 +83,7 @@ inline constexpr std::array<KeyBindingOption, 7> kBindings{{
     {KeyAction::WalkRight, "Keys.WalkRight", "Walk right", "D"},
     {KeyAction::Run, "Keys.Run", "Run", "Shift"},
     {KeyAction::ContextButton, "Keys.ContextButton", "Context button", "Space"},
-    {KeyAction::SpectatorCamera, "Keys.SpectatorCamera", "Spectator camera", "V"},
+    {KeyAction::SpectatorCamera, "Keys.SpectatorCamera", "Overview", "V"},
 }};
 
 const NumberOption& Number(OptionId id);

@@ -1,5 +1,7 @@
 #include "shell/KeyHint.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UILabel.h"
@@ -7,8 +9,47 @@
 
 namespace forecourt {
 
-std::string KeyHint::Format(const SettingsStore& settings, std::string_view pattern) {
+namespace {
+
+constexpr std::string_view kWalkKeys = "{WalkForward} {WalkLeft} {WalkBack} {WalkRight}";
+
+// A controller's name for each action: the four walk keys are one stick.
+std::string_view PadControl(KeyAction action) {
+    switch (action) {
+        case KeyAction::WalkForward:
+        case KeyAction::WalkBack:
+        case KeyAction::WalkLeft:
+        case KeyAction::WalkRight: return "Left stick";
+        case KeyAction::Run: return "Left stick press";
+        case KeyAction::ContextButton: return "A";
+        case KeyAction::SpectatorCamera: return "Y";
+    }
+    return "";
+}
+
+// Looking around is no binding: the mouse's words become the right stick's.
+constexpr std::pair<std::string_view, std::string_view> kPadPhrases[] = {
+    {"Hold the right mouse button to look", "Right stick: look"},
+    {"hold the right mouse button to look", "right stick: look"},
+};
+
+std::string ForPad(std::string_view pattern) {
+    std::string text(pattern);
+    const auto replaceAll = [&text](std::string_view from, std::string_view to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    replaceAll(kWalkKeys, "{WalkForward}");
+    for (const auto& [mouse, pad] : kPadPhrases) replaceAll(mouse, pad);
+    return text;
+}
+
+}  // namespace
+
+std::string KeyHint::Format(const SettingsStore& settings, std::string_view shownPattern, HintDevice device) {
     constexpr std::string_view kPrefix = "Keys.";
+    const std::string padPattern = device == HintDevice::Pad ? ForPad(shownPattern) : std::string();
+    const std::string_view pattern = device == HintDevice::Pad ? std::string_view(padPattern) : shownPattern;
     std::string text;
     std::size_t at = 0;
     while (at < pattern.size()) {
@@ -20,7 +61,11 @@ std::string KeyHint::Format(const SettingsStore& settings, std::string_view patt
         bool known = false;
         for (const KeyBindingOption& binding : game_options::kBindings) {
             if (std::string_view(binding.key).substr(kPrefix.size()) != name) continue;
-            text += game_options::BoundKey(settings, binding.action);
+            if (device == HintDevice::Pad) {
+                text += PadControl(binding.action);
+            } else {
+                text += game_options::BoundKey(settings, binding.action);
+            }
             known = true;
             break;
         }
@@ -34,7 +79,7 @@ std::string KeyHint::Format(const SettingsStore& settings, std::string_view patt
 void KeyHint::Refresh() {
     UILabel* shown = label.get();
     if (!shown) return;
-    std::string text = Format(gameObject().engine().settings(), pattern);
+    std::string text = Format(gameObject().engine().settings(), pattern, inUse_);
     if (shown->text != text) shown->text = std::move(text);
 }
 

@@ -81,9 +81,9 @@ void PauseMenu::ConfirmEndShift() {
     askedFromPlay_ = true;
     if (menuPanel) menuPanel->SetActive(false);
     AskEndShift();
-    // A ring in use moves to the harmless answer, so a second press of A or Return keeps playing.
-    FocusRing* ring = FocusRing::Instance;
-    if (ring && ring->isShown() && keepPlaying) ring->Focus(*keepPlaying);
+    // The ring starts on the harmless answer, so Return or A works at once and a second press
+    // keeps playing.
+    if (FocusRing::Instance && keepPlaying) FocusRing::Instance->Focus(*keepPlaying);
 }
 
 void PauseMenu::CancelEndShift() {

@@ -14,6 +14,7 @@
 #include "rewards/BestScore.h"
 #include "rewards/RewardedVideoController.h"
 #include "rewards/SoundPlayer.h"
+#include "shell/FocusRing.h"
 #include "shell/GyroChecker.h"
 #include "shell/SceneSwitchTimer.h"
 #include "shell/ShiftResult.h"
@@ -84,6 +85,7 @@ void Select3d::ShowGameOver() {
     SetShown(controlContainer, false);
     SetShown(gameContainer, false);
     JoyStickOff();
+    if (FocusRing::Instance && resultDefaultButton) FocusRing::Instance->Focus(*resultDefaultButton);
     Celebrate();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/MathTypes.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/UIButton.h"
 #include "shift/ShiftScreens.h"
 
 namespace forecourt {
@@ -51,6 +52,8 @@ public:
     // Shown with the result screen, placed at `confettiOffset` before the camera in use, facing
     // the way it looks: the particle effects under it keep moving while the game is paused.
     Ref<GameObject> confetti;
+    // The result's way on (back to the map): the ring starts on it, so Return or A works at once.
+    Ref<UIButton> resultDefaultButton;
     Vector3 confettiOffset{0.0f, 0.0f, 1.5f};
 
     bool newBest() const { return newBest_; }

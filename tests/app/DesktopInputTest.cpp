@@ -2,12 +2,18 @@
 // a touch; the hints and buttons name the key bound now, so a rebound key shows its new name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+
 #include "app/GameInput.h"
 #include "platform/movement/InputAxes.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/ui/UILabel.h"
 #include "shell/GameOptions.h"
 #include "shell/GyroChecker.h"
+#include "shell/HelpScreen.h"
 #include "shell/KeyHint.h"
 #include "shell/Select3d.h"
 #include "shell/TouchControls.h"
@@ -42,15 +48,22 @@ TEST(KeyHintTest, PlaceholdersNameTheBoundKeys) {
     struct Case {
         const char* pattern;
         const char* shown;
+        const char* onPad;
     };
     const Case cases[] = {
-        {"{ContextButton}: Order", "Space: Order"},
-        {"{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk", "W A S D: walk"},
-        {"{SpectatorCamera}: overview", "C: overview"},  // rebound
-        {"{Jump} and {", "{Jump} and {"},                  // no such action; an unclosed brace
-        {"no keys at all", "no keys at all"},
+        {"{ContextButton}: Order", "Space: Order", "A: Order"},
+        {"{WalkForward} {WalkLeft} {WalkBack} {WalkRight}: walk", "W A S D: walk", "Left stick: walk"},
+        {"{SpectatorCamera}: overview", "C: overview", "Y: overview"},  // rebound key; the pad's stays
+        {"Hold the right mouse button to look  \u00b7  {Run}: run", "Hold the right mouse button to look  \u00b7  Shift: run",
+         "Right stick: look  \u00b7  Left stick press: run"},
+        {"walk; hold the right mouse button to look.", "walk; hold the right mouse button to look.", "walk; right stick: look."},
+        {"{Jump} and {", "{Jump} and {", "{Jump} and {"},  // no such action; an unclosed brace
+        {"no keys at all", "no keys at all", "no keys at all"},
     };
-    for (const Case& c : cases) EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;
+        EXPECT_EQ(KeyHint::Format(settings, c.pattern, HintDevice::Pad), c.onPad) << c.pattern;
+    }
 }
 
 TEST_F(DesktopInputTest, TheContextButtonsAndTheHintsNameAReboundKey) {
@@ -68,6 +81,59 @@ TEST_F(DesktopInputTest, TheContextButtonsAndTheHintsNameAReboundKey) {
     Frames(1);
     EXPECT_EQ(badge()->text, "G");
     EXPECT_EQ(hintKeys->text, "W A S D: walk  \u00b7  G: Order");
+}
+
+// The hints follow the hand on the controls: the pad's names once it is used, the keys again
+// after a key or a click; a resting stick's drift changes nothing.
+TEST_F(DesktopInputTest, TheBadgesAndTheHintsNameTheDeviceUsedLast) {
+    LoadShift();
+    UILabel* badge =
+        game().BtnOpenWindowTakeOrderUI->transform().Find("KeyBadge")->Find("Key")->gameObject().GetComponent<UILabel>();
+    UILabel* hintKeys = GameObject::Find("ShiftScreen/Tutorial/TutorialPanel/Keys")->GetComponent<UILabel>();
+    CarArrives(pump(0));
+    StandAtPump(0);
+    ASSERT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI));
+    GameInput input(engine());
+    const struct {
+        const char* step;
+        std::function<void()> use;
+        const char* badge;
+        const char* hint;
+    } steps[] = {
+        {"stick drift", [&] { input.pad().Axis(PadAxis::LeftX, 0.1f); }, "Space", "W A S D: walk  \u00b7  Space: Order"},
+        {"stick pushed", [&] { input.pad().Axis(PadAxis::LeftX, 0.9f); input.pad().Axis(PadAxis::LeftX, 0.0f); }, "A",
+         "Left stick: walk  \u00b7  A: Order"},
+        {"a key", [&] { input.KeyDown("Shift"); input.KeyUp("Shift"); }, "Space", "W A S D: walk  \u00b7  Space: Order"},
+        {"a pad button", [&] { input.pad().Button(PadButton::X, true); input.pad().Button(PadButton::X, false); }, "A",
+         "Left stick: walk  \u00b7  A: Order"},
+        {"a click", [&] { input.PointerDown(Vector2(640.0f, 300.0f), PointerButton::Right);
+                          input.PointerUp(Vector2(640.0f, 300.0f), PointerButton::Right); }, "Space",
+         "W A S D: walk  \u00b7  Space: Order"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.use();
+        Frames(1);
+        EXPECT_EQ(badge->text, step.badge);
+        EXPECT_EQ(hintKeys->text, step.hint);
+    }
+}
+
+// One key, one name: what the options list V as is what every hint and the help call it.
+TEST_F(DesktopInputTest, TheViewKeyHasTheSameNameInTheOptionsAndEveryHint) {
+    LoadShift();
+    HelpScreen::Instance->Toggle();
+    Frames(1);
+    std::string name = game_options::Binding(KeyAction::SpectatorCamera).caption;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    int hints = 0;
+    for (UILabel* label : engine().FindObjectsOfType<UILabel>()) {
+        const std::size_t at = label->text.find("V: ");
+        if (at == std::string::npos) continue;
+        ++hints;
+        EXPECT_EQ(label->text.substr(at + 3, name.size()), name) << label->text;
+    }
+    EXPECT_GT(hints, 0) << "the help names the view key";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
+#include "shell/Select3d.h"
 #include "shift/ShiftFixture.h"
 
 namespace forecourt {
@@ -168,6 +169,34 @@ TEST_F(PadInputTest, APressesTheContextButtonUnlessTheRingWasMovedOntoAButtonOrA
             EXPECT_TRUE(game().isStarted);
             EXPECT_FALSE(PauseMenu::Instance->isOpen());
         }
+    }
+}
+
+// The result screen's only way on is back to the map: the ring starts there, so Return or A
+// leaves at once, with no Tab first.
+TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
+    const struct {
+        const char* way;
+        bool pad;
+    } ways[] = {{"Return", false}, {"A", true}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        LoadShift();
+        GameInput input(engine());
+        game().GameOver();
+        Frames(1);
+        EXPECT_EQ(Focused(), "BtnBackToMap");
+        int pressed = 0;
+        UIHandlerList& back = Select3d::Instance->resultDefaultButton->onClick;
+        back.Clear();  // counted here instead of loading the map
+        back.Add([&] { ++pressed; });
+        if (way.pad) {
+            Tap(input, PadButton::A);
+        } else {
+            input.KeyDown("Return");
+            input.KeyUp("Return");
+        }
+        EXPECT_EQ(pressed, 1);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/services/Resources.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "scenes/GameScenes.h"
+#include "shell/KeyHint.h"
 #include "shell/TouchControls.h"
 #include "shift/CarFuelController.h"
 #include "shift/Game3d.h"
@@ -36,6 +37,7 @@ protected:
     // The installed data folder, as a real start would use it.
     ShiftFixture() : previousRoot_(Resources::Root()) {
         TouchControls::ForgetTouch();  // a desktop, as every test starts
+        KeyHint::Use(HintDevice::Keys);
         RegisterGameScenes();
         Resources::SetRoot(Application::dataPath());
     }
