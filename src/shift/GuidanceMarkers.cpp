@@ -181,10 +181,10 @@ void GuidanceMarkers::PlaceEdgeArrow(bool show) {
             direction = inFront ? Vector2(x * screen.x, y * screen.y) * 0.5f : Vector2(right, up * 0.25f);
             if (glm::length(direction) < 1e-4f) direction = Vector2(1.0f, 0.0f);
             // From the middle of the free area toward the target, out to the area's edge.
-            const float left = -screen.x * 0.5f + edgeMargin, right = screen.x * 0.5f - edgeMargin;
-            const float bottom = -screen.y * 0.5f + edgeMarginBottom, top = screen.y * 0.5f - edgeMarginTop;
-            const Vector2 middle((left + right) * 0.5f, (bottom + top) * 0.5f);
-            const Vector2 half(std::max((right - left) * 0.5f, 0.0f), std::max((top - bottom) * 0.5f, 0.0f));
+            const float areaLeft = -screen.x * 0.5f + edgeMargin, areaRight = screen.x * 0.5f - edgeMargin;
+            const float areaBottom = -screen.y * 0.5f + edgeMarginBottom, areaTop = screen.y * 0.5f - edgeMarginTop;
+            const Vector2 middle((areaLeft + areaRight) * 0.5f, (areaBottom + areaTop) * 0.5f);
+            const Vector2 half(std::max((areaRight - areaLeft) * 0.5f, 0.0f), std::max((areaTop - areaBottom) * 0.5f, 0.0f));
             const float reach = std::min(half.x / std::max(std::abs(direction.x), 1e-4f), half.y / std::max(std::abs(direction.y), 1e-4f));
             arrow->transform().SetLocalPosition(Vector3(middle + direction * reach, 0.0f));
             arrow->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, std::atan2(direction.y, direction.x) * 57.2957795f));

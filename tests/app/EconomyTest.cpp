@@ -55,7 +55,9 @@ TEST_F(EconomyPlayerTest, BuysTheCheapestUsefulStepWhileTheWalletCoversIt) {
         EXPECT_EQ(Bought(player), c.bought);
         EXPECT_EQ(wallet().currency, c.left);
         // Bought through the map's own dialog: the saved game on disk has it.
-        if (!c.bought.empty()) EXPECT_EQ(SavedOnDisk().gasStation->at(0).level, station(0).level);
+        if (!c.bought.empty()) {
+            EXPECT_EQ(SavedOnDisk().gasStation->at(0).level, station(0).level);
+        }
     }
 }
 

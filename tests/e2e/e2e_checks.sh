@@ -515,6 +515,22 @@ case "$scenario" in
     done
     cmp -s "$here/data/two_attendants.xml" "$work/data/GasStation.xml" && pass "the save is untouched" || fail "the shift rewrote the save"
     ;;
+  statistics_screen)
+    # Three shifts played by the autopilot (the economy run of three days), then the map in the
+    # window: the statistics list them and draw the wallet's line; Escape closes the screen.
+    start_xvfb
+    timeout 120 "$bin" --simulate-economy 3 --policy casual --seed 1 --data-dir "$work/data" --report "$work/report" \
+      >"$work/sim" 2>&1
+    expect_exit "three simulated days" 0 $?
+    [[ $(grep -c "^shift	" "$work/data/statistics") == 3 ]] && pass "three shifts recorded" || fail "shifts recorded: $(grep -c "^shift	" "$work/data/statistics")"
+    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 \
+      --script "$scripts/statistics_screen.txt" >"$work/out" 2>&1
+    expect_exit "statistics screen script" 0 $?
+    # Rows of text on the left, the line on the right.
+    png varied stats_open.png 70 170 540 60 20
+    png differs stats_map.png stats_open.png 660 430 520 170 10
+    png differs stats_open.png stats_closed.png 60 150 560 300 10
+    ;;
   attendants_at_work)
     # The same save in the window, small and at ten frames a game second: the figures at work, and
     # the second attendant's button switched off and on again. A later shift: in the first the

@@ -32,7 +32,9 @@ TEST_F(MapFocusTest, TabWalksTheScreenInReadingOrderThroughEveryPin) {
         const UIButton* at = ring.focused();
         const Vector2 centre = at->gameObject().GetComponent<UIWidget>()->screenRect().center();
         SCOPED_TRACE(at->gameObject().name);
-        if (step > 0) EXPECT_TRUE(centre.y > last.y - 12.0f) << "top to bottom";
+        if (step > 0) {
+            EXPECT_TRUE(centre.y > last.y - 12.0f) << "top to bottom";
+        }
         last = centre;
         if (PinIndex(at) >= 0) pins.insert(PinIndex(at));
         ring.Move(FocusMove::Next);
