@@ -15,6 +15,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "shell/FocusRing.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/Map.h"
 #include "scenes/FlowSceneParts.h"
@@ -107,6 +108,8 @@ void MapSceneBuilder::BuildShiftStart(Transform& stationInfo) {
     UIButton& start = shift_scene::Button("BtnStartShift", stationInfo, "Start shift", Vector2(0.0f, -280.0f), 380, 70,
                                           shift_layout::kSuccess);
     start.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    // The panel is the way into a shift: a pad opening it lands here, not on its close button.
+    start.gameObject().AddComponent<FocusFirst>();
     auto& starter = stationInfo.gameObject().AddComponent<MapShiftStart>();
     starter.startButton = start.gameObject();
     start.onClick.Add(&starter, &MapShiftStart::BtnStartShift);

@@ -16,6 +16,10 @@ FocusRing* FocusRing::Instance = nullptr;
 
 namespace {
 
+// Frames after a press in which a panel it opened is still looked for.
+constexpr int kFramesToEnter = 3;
+constexpr const char* kCloseButtonTag = "CloseButton";
+
 // Rows closer than this (window pixels) count as one row of the reading order.
 constexpr float kSameRow = 12.0f;
 // Added to the distance of a button outside the move's cone: more than any screen is wide.
@@ -148,7 +152,33 @@ bool FocusRing::Press() {
         Drop();
         return false;
     }
+    shownAtPress_.clear();
+    for (const UIButton* each : gameObject().engine().FindObjectsOfType<UIButton>())
+        if (each->isActiveAndEnabled()) shownAtPress_.push_back(each);
+    std::sort(shownAtPress_.begin(), shownAtPress_.end());
+    framesToEnter_ = kFramesToEnter;
+    pressed_ = *button;
     return UIInputRouter::ClickObject(button->gameObject());
+}
+
+// Only buttons that came on screen since the press count: the ones a closed dialog uncovers were
+// there before and are no panel that opened.
+bool FocusRing::EnterOpenedPanel() {
+    const Candidate* main = nullptr;
+    const Candidate* first = nullptr;
+    const Candidate* any = nullptr;
+    const std::vector<Candidate> candidates = Candidates();
+    for (const Candidate& c : candidates) {
+        if (std::binary_search(shownAtPress_.begin(), shownAtPress_.end(), static_cast<const UIButton*>(c.button))) continue;
+        if (!any) any = &c;
+        if (!first && !c.button->gameObject().CompareTag(kCloseButtonTag)) first = &c;
+        if (!main && c.button->gameObject().GetComponent<FocusFirst>()) main = &c;
+    }
+    const Candidate* chosen = main ? main : first ? first : any;
+    if (!chosen) return false;
+    focused_ = *chosen->button;
+    moved_ = true;
+    return true;
 }
 
 void FocusRing::Focus(UIButton& button) {
@@ -162,10 +192,16 @@ void FocusRing::Focus(UIButton& button) {
 void FocusRing::Drop() {
     focused_.reset();
     moved_ = false;
+    framesToEnter_ = 0;
     Place();
 }
 
 void FocusRing::LateUpdate() {
+    if (framesToEnter_ > 0) {
+        --framesToEnter_;
+        // Only while the ring is in use: a tap that opened the panel has dropped it.
+        if (!isShown() || focused_.get() != pressed_.get() || EnterOpenedPanel()) framesToEnter_ = 0;
+    }
     if (UIButton* button = focused_.get()) {
         Vector2 centre;
         if (!Reachable(*button, centre)) focused_.reset();

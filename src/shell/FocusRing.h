@@ -5,7 +5,9 @@
 // move to the nearest button in their direction, and Return (or A) presses it through the same
 // path as a tap. Only buttons a tap at their middle would reach are candidates, so the ring
 // stays on the top dialog and never lands on a control hidden behind it. The ring goes when the
-// mouse is used, or when its button leaves the screen.
+// mouse is used, or when its button leaves the screen. A button press that opens a panel or a
+// dialog takes the ring into it, onto its main button (marked FocusFirst) or else its first one
+// that does not close it: a pad has no other way in than walking there button by button.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +19,9 @@
 namespace forecourt {
 
 enum class FocusMove { Next, Previous, Up, Down, Left, Right };
+
+// Marks the button the ring goes to when its panel opens (Start shift on the station's panel).
+class FocusFirst : public Component {};
 
 class FocusRing : public Component {
 public:
@@ -53,9 +58,15 @@ private:
     const Candidate& FirstStop(const std::vector<Candidate>& candidates) const;
     bool Reachable(UIButton& button, Vector2& centre) const;
     void Place();
+    bool EnterOpenedPanel();
 
     Ref<UIButton> focused_;
     bool moved_ = false;
+    // The buttons on screen when the ring last pressed one, and for how many frames after it a
+    // panel that the press opened is still looked for (it may show a frame late).
+    std::vector<const UIButton*> shownAtPress_;
+    Ref<UIButton> pressed_;  // a panel that put the ring elsewhere itself keeps it there
+    int framesToEnter_ = 0;
 };
 
 }  // namespace forecourt

@@ -64,5 +64,32 @@ TEST_F(MapFocusTest, TheArrowsReachEveryPin) {
     EXPECT_EQ(pins.size(), 8u);
 }
 
+// A pad has no pointer: each panel a press opens takes the ring in with it, onto its main
+// button, never onto its close button; a tap leaves the ring where it was (hidden).
+TEST_F(MapFocusTest, APanelOpenedByTheRingTakesTheRingIn) {
+    LoadMap(500);
+    Step(2);
+    FocusRing& ring = *FocusRing::Instance;
+    const auto press = [&](UIButton& button) {
+        ring.Focus(button);
+        ASSERT_EQ(ring.focused(), &button) << button.gameObject().name;
+        ASSERT_TRUE(ring.Press());
+        Step(2);
+    };
+    const auto focusedName = [&] { return ring.focused() ? ring.focused()->gameObject().name : std::string("(none)"); };
+    press(*marker(0).GetComponent<UIButton>());
+    EXPECT_EQ(focusedName(), "BtnInfo") << "into the station's window";
+    press(*ring.focused());
+    EXPECT_EQ(focusedName(), "BtnStartShift") << "the information's main button";
+    press(*GameObject::Find("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnUpgrade")->GetComponent<UIButton>());
+    EXPECT_EQ(focusedName(), "BtnBuyUpgrade") << "the next level window, past its close button";
+    // A tap opens the same panels without the ring.
+    panel().CloseGasStationUpgradeWindow();
+    ring.Drop();
+    Tap("MapHud/InfoPanel/StationInfo/BtnUpgrade");
+    Step(2);
+    EXPECT_FALSE(ring.isShown());
+}
+
 }  // namespace
 }  // namespace forecourt

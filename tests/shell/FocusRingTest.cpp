@@ -93,7 +93,7 @@ TEST_F(FocusRingTest, AnArrowGoesToTheButtonAheadBeforeANearerOneOffToTheSide) {
     EXPECT_EQ(Focused(), "Marker") << "off to the side, but the only button below";
 }
 
-TEST_F(FocusRingTest, PressingTheFocusedButtonTapsItAndTheRingLeavesAHiddenOne) {
+TEST_F(FocusRingTest, PressingTheFocusedButtonTapsItAndTheRingGoesIntoWhatOpened) {
     LoadShift();
     PauseMenu::Instance->Open();
     Frames(1);
@@ -102,8 +102,7 @@ TEST_F(FocusRingTest, PressingTheFocusedButtonTapsItAndTheRingLeavesAHiddenOne) 
     ASSERT_TRUE(ring().Press());
     EXPECT_TRUE(PauseMenu::Instance->options->isShown());
     Frames(1);
-    EXPECT_FALSE(ring().isShown()) << "its button is under the options now";
-    ring().Move(FocusMove::Next);
+    // Its button is under the options now: the ring went in with them.
     ASSERT_TRUE(ring().isShown());
     EXPECT_NE(ring().focused()->gameObject().GetComponentInParent<OptionsScreen>(), nullptr);
 }
