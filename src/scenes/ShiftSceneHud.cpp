@@ -144,7 +144,7 @@ void ShiftSceneBuilder::BuildContextButtons(Transform& hud) {
 }
 
 void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
-    UISprite& window = Panel("WindowTakeOrder", hud, 520, 380, Vector2(0.0f, 20.0f), kPanel);
+    UISprite& window = Panel("WindowTakeOrder", hud, 520, 380, Vector2(0.0f, kDialogCentreY), kPanel);
     Label("Title", window.transform(), "Order", 34, Vector2(0.0f, 150.0f), 480, 50, kMoney).bold = true;
     struct Row {
         const char* caption;

@@ -67,13 +67,13 @@ void ShiftSceneBuilder::BuildKassa() {
 }
 
 void ShiftSceneBuilder::BuildKassaPanel(Transform& hud) {
-    UISprite& panel = Panel("KassaUI", hud, kKassaPanelWidth, kKassaPanelHeight, Vector2(0.0f, 10.0f), kPanel);
+    UISprite& panel = Panel("KassaUI", hud, kKassaPanelWidth, kKassaPanelHeight, Vector2(0.0f, kDialogCentreY), kPanel);
     Transform& at = panel.transform();
     const float top = kKassaPanelHeight / 2.0f;
     Label("Title", at, "Cash desk", 34, Vector2(0.0f, top - 40.0f), 560, 50, kMoney).bold = true;
     Label("Hint", at, "Tap a ticket to settle its order", 20, Vector2(0.0f, top - 80.0f), 560, 30, kText);
 
-    UIWidget& viewport = Empty("Tickets", &at, Vector3(0.0f, -5.0f, 0.0f)).AddComponent<UIWidget>();
+    UIWidget& viewport = Empty("Tickets", &at, Vector3(0.0f, -10.0f, 0.0f)).AddComponent<UIWidget>();
     viewport.SetSize(kTicketWidth + 20, kTicketListHeight);
     UIScrollView& scroll = viewport.gameObject().AddComponent<UIScrollView>();
     scroll.movement = UIScrollMovement::Vertical;

@@ -176,11 +176,14 @@ inline constexpr float kWalkCrossZ = 1.5f;
 inline constexpr float kWalkTopZ = 5.5f;
 inline constexpr Vector3 kWalkKioskApproach{-9.8f, 0.0f, 9.0f};
 // The cash-desk panel and its tickets.
+// The cash desk and the order window sit between the tutorial's tip at the top and the pumps'
+// status row at the bottom, so the tip and its keys stay readable over them.
+inline constexpr float kDialogCentreY = -28.0f;
 inline constexpr int kKassaPanelWidth = 640;
-inline constexpr int kKassaPanelHeight = 470;
+inline constexpr int kKassaPanelHeight = 400;
 inline constexpr int kTicketWidth = 580;
 inline constexpr int kTicketHeight = 64;
 inline constexpr int kTicketGap = 8;
-inline constexpr int kTicketListHeight = 290;
+inline constexpr int kTicketListHeight = 3 * (kTicketHeight + kTicketGap);  // three in view; the rest scroll
 
 }  // namespace forecourt::shift_layout

@@ -11,8 +11,9 @@ namespace forecourt::new_game {
 
 namespace {
 
-// The settings store's file, the saved game's and a purchase's journal, as their owners name them.
-constexpr const char* kGameFiles[] = {"GasStation.xml", "settings", "purchase.journal"};
+// The settings store's file, the saved game's, a purchase's journal and the play statistics, as
+// their owners name them: a new game starts with none of the old one's history either.
+constexpr const char* kGameFiles[] = {"GasStation.xml", "settings", "purchase.journal", "statistics"};
 
 MoveResult MoveFiles(const std::filesystem::path& dataDir) {
     MoveResult result;

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/services/Log.h"
 #include "shell/LoadLevelOnClickAsync.h"
+#include "network/PlayStatistics.h"
 #include "shell/NewGame.h"
 #include "shell/TutorialHelpScript.h"
 #include "platform/core/Settings.h"
@@ -170,7 +171,9 @@ void OptionsScreen::StartNewGame() {
         SetStatus("New game failed: " + moved.error);
         return;
     }
-    // The store still holds what went aside; from here it starts as empty as on the first start.
+    // The store and the loaded statistics still hold what went aside; from here both start as
+    // empty as on the first start.
+    PlayStatistics::Unload();
     engine.settings().DeleteAll();
     engine.settings().Save();
     if (!reloadMap) engine.settings().Unseal();

@@ -382,8 +382,8 @@ case "$scenario" in
     png varied arrived.png 210 165 260 80 12
     png colour order.png 195 110 240 20 "#1E2430" 25
     png varied hose_in.png 350 75 150 125 8
-    png colour desk_panel.png 180 165 75 25 "#3373D9" 30
-    png colour desk_panel.png 165 210 300 30 "#1E2430" 20
+    png colour desk_panel.png 180 190 75 20 "#3373D9" 30
+    png colour desk_panel.png 165 220 300 30 "#1E2430" 20
     # The score went from 0 to the amount; the car at pump 1 left.
     png differs hose_in.png full.png 85 10 35 28 8
     png differs arrived.png departed.png 300 170 70 55 8
@@ -440,7 +440,7 @@ case "$scenario" in
     # in (pump 1's slot shows the coin of an order to pay).
     png differs pad_start.png pad_walked.png 120 60 400 200 10
     png differs pad_walked.png pad_turned.png 120 60 400 200 10
-    png colour pad_order_ring.png 221 232 2 16 "#FFB400" 20
+    png colour pad_order_ring.png 221 256 2 16 "#FFB400" 20
     png differs pad_walked.png pad_resumed.png 185 315 55 35 8
     # Start paused with the ring on Resume; the D-pad moved it to Options; B resumed.
     png colour pad_paused.png 231 135 2 16 "#FFB400" 20

@@ -26,21 +26,23 @@ TEST(NewGameTest, TheSavedGameTheSettingsAndTheirBackupsGoAsideWhole) {
     Write(dir / "GasStation.xml", "save");
     Write(dir / "GasStation.xml.bak", "older save");
     Write(dir / "settings", "settings");
+    Write(dir / "statistics", "statistics");
     Write(dir / "forecourt.log", "log");
 
     const new_game::MoveResult moved = new_game::MoveAside(dir.path());
     ASSERT_TRUE(moved.ok) << moved.error;
-    EXPECT_EQ(moved.movedTo.size(), 3u);
+    EXPECT_EQ(moved.movedTo.size(), 4u);
     std::set<std::string> contents;
     for (const std::filesystem::path& aside : moved.movedTo) {
         EXPECT_NE(aside.filename().string().find(".old-"), std::string::npos) << aside;
         contents.insert(Read(aside));
     }
-    EXPECT_EQ(contents, (std::set<std::string>{"save", "older save", "settings"}));
+    EXPECT_EQ(contents, (std::set<std::string>{"save", "older save", "settings", "statistics"}));
     // With the backup gone too, the next start cannot bring the old game back.
     EXPECT_FALSE(std::filesystem::exists(dir / "GasStation.xml"));
     EXPECT_FALSE(std::filesystem::exists(dir / "GasStation.xml.bak"));
     EXPECT_FALSE(std::filesystem::exists(dir / "settings"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "statistics")) << "the old game's history goes with it";
     EXPECT_EQ(Read(dir / "forecourt.log"), "log") << "not part of the game";
 }
 
