@@ -21,6 +21,7 @@
 #include "platform/services/Resources.h"
 #include "rewards/SoundPlayer.h"
 #include "support/EngineFixture.h"
+#include "support/WaveSamples.h"
 
 namespace forecourt {
 namespace {
@@ -130,26 +131,6 @@ TEST_F(SoundPlayerTest, ANamedLoopUnderAUsedNameReplacesTheFirst) {
 
 // ---------------------------------------------------------------- the shipped folder
 
-// The 16-bit mono samples of one of our own clip files, scaled to -1..1.
-std::vector<float> Samples(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::vector<float> samples;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
-            for (std::size_t i = at + 8; i + 2 <= std::min<std::size_t>(bytes.size(), at + 8 + size); i += 2) {
-                std::int16_t value = 0;
-                std::memcpy(&value, bytes.data() + i, 2);
-                samples.push_back(static_cast<float>(value) / 32767.0f);
-            }
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return samples;
-}
 
 class ShippedSoundsTest : public testing::EngineFixture {
 protected:
@@ -172,7 +153,7 @@ TEST_F(ShippedSoundsTest, TheFolderHoldsEveryClipTheScenesPlayShortAndAudible) {
         const AudioClip& clip = *player->sounds.at(name);
         EXPECT_GT(clip.length(), 0.02f) << name;
         EXPECT_LE(clip.length(), 1.5f) << name;
-        const std::vector<float> samples = Samples(clip.file());
+        const std::vector<float> samples = testing::WaveSamples(clip.file());
         ASSERT_FALSE(samples.empty()) << name;
         float peak = 0.0f;
         for (float s : samples) peak = std::max(peak, std::abs(s));

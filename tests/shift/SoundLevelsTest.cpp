@@ -22,6 +22,7 @@
 #include "shell/GameOptions.h"
 #include "shift/OrderInKassa.h"
 #include "PlayerFixture.h"
+#include "support/WaveSamples.h"
 
 namespace forecourt {
 namespace {
@@ -57,23 +58,7 @@ private:
 
 // The mono samples of a shipped clip, -1..1.
 std::vector<float> ClipSamples(const std::string& name) {
-    std::ifstream in(std::filesystem::path(Application::dataPath()) / "Sounds" / (name + ".wav"), std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<float> samples;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
-            for (std::size_t i = at + 8; i + 2 <= std::min<std::size_t>(bytes.size(), at + 8 + size); i += 2) {
-                std::int16_t value = 0;
-                std::memcpy(&value, bytes.data() + i, 2);
-                samples.push_back(static_cast<float>(value) / 32768.0f);
-            }
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return samples;
+    return testing::WaveSamples(std::filesystem::path(Application::dataPath()) / "Sounds" / (name + ".wav"));
 }
 
 // The peak, in dBFS, of the clip mixed alone with these settings.
