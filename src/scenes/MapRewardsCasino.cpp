@@ -99,7 +99,8 @@ void MapRewardsBuilder::BuildWheelButton() {
     if (spinChip_) spinChip_->gate = gate_;
     // The casino's own badge: something in it can be claimed.
     const float half = top.button->gameObject().GetComponent<UIWidget>()->width() / 2.0f;
-    UISprite& badge = SpriteOf("CasinoBadge", top.button->transform(), "circle", 22, 22, Vector2(-half + 7.0f, 20.0f), shift_layout::kDeny);
+    // Inside the chip's corner: on its edge it met the video chip's dot next to it.
+    UISprite& badge = SpriteOf("CasinoBadge", top.button->transform(), "circle", 22, 22, Vector2(-half + 18.0f, 18.0f), shift_layout::kDeny);
     badge.depth = 3;
     Text("Mark", badge.transform(), "!", 16, Vector2(0.0f), 20, shift_layout::kText, true).depth = 4;
     badge.gameObject().SetActive(false);

@@ -233,18 +233,19 @@ void MapSceneBuilder::BuildResultPanels() {
          &MapGasStationTransactions::congratulations},
     };
     for (const Result& result : panels) {
-        UISprite& panel = Panel(result.name, results.transform(), 720, 230, Vector2(0.0f, 40.0f), shift_layout::kPanel);
-        Bold(Label("Title", panel.transform(), result.title, 40, Vector2(0.0f, 55.0f), 680, 56, shift_layout::kMoney));
-        UILabel& text = Label("Text", panel.transform(), result.text, 21, Vector2(0.0f, -20.0f), 690, 32, shift_layout::kText);
+        // Tall enough to hold the OK button below, which both panels share.
+        UISprite& panel = Panel(result.name, results.transform(), 720, 340, Vector2(0.0f), shift_layout::kPanel);
+        Bold(Label("Title", panel.transform(), result.title, 40, Vector2(0.0f, 115.0f), 680, 56, shift_layout::kMoney));
+        UILabel& text = Label("Text", panel.transform(), result.text, 21, Vector2(0.0f, 45.0f), 690, 32, shift_layout::kText);
         // After a purchase of a station the words name its true next step and price.
         if (result.field == &MapGasStationTransactions::congratulations)
             panel.gameObject().AddComponent<StationBoughtText>().label = text;
-        Picture("Star", panel.transform(), pictures_.starOn, 48, Vector2(0.0f, -75.0f));
+        Picture("Star", panel.transform(), pictures_.starOn, 48, Vector2(0.0f, -25.0f));
         ScaleIn(panel.gameObject());
         panel.gameObject().SetActive(false);
         t.*result.field = panel.gameObject();
     }
-    UIButton& close = Button("BtnCloseResult", results.transform(), "OK", Vector2(0.0f, -130.0f), 220, 60, shift_layout::kSuccess);
+    UIButton& close = Button("BtnCloseResult", results.transform(), "OK", Vector2(0.0f, -115.0f), 220, 60, shift_layout::kSuccess);
     close.gameObject().tag = "CloseButton";
     close.onClick.Add(&t, &MapGasStationTransactions::CloseEndOfTransaction);
     results.SetActive(false);

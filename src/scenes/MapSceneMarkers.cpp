@@ -58,7 +58,7 @@ void MapSceneBuilder::BuildFirstStartCallout(MapGasStation& marker) {
     grow.to = Vector3(1.4f, 1.4f, 1.0f);
     grow.duration = 0.7f;
     grow.onFinished.Add(grow, [&grow] { grow.Play(!grow.playingForward()); });
-    UISprite& callout = Panel("FirstStartCallout", pin, 440, 44, Vector2(0.0f, 118.0f), shift_layout::kMoney);
+    UISprite& callout = Panel("FirstStartCallout", pin, 440, 44, Vector2(0.0f, 140.0f), shift_layout::kMoney);
     Label("Text", callout.transform(), FirstStartCallout::kText, 20, Vector2(0.0f), 430, 36, kMarkerText).bold = true;
     Label("Arrow", callout.transform(), "v", 28, Vector2(0.0f, -36.0f), 40, 32, shift_layout::kMoney).bold = true;
     // Over the neighbouring markers' labels, under an open information window.

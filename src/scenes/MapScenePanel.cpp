@@ -30,7 +30,9 @@ using shift_scene::Panel;
 namespace {
 
 constexpr int kPanelHeight = 632;
-constexpr int kSideHeight = 304;
+constexpr int kSideHeight = 290;
+// The upper side window starts below the next-goal line, which it would otherwise cut short.
+constexpr float kBelowGoalLine = 40.0f;
 
 // A row that SetGrid fills: a widget of the row's height and a grid.
 GameObject& Row(std::string name, Transform& parent, const Vector2& at, int height) {
@@ -202,20 +204,20 @@ void MapSceneBuilder::BuildStationUpgrade(Transform& panel) {
     MapGasStationUpgradeInfo& info = *upgradeInfo_;
     const float x = -(kPanelWidth + kSideWindowWidth) / 2.0f - kEdge;
     UISprite& window = Panel("StationUpgrade", panel, kSideWindowWidth, kSideHeight,
-                             Vector2(x, (kPanelHeight - kSideHeight) / 2.0f), shift_layout::kPanel);
+                             Vector2(x, (kPanelHeight - kSideHeight) / 2.0f - kBelowGoalLine), shift_layout::kPanel);
     Transform& w = window.transform();
     info.gasStationUpgradeInfo = window.gameObject();
     // Left of the close button, with room to spare.
-    UILabel& title = Title(w, "Next station level", 118.0f);
-    title.transform().SetLocalPosition(Vector3(-24.0f, 118.0f, 0.0f));
+    UILabel& title = Title(w, "Next station level", 112.0f);
+    title.transform().SetLocalPosition(Vector3(-24.0f, 112.0f, 0.0f));
     title.fontSize = 26;
-    CloseButton(w, Vector2(168.0f, 124.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseGasStationUpgradeWindow);
+    CloseButton(w, Vector2(168.0f, 117.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseGasStationUpgradeWindow);
     Label("NowCaption", w, "Now", 20, Vector2(-160.0f, 60.0f), 70, 28, shift_layout::kText, UITextAlignment::Left);
     info.gsCurrentLevelParent = Row("NowRow", w, Vector2(30.0f, 60.0f), 70);
     Label("AfterCaption", w, "After", 20, Vector2(-160.0f, -40.0f), 70, 28, shift_layout::kText, UITextAlignment::Left);
     info.gsNextLevelParent = Row("AfterRow", w, Vector2(30.0f, -40.0f), 70);
     info.gsUpgradeWorkplacePrefab = UpgradeItemTemplate();
-    UIButton& buy = Button("BtnBuyUpgrade", w, "Upgrade", Vector2(0.0f, -118.0f), 240, 48, shift_layout::kSuccess);
+    UIButton& buy = Button("BtnBuyUpgrade", w, "Upgrade", Vector2(0.0f, -112.0f), 240, 48, shift_layout::kSuccess);
     buy.onClick.Add(transactions_, &MapGasStationTransactions::OpenUpgradeGasStationDialogWindow);
     window.gameObject().SetActive(false);
 }
@@ -227,10 +229,10 @@ void MapSceneBuilder::BuildWorkerUpgrade(Transform& panel) {
                              Vector2(x, -(kPanelHeight - kSideHeight) / 2.0f), shift_layout::kPanel);
     Transform& w = window.transform();
     info.workplaceUpgradeInfo = window.gameObject();
-    Title(w, "Worker", 118.0f);
-    CloseButton(w, Vector2(168.0f, 124.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseWorkplaceUpgradeInfo);
-    Label("PriceCaption", w, "Price", 22, Vector2(-70.0f, 78.0f), 100, 30, shift_layout::kText);
-    UILabel& price = Label("WorkerPrice", w, "", 26, Vector2(50.0f, 78.0f), 140, 30, shift_layout::kMoney);
+    Title(w, "Worker", 112.0f);
+    CloseButton(w, Vector2(168.0f, 117.0f)).onClick.Add(&info, &MapGasStationUpgradeInfo::CloseWorkplaceUpgradeInfo);
+    Label("PriceCaption", w, "Price", 22, Vector2(-70.0f, 72.0f), 100, 30, shift_layout::kText);
+    UILabel& price = Label("WorkerPrice", w, "", 26, Vector2(50.0f, 72.0f), 140, 30, shift_layout::kMoney);
     price.bold = true;
     info.workerUpgradePriceLabel = price;
     struct Column {
@@ -261,7 +263,7 @@ void MapSceneBuilder::BuildWorkerUpgrade(Transform& panel) {
     const Color caption{0.75f, 0.78f, 0.82f};
     Label("SkillCaption", w, "skill", 16, Vector2(0.0f, -42.0f), 60, 22, caption);
     Label("IncomeCaption", w, "income", 16, Vector2(0.0f, -92.0f), 60, 22, caption);
-    UIButton& hire = Button("BtnHire", w, "Hire / train", Vector2(0.0f, -128.0f), 240, 44, shift_layout::kSuccess);
+    UIButton& hire = Button("BtnHire", w, "Hire / train", Vector2(0.0f, -124.0f), 240, 40, shift_layout::kSuccess);
     hire.onClick.Add(transactions_, &MapGasStationTransactions::OpenUpgradeWorkPlaceDialogWindow);
     window.gameObject().SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "MapFixture.h"
 #include "platform/services/Clock.h"
 #include "rewards/LockItem.h"
+#include "rewards/MapCasino.h"
 #include "rewards/MapNotice.h"
 #include "rewards/TimeBasedItem.h"
 #include "rewards/WheelStateChip.h"
@@ -274,6 +275,52 @@ TEST_F(MapWordsTest, TheCalloutStepsAsideWhileAWindowLiesOverIt) {
     transactions().CloseTransactionDialog();
     Step(2);
     EXPECT_TRUE(callout.activeInHierarchy()) << "back once the dialog closed";
+}
+
+// What the playtest found lying over each other: each pair must stay apart on the screen.
+TEST_F(MapWordsTest, NeighbouringPiecesDoNotOverlap) {
+    LoadMap(500);
+    Select(0);
+    panel().OpenGasStationInfo();
+    panel().OpenGasStationUpgradeWindow();
+    panel().OpenWorkplaceUpgradeInfo();
+    marker(0).moneyBoxComponent()->moneyBox->SetActive(true);
+    transactions().EndOfTransaction->SetActive(true);
+    transactions().levelUp->SetActive(true);
+    MapCasino::Instance->availableCasino->SetActive(true);
+    Step(2);
+    const auto rect = [&](const std::string& path) {
+        GameObject* object = GameObject::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return object ? object->GetComponent<UIWidget>()->screenRect() : UIRect{};
+    };
+    // Every sprite of this name (under a parent of that name, when one is given).
+    const auto named = [&](const char* name, const char* parent) {
+        std::vector<UIRect> found;
+        for (UISprite* sprite : engine().FindObjectsOfType<UISprite>())
+            if (sprite->gameObject().name == name &&
+                (!parent || (sprite->transform().parent() && sprite->transform().parent()->gameObject().name == parent)))
+                found.push_back(sprite->screenRect());
+        EXPECT_FALSE(found.empty()) << name;
+        return found;
+    };
+    const auto apart = [](const UIRect& a, const UIRect& b) { return a.Intersect(b).empty(); };
+    const auto inside = [](const UIRect& inner, const UIRect& outer) {
+        return inner.xMin >= outer.xMin && inner.xMax <= outer.xMax && inner.yMin >= outer.yMin && inner.yMax <= outer.yMax;
+    };
+    const std::string dialogs = "MapOverlay/MapUI/MapDialogs/", hud = "MapOverlay/MapUI/MapHud/";
+    EXPECT_TRUE(inside(rect(dialogs + "EndOfTransaction/BtnCloseResult"), rect(dialogs + "EndOfTransaction/LevelUp")))
+        << "the OK button on its panel";
+    EXPECT_TRUE(apart(rect(hud + "NextGoal"), rect(hud + "InfoPanel/StationUpgrade"))) << "the goal line whole";
+    EXPECT_TRUE(apart(rect(hud + "InfoPanel/StationUpgrade"), rect(hud + "InfoPanel/WorkerUpgrade"))) << "both side windows";
+    const UIRect arrow = marker(0).transform().Find("FirstStartCallout/Arrow")->gameObject().GetComponent<UIWidget>()->screenRect();
+    EXPECT_TRUE(apart(arrow, marker(0).moneyBoxComponent()->moneyBox->GetComponent<UIWidget>()->screenRect()))
+        << "the callout's arrow over the money box";
+    // Round marks whose boxes merely touch already read as one blot: a few pixels between them.
+    for (UIRect badge : named("CasinoBadge", nullptr)) {
+        badge = {badge.xMin - 4.0f, badge.yMin - 4.0f, badge.xMax + 4.0f, badge.yMax + 4.0f};
+        for (const UIRect& dot : named("Dot", "Ready")) EXPECT_TRUE(apart(badge, dot)) << "the wheel's badge beside a chip's dot";
+    }
 }
 
 TEST_F(MapWordsTest, EachTopBarChipSaysWhatItIsOnHoverAndWithTheFocusRing) {
