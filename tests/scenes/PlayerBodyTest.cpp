@@ -59,12 +59,14 @@ protected:
     // Stands the body at `from` facing `target` and walks straight at it for three seconds, as a
     // held W key does; the eye is looked at after every frame. Returns how close the body came to
     // `target` on the ground.
-    float WalkInto(const Vector3& from, const Vector3& target) {
+    // With `strafing`, the body faces along the car and a held D key steps it sideways at it.
+    float WalkInto(const Vector3& from, const Vector3& target, bool strafing = false) {
         body().SetPosition(Vector3(from.x, 0.0f, from.z));
         const Vector3 ahead(target.x - from.x, 0.0f, target.z - from.z);
-        body().SetRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), Vector3(0, 1, 0)));
+        const float heading = std::atan2(ahead.x, ahead.z) - (strafing ? glm::half_pi<float>() : 0.0f);
+        body().SetRotation(glm::angleAxis(heading, Vector3(0, 1, 0)));
         InputAxes& input = engine().System<InputAxes>();
-        input.Set(InputAxes::kVertical, 1.0f, this);
+        input.Set(strafing ? InputAxes::kHorizontal : InputAxes::kVertical, 1.0f, this);
         std::vector<std::string> inside;
         float closest = glm::length(Vector2(ahead.x, ahead.z));
         for (int frame = 0; frame < 64 * 3; ++frame) {
@@ -90,18 +92,23 @@ TEST_F(PlayerBodyTest, WalkingIntoAVanStopsAtItsSideWithTheEyeOutside) {
     Frames(1);
     van->GetComponent<CarDriver>()->SetDriving(false);
     const Vector3 centre = van->transform().position();
-    // Its side, its rear and its nose, the way a person comes at a car standing at a pump; the body
-    // stops its radius off the van's box (1.85 m wide, 4.8 m long).
+    // Its side, its rear and its nose, the way a person comes at a car standing at a pump, walking
+    // and strafing; the body stops its radius off the van's box (1.85 m wide, 4.8 m long).
     struct Case {
         const char* name;
         Vector3 from;
         float closest;
     };
-    for (const Case& walk : {Case{"side", centre - Vector3(3.0f, 0.0f, 0.0f), 0.925f + 0.3f},
-                             Case{"rear", centre + Vector3(0.0f, 0.0f, -5.0f), 2.4f + 0.3f},
-                             Case{"nose", centre + Vector3(0.0f, 0.0f, 5.5f), 2.4f + 0.3f}}) {
-        SCOPED_TRACE(walk.name);
-        EXPECT_NEAR(WalkInto(walk.from, centre), walk.closest, 0.05f) << "stopped at the body, not inside it";
+    for (bool strafing : {false, true}) {
+        for (const Case& walk : {Case{"side", centre - Vector3(3.0f, 0.0f, 0.0f), 0.925f + 0.3f},
+                                 Case{"rear", centre + Vector3(0.0f, 0.0f, -5.0f), 2.4f + 0.3f},
+                                 Case{"nose", centre + Vector3(0.0f, 0.0f, 5.5f), 2.4f + 0.3f}}) {
+            SCOPED_TRACE(std::string(walk.name) + (strafing ? ", strafing" : ""));
+            // Sideways the wide view's near plane reaches further out, and the eye keeps it clear.
+            const float closest = WalkInto(walk.from, centre, strafing);
+            EXPECT_GE(closest, walk.closest - 0.05f) << "stopped at the body, not inside it";
+            EXPECT_LE(closest, walk.closest + (strafing ? 0.15f : 0.05f)) << "stopped at the body, not short of it";
+        }
     }
 }
 
