@@ -63,6 +63,9 @@ void BuildEndShiftDialog(PauseMenu& pause, Transform& parent) {
     end.onClick.Add(&pause, &PauseMenu::EndShift);
     UIButton& keep = Button("BtnKeepPlaying", panel.transform(), "Keep playing", Vector2(150.0f, -70.0f), 260, 64, kSuccess);
     keep.gameObject().tag = shift_tags::kCloseButton;
+    // However the question was reached, the ring lands on the harmless answer: a second Return or
+    // A out of habit keeps the shift going.
+    keep.gameObject().AddComponent<FocusFirst>();
     keep.onClick.Add(&pause, &PauseMenu::CancelEndShift);
     pause.endShiftDialog = dialog;
     pause.keepPlaying = keep;
