@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/VoiceTime.h"
 #include "platform/services/Log.h"
 
 namespace forecourt {
@@ -145,19 +146,8 @@ std::size_t MixerAudioBackend::soundingVoices() const {
 }
 
 void MixerAudioBackend::Advance(float realSeconds) {
-    if (!(realSeconds > 0.0f)) return;
-    std::vector<VoiceId> ended;
-    for (auto& [id, voice] : voices_) {
-        voice.position += realSeconds * std::max(voice.settings.pitch, 0.0f);
-        if (voice.position < voice.length) continue;
-        if (voice.settings.loop && voice.length > 0.0f) {
-            voice.position = std::fmod(voice.position, voice.length);
-        } else {
-            ended.push_back(id);
-        }
-    }
     // The device may still be finishing the last samples of an ended one-shot; it drops it itself.
-    for (VoiceId id : ended) voices_.erase(id);
+    AdvanceVoiceTimes(voices_, realSeconds);
 }
 
 }  // namespace forecourt

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/VoiceTime.h"
 
 namespace forecourt {
 
@@ -25,18 +26,7 @@ float NullAudioBackend::Position(VoiceId voice) const {
 }
 
 void NullAudioBackend::Advance(float realSeconds) {
-    if (!(realSeconds > 0.0f)) return;
-    std::vector<VoiceId> ended;
-    for (auto& [id, voice] : voices_) {
-        voice.position += realSeconds * std::max(voice.settings.pitch, 0.0f);
-        if (voice.position < voice.length) continue;
-        if (voice.settings.loop && voice.length > 0.0f) {
-            voice.position = std::fmod(voice.position, voice.length);
-        } else {
-            ended.push_back(id);
-        }
-    }
-    for (VoiceId id : ended) voices_.erase(id);
+    AdvanceVoiceTimes(voices_, realSeconds);
 }
 
 }  // namespace forecourt
