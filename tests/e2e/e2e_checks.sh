@@ -523,7 +523,12 @@ case "$scenario" in
       >"$work/sim" 2>&1
     expect_exit "three simulated days" 0 $?
     [[ $(grep -c "^shift	" "$work/data/statistics") == 3 ]] && pass "three shifts recorded" || fail "shifts recorded: $(grep -c "^shift	" "$work/data/statistics")"
-    timeout 120 "$bin" --data-dir "$work/data" --scene game --fixed-dt 0.0166667 \
+    # Only the statistics go on to the window: the simulated days' saved game and settings hold
+    # moments on the simulation's own calendar, and on a later real date the map would open with
+    # its "While you were away" panel over the top bar.
+    mkdir -p "$work/window"
+    cp "$work/data/statistics" "$work/window/statistics"
+    timeout 120 "$bin" --data-dir "$work/window" --scene game --fixed-dt 0.0166667 \
       --script "$scripts/statistics_screen.txt" >"$work/out" 2>&1
     expect_exit "statistics screen script" 0 $?
     # Rows of text on the left, the line on the right.
