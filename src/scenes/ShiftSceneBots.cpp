@@ -173,10 +173,7 @@ void ShiftSceneBuilder::BuildBots() {
         agent.angularSpeed = kBotTurnDegreesPerSecond;
 
         // The attendants' steps, heard from where they walk and softer than the player's own.
-        AudioSource& speaker = object.AddComponent<AudioSource>();
-        speaker.spatialBlend = 1.0f;
-        speaker.minDistance = 2.0f;
-        speaker.maxDistance = 30.0f;
+        AudioSource& speaker = shift_scene::SpatialSpeaker(object, 2.0f, 30.0f);
         Footsteps& steps = object.AddComponent<Footsteps>();
         steps.source = speaker;
         steps.steps = look_.steps;

@@ -94,13 +94,7 @@ struct CarClips {
     AudioClipPtr engine, door, fuelCap, tyres;
 };
 
-AudioSource& CarSpeaker(GameObject& root) {
-    AudioSource& source = root.AddComponent<AudioSource>();
-    source.spatialBlend = 1.0f;
-    source.minDistance = 3.0f;
-    source.maxDistance = 60.0f;
-    return source;
-}
+AudioSource& CarSpeaker(GameObject& root) { return shift_scene::SpatialSpeaker(root, 3.0f, 60.0f); }
 
 // Each car its own engine and the sounds of its stop, heard from where it is.
 void BuildSounds(GameObject& root, const CarClips& clips) {

@@ -55,10 +55,7 @@ void ShiftSceneBuilder::BuildKassa() {
         bay.centre -= kKassaSpot;
         shift_scene::PaintedZone(zone, bay, [waiting] { return waiting && waiting->isKassaEnable; });
         // The till rings from the counter the desk stands before.
-        AudioSource& speaker = zone.AddComponent<AudioSource>();
-        speaker.spatialBlend = 1.0f;
-        speaker.minDistance = 3.0f;
-        speaker.maxDistance = 50.0f;
+        AudioSource& speaker = shift_scene::SpatialSpeaker(zone, 3.0f, 50.0f);
         Till& ring = zone.AddComponent<Till>();
         ring.source = speaker;
         ring.ringSound = look_.till;

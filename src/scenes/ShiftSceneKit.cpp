@@ -55,6 +55,14 @@ GameObject& Solid(GameObject& shape) {
     return shape;
 }
 
+AudioSource& SpatialSpeaker(GameObject& holder, float near, float far) {
+    AudioSource& source = holder.AddComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.minDistance = near;
+    source.maxDistance = far;
+    return source;
+}
+
 void ZoneTrigger(GameObject& owner, const ZoneBay& bay) {
     BoxCollider& trigger = owner.AddComponent<BoxCollider>();
     trigger.SetTrigger(true);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MathTypes.h"
 #include "platform/render/Material.h"
@@ -37,6 +38,9 @@ void ZoneTrigger(GameObject& owner, const ZoneBay& bay);
 // Makes a shape made by Shape() solid where it is drawn, so a person walking into it is stopped
 // at its face: a box around the mesh (a cylinder's or a capsule's is its height of two units).
 GameObject& Solid(GameObject& shape);
+// A sound source on `holder` heard from where it stands: full volume within `near` metres,
+// fading out to `far`.
+AudioSource& SpatialSpeaker(GameObject& holder, float near, float far);
 // A zone where a context button applies: its trigger on `owner` and its painted bay, both from
 // `bay`; the bay glows while `glowWhen` says the zone applies.
 GameObject& PaintedZone(GameObject& owner, const ZoneBay& bay, std::function<bool()> glowWhen);

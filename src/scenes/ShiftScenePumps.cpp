@@ -33,12 +33,9 @@ Tween& HoseTween(GameObject& nozzleEnd, const Vector3& rest) {
 }
 
 AudioSource& PumpSound(GameObject& holder, const AudioClipPtr& clip, bool loop) {
-    AudioSource& source = holder.AddComponent<AudioSource>();
+    AudioSource& source = shift_scene::SpatialSpeaker(holder, 2.0f, 40.0f);
     source.clip = clip;
     source.loop = loop;
-    source.spatialBlend = 1.0f;
-    source.minDistance = 2.0f;
-    source.maxDistance = 40.0f;
     return source;
 }
 
