@@ -56,10 +56,14 @@ public:
         screenshotFailure_.reset();
         return failure;
     }
-    VirtualPad& virtualPad() override { return pads_; }
+    VirtualPad& virtualPad() override {
+        StartPads();  // a script may plug its pad in before the first picture is up
+        return pads_;
+    }
 
 private:
     void StartAudio();
+    void StartPads();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void OnKey(std::string_view key, bool down, bool repeat);
@@ -90,6 +94,7 @@ private:
     double renderSeconds_ = 0.0;
     std::optional<bool> screenSleepBlocked_;
     bool audioStarted_ = false;
+    bool padsStarted_ = false;
 };
 
 WindowSession::~WindowSession() {
@@ -126,7 +131,6 @@ bool WindowSession::Open(std::string& error) {
     engine_.SetRenderCallback([this] { Render(); });
     ResizeUi();
     SDL_StartTextInput();
-    if (std::string padError; !pads_.Start(padError)) Log::Info("No game controllers (" + padError + ")");
     return true;
 }
 
@@ -143,6 +147,14 @@ void WindowSession::StartAudio() {
     } else {
         Log::Info("No sound device (" + error + "); playing silently");
     }
+}
+
+// Controllers start after the first picture too (SDL's controller support takes about a
+// millisecond to start); the ones already plugged in arrive as "added" events all the same.
+void WindowSession::StartPads() {
+    if (padsStarted_) return;
+    padsStarted_ = true;
+    if (std::string padError; !pads_.Start(padError)) Log::Info("No game controllers (" + padError + ")");
 }
 
 void WindowSession::ResizeUi() {
@@ -179,6 +191,7 @@ void WindowSession::Run(const std::string& startScene) {
         }
         if (hooks_.frameTimed) hooks_.frameTimed(renderSeconds_);
         if (!audioStarted_) StartAudio();
+        StartPads();
     }
 }
 
