@@ -12,8 +12,8 @@
 #include "rewards/BestScore.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
-#include "scenes/MapSceneBuilder.h"
-#include "scenes/MapShiftStart.h"
+#include "scenes/map/MapSceneBuilder.h"
+#include "scenes/map/MapShiftStart.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
 
