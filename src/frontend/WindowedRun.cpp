@@ -1,7 +1,6 @@
 #include "frontend/WindowedRun.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -84,7 +83,6 @@ private:
     std::unique_ptr<GlUiRenderer> ui_;
     MultisampleTarget multisample_;
     int samples_ = 0;
-    bool imageStarted_ = false;
     bool closeRequested_ = false;
     PauseTracker pause_;
     bool looking_ = false;
@@ -107,14 +105,12 @@ WindowSession::~WindowSession() {
     scene_.reset();
     texts_.reset();
     textures_.reset();
-    if (imageStarted_) IMG_Quit();
 }
 
 bool WindowSession::Open(std::string& error) {
     if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error, config_.vsync)) return false;
     Log::Info("Window " + std::to_string(window_.drawableWidth()) + "x" + std::to_string(window_.drawableHeight()) +
               ", OpenGL " + window_.glDescription());
-    imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     textures_ = std::make_unique<TextureCache>();
     texts_ = std::make_unique<TextCache>();
     scene_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);

@@ -16,6 +16,7 @@
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldText.h"
@@ -155,6 +156,23 @@ TEST_F(GlRenderTest, AMaterialTextureTintsTheSurface) {
     EXPECT_GT(middle.r, 0.4f);
     EXPECT_GT(middle.g, 0.4f);
     EXPECT_LT(middle.b, 0.05f);
+}
+
+// A picture file is read through SDL2_image, opened only when the first file is drawn.
+TEST_F(GlRenderTest, APictureFileTintsTheSurface) {
+    Image picture(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture.SetPixel(x, y, Color(0, 1, 1, 1));
+    const auto file = dataDir() / "cyan.png";
+    std::string error;
+    ASSERT_TRUE(picture.WritePng(file, error)) << error;
+    material_->color = Color::White();
+    material_->mainTexture = std::make_shared<Texture>("cyan", 2, 2, file);
+    camera_->Render();
+    const Color middle = Pixel(32, 24);
+    EXPECT_LT(middle.r, 0.05f);
+    EXPECT_GT(middle.g, 0.4f);
+    EXPECT_GT(middle.b, 0.4f);
 }
 
 TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
