@@ -8,7 +8,9 @@
 namespace forecourt {
 
 TextCache::TextCache() {
-    ready_ = TTF_WasInit() || TTF_Init() == 0;
+    // Counted by SDL_ttf: each cache's TTF_Quit then ends only its own share, so a second cache
+    // going first cannot free the faces of one still in use.
+    ready_ = TTF_Init() == 0;
     if (!ready_) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
 }
 

@@ -370,5 +370,16 @@ TEST_F(GlRenderTest, TextComesOutAtTheSizeAskedForWhateverWasDrawnBefore) {
     EXPECT_LT(first.at({12, true}).first, first.at({32, true}).first);
 }
 
+// A second cache (a camera drawing into its target has the window's) ending first leaves the
+// first one's faces whole.
+TEST_F(GlRenderTest, ACacheEndingFirstLeavesAnotherCachesFacesWhole) {
+    ASSERT_NE(texts_->Get("Forecourt", 20, false), nullptr);
+    {
+        TextCache other;
+        ASSERT_NE(other.Get("Forecourt", 20, false), nullptr);
+    }
+    EXPECT_NE(texts_->Get("Forecourt", 30, false), nullptr);  // the open face, set to a new size
+}
+
 }  // namespace
 }  // namespace forecourt::testing
