@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "frontend/BuiltInPictures.h"
 #include "frontend/RoundedFit.h"
@@ -91,6 +92,14 @@ Vector2 Along(const UIDrawItem& item, Vector2 local) {
 
 float EdgeLength(const UIDrawItem& item, int from, int to) { return glm::length(item.corners[to] - item.corners[from]); }
 
+// The text a label's item shows, at its pixel size; nothing for a box too small to show any.
+std::optional<TextCache::Request> LabelText(const UIDrawItem& item, const UILabel& label) {
+    if (EdgeLength(item, 0, 3) < 1.0f || EdgeLength(item, 0, 1) < 1.0f) return std::nullopt;
+    return TextCache::Request{label.text, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.scale)), item.bold};
+}
+
+bool Drawn(const UIDrawItem& item) { return item.color.a > 0.0f && item.widget; }
+
 }  // namespace
 
 GlUiRenderer::GlUiRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
@@ -124,6 +133,12 @@ bool GlUiRenderer::Init(std::string& error) {
 
 void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime) {
     const std::vector<UIDrawItem> items = UISystem::Of(engine).BuildDrawList();
+    // Texts not drawn before are rasterised alongside the drawing of what comes before them.
+    labelTexts_.clear();
+    for (const UIDrawItem& item : items)
+        if (Drawn(item) && item.kind == UIWidgetKind::Label)
+            if (auto text = LabelText(item, static_cast<const UILabel&>(*item.widget))) labelTexts_.push_back(*text);
+    texts_.Prepare(labelTexts_);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -132,7 +147,7 @@ void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime
     inUse_ = nullptr;
     glBindVertexArray(vao_);
     for (const UIDrawItem& item : items) {
-        if (item.color.a <= 0.0f || !item.widget) continue;
+        if (!Drawn(item)) continue;
         SetClip(item, height);
         if (item.kind == UIWidgetKind::Sprite) {
             DrawSprite(engine, item, static_cast<const UISprite&>(*item.widget));
@@ -269,9 +284,10 @@ void GlUiRenderer::DrawLabel(Engine& engine, const UIDrawItem& item, const UILab
     const UIInput* focused = UISystem::Of(engine).focusedInput();
     const bool caret = focused && focused->label.get() == &label &&
                        std::fmod(realTime, 2.0 * style.caretBlinkSeconds) < style.caretBlinkSeconds;
+    const std::optional<TextCache::Request> text = LabelText(item, label);
+    if (!text) return;
     const float boxWidth = EdgeLength(item, 0, 3), boxHeight = EdgeLength(item, 0, 1);
-    if (boxWidth < 1.0f || boxHeight < 1.0f) return;
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.scale));
+    const int pixelSize = text->pixelSize;
     const TextImage* image = texts_.Get(label.text, pixelSize, item.bold);
 
     float textWidth = 0.0f, textHeight = static_cast<float>(pixelSize) * 1.17f;

@@ -14,12 +14,12 @@
 #include "frontend/GlProgram.h"
 #include "frontend/GlTexture.h"
 #include "frontend/RenderStyle.h"
+#include "frontend/TextCache.h"
 #include "platform/ui/UIDrawItem.h"
 
 namespace forecourt {
 
 class Engine;
-class TextCache;
 class TextureCache;
 class UILabel;
 class UISprite;
@@ -61,6 +61,7 @@ private:
     Vector2 screen_{0.0f};
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> fitted_;
+    std::vector<TextCache::Request> labelTexts_;
     std::unordered_map<std::string, GlTexture> icons_;
     std::set<std::string> reportedMissing_;
 };
