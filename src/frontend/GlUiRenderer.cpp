@@ -123,12 +123,17 @@ bool GlUiRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, local)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, texcoord)));
-    for (const BuiltInPicture& picture : BuiltInPictures::All()) {
-        if (picture.shape != PictureShape::Icon) continue;
-        const auto pixels = BuiltInPictures::PaintIcon(picture.name);
-        icons_[picture.name].Upload(BuiltInPictures::kIconSize, BuiltInPictures::kIconSize, pixels.data());
-    }
     return true;
+}
+
+// Painted when first drawn: a screen shows few of them, and the first one waits for none.
+const GlTexture& GlUiRenderer::Icon(const char* name) {
+    GlTexture& icon = icons_[name];
+    if (!icon.valid()) {
+        const auto pixels = BuiltInPictures::PaintIcon(name);
+        icon.Upload(BuiltInPictures::kIconSize, BuiltInPictures::kIconSize, pixels.data());
+    }
+    return icon;
 }
 
 void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime) {
@@ -225,7 +230,7 @@ void GlUiRenderer::DrawSprite(Engine& engine, const UIDrawItem& item, const UISp
     const GlTexture* texture = &textures_.white();
     Vector2 texMin(0.0f), texMax(1.0f);
     if (builtIn && builtIn->shape == PictureShape::Icon) {
-        texture = &icons_[builtIn->name];
+        texture = &Icon(builtIn->name);
     } else if (!builtIn) {
         const RenderWorld& world = engine.System<RenderWorld>();
         SpritePtr picture = world.FindSprite(sprite.spriteName);

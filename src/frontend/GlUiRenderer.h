@@ -47,6 +47,7 @@ private:
     void DrawCorners(const Vertex (&corners)[4]);
     void DrawFitted(const UIDrawItem& item, const Vector2& size, float radius, const Vector2& texMin, const Vector2& texMax);
     void SetClip(const UIDrawItem& item, int height);
+    const GlTexture& Icon(const char* name);
     // The shader for a kind of item (a mix of the bits below), built when first asked for.
     enum Kind : unsigned { kTextured = 1, kRounded = 2, kFill = 4, kKinds = 8 };
     GlProgram* Program(unsigned kind, std::string& error);
