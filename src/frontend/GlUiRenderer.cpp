@@ -1,6 +1,7 @@
 #include "frontend/GlUiRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -100,6 +101,12 @@ std::optional<TextCache::Request> LabelText(const UIDrawItem& item, const UILabe
 
 bool Drawn(const UIDrawItem& item) { return item.color.a > 0.0f && item.widget; }
 
+// A pass that runs long hands what it has drawn so far to the driver this often, so a software
+// rasteriser's threads draw it while the pass goes on instead of all of it at the swap. On the
+// first frame the driver sets up each shader at its first draw, and the map's first picture
+// showed about 4 ms sooner; an ordinary pass takes less than this and is not cut.
+constexpr std::chrono::steady_clock::duration kHandOverEvery = std::chrono::milliseconds(2);
+
 }  // namespace
 
 GlUiRenderer::GlUiRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
@@ -151,8 +158,13 @@ void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime
     screen_ = Vector2(static_cast<float>(width), static_cast<float>(height));
     inUse_ = nullptr;
     glBindVertexArray(vao_);
+    auto handedOver = std::chrono::steady_clock::now();
     for (const UIDrawItem& item : items) {
         if (!Drawn(item)) continue;
+        if (const auto now = std::chrono::steady_clock::now(); now - handedOver > kHandOverEvery) {
+            glFlush();
+            handedOver = now;
+        }
         SetClip(item, height);
         if (item.kind == UIWidgetKind::Sprite) {
             DrawSprite(engine, item, static_cast<const UISprite&>(*item.widget));
