@@ -309,11 +309,16 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
     // only a handler can change).
     auto goesOn = [&] { return self && other && !(event && event->aborted); };
     if (!goesOn()) return;
+    const Component::TriggerHook hook = kind == EventKind::Enter  ? Component::kTriggerEnterHook
+                                        : kind == EventKind::Stay ? Component::kTriggerStayHook
+                                                                  : Component::kTriggerExitHook;
     for (size_t i = 0;; ++i) {
         const auto& components = self->gameObject().components();
         if (i >= components.size()) return;
         Component* component = components[i].get();
-        if (!component->isActiveAndEnabled()) continue;
+        // A body's object carries a dozen components and a contact is told every step; most
+        // of them do not listen.
+        if (component->leavesTriggerHookEmpty(hook) || !component->isActiveAndEnabled()) continue;
         switch (kind) {
             case EventKind::Enter:
                 component->OnTriggerEnter(*other);

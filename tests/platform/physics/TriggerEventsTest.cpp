@@ -83,6 +83,51 @@ TEST_F(TriggerEventsTest, EnterOnceThenStayEachStepThenExitOnce) {
     EXPECT_EQ(Take(), (Log{"zone exit car", "car exit zone"}));
 }
 
+// Components that listen to one hook each, beside each other on the mover: every one keeps
+// hearing its own hook at every contact, however often the others' empty hooks were passed over.
+template <Component::TriggerHook kHook>
+class OneHookListener : public Component {
+public:
+    explicit OneHookListener(Log& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override {
+        if constexpr (kHook == kTriggerEnterHook) Write("enter", other);
+        else Component::OnTriggerEnter(other);
+    }
+    void OnTriggerStay(Collider& other) override {
+        if constexpr (kHook == kTriggerStayHook) Write("stay", other);
+        else Component::OnTriggerStay(other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if constexpr (kHook == kTriggerExitHook) Write("exit", other);
+        else Component::OnTriggerExit(other);
+    }
+
+private:
+    void Write(const char* what, Collider& other) { log_.push_back(std::string(what) + " " + other.objectName()); }
+    Log& log_;
+};
+
+TEST_F(TriggerEventsTest, EachListenerHearsItsOwnHookAtEveryContact) {
+    GameObject& zone = GameObject::Create("zone");
+    zone.AddComponent<BoxCollider>().SetTrigger(true);
+    GameObject& car = GameObject::Create("car");
+    car.transform().SetPosition(Vector3(5, 0, 0));
+    car.AddComponent<Rigidbody>().isKinematic = true;
+    car.AddComponent<SphereCollider>();
+    car.AddComponent<OneHookListener<Component::kTriggerExitHook>>(events);
+    car.AddComponent<OneHookListener<Component::kTriggerStayHook>>(events);
+    car.AddComponent<OneHookListener<Component::kTriggerEnterHook>>(events);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        car.transform().SetPosition(Vector3(0.5f, 0, 0));
+        FixedSteps(3);
+        EXPECT_EQ(Take(), (Log{"enter zone", "stay zone", "stay zone"}));
+        car.transform().SetPosition(Vector3(5, 0, 0));
+        FixedSteps(1);
+        EXPECT_EQ(Take(), (Log{"exit zone"}));
+    }
+}
+
 TEST_F(TriggerEventsTest, WhichPairsAreTold) {
     struct Case {
         const char* name;
