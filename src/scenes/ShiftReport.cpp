@@ -3,6 +3,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/HoseFuel.h"
 #include "traffic/WaypointRoute.h"
 
@@ -28,7 +29,7 @@ void AddAttendantLines(const Game3d& shift, std::vector<std::string>& lines) {
 }  // namespace
 
 std::vector<std::string> ShiftReportLines() {
-    const Game3d* shift = Game3d::Instance;
+    const Game3d* shift = ShiftContext::Current().Find<Game3d>();
     if (!shift) return {};
     int served = 0;
     for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
