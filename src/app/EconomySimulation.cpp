@@ -31,7 +31,7 @@
 #include "rewards/TimeBasedItem.h"
 #include "rewards/WheelTimeBasedItem.h"
 #include "scenes/GameScenes.h"
-#include "scenes/MapShiftStart.h"
+#include "scenes/map/MapShiftStart.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
 #include "shift/ShiftContext.h"

@@ -8,7 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Template.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/LocationLayout.h"
+#include "scenes/locations/LocationLayout.h"
 #include "shift/CarParking.h"
 #include "shift/ShiftFixture.h"
 #include "support/ShiftParts.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 #include "shift/AttendantWalkPose.h"
 #include "shift/BotInfoUI.h"
 #include "shift/Bot_FillingWorker.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "shift/OrderArithmetic.h"

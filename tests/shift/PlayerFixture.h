@@ -6,7 +6,7 @@
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UIInputRouter.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/FillingWorker.h"
 #include "shift/Kassa.h"
