@@ -34,7 +34,7 @@
 #include "shell/TouchControls.h"
 #include "platform/services/SettingsStore.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ShiftReport.h"
+#include "scenes/shift/ShiftReport.h"
 #include "scenes/UnreadableFileScene.h"
 #include "shell/GameOptions.h"
 #include "shift/PlayerAutopilot.h"

@@ -1,12 +1,12 @@
 #include "frontend/MixerAudioBackend.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
+#include "frontend/LateLibrary.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/VoiceTime.h"
 #include "platform/services/Log.h"
@@ -14,34 +14,36 @@
 namespace forecourt {
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
+    const MixerLibrary* mix = Mixer(error);
+    if (!mix) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (mix->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
+    if (mix->QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
         error = "the sound device took no 16-bit format";
-        Mix_CloseAudio();
+        mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(rate, channels));
-    Mix_HookMusic(&MixerAudioBackend::Fill, backend.get());
+    std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(*mix, rate, channels));
+    mix->HookMusic(&MixerAudioBackend::Fill, backend.get());
     return backend;
 }
 
-MixerAudioBackend::MixerAudioBackend(int rate, int channels) : channels_(channels), bus_(rate) {}
+MixerAudioBackend::MixerAudioBackend(const MixerLibrary& mix, int rate, int channels) : mix_(mix), channels_(channels), bus_(rate) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    mix_.HookMusic(nullptr, nullptr);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -81,7 +83,7 @@ MixBus::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
     const std::string key = clip.file().string();
     if (auto found = samples_.find(key); found != samples_.end()) return found->second;
     MixBus::Samples samples;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(clip.file().c_str())) {
+    if (Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromFile(clip.file().c_str(), "rb"), 1)) {
         const auto* data = reinterpret_cast<const Sint16*>(chunk->abuf);
         const std::size_t frames = chunk->alen / (sizeof(Sint16) * static_cast<std::size_t>(channels_));
         auto mono = std::make_shared<std::vector<float>>(frames);
@@ -91,10 +93,10 @@ MixBus::Samples MixerAudioBackend::SamplesFor(const AudioClip& clip) {
                 sum += static_cast<float>(data[frame * static_cast<std::size_t>(channels_) + static_cast<std::size_t>(channel)]);
             (*mono)[frame] = sum / (32768.0f * static_cast<float>(channels_));
         }
-        Mix_FreeChunk(chunk);
+        mix_.FreeChunk(chunk);
         samples = std::move(mono);
     } else {
-        Log::Warning("Sound not playable: " + key + ": " + Mix_GetError());
+        Log::Warning("Sound not playable: " + key + ": " + SDL_GetError());
     }
     samples_[key] = samples;
     return samples;

@@ -16,9 +16,11 @@
 
 namespace forecourt {
 
+struct MixerLibrary;
+
 class MixerAudioBackend final : public AudioBackend {
 public:
-    // Null, with the reason, when there is no sound device.
+    // Null, with the reason, when there is no sound device (or no SDL2_mixer to drive one).
     static std::unique_ptr<MixerAudioBackend> Open(std::string& error);
     ~MixerAudioBackend() override;
     MixerAudioBackend(const MixerAudioBackend&) = delete;
@@ -35,7 +37,7 @@ public:
     std::size_t soundingVoices() const;
 
 private:
-    MixerAudioBackend(int rate, int channels);
+    MixerAudioBackend(const MixerLibrary& mix, int rate, int channels);
     struct Voice {
         float length = 0.0f;
         float position = 0.0f;
@@ -44,6 +46,7 @@ private:
     MixBus::Samples SamplesFor(const AudioClip& clip);
     static void Fill(void* self, unsigned char* stream, int bytes);
 
+    const MixerLibrary& mix_;
     int channels_;
     std::unordered_map<VoiceId, Voice> voices_;
     std::unordered_map<std::string, MixBus::Samples> samples_;  // null: known to be unplayable

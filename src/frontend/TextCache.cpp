@@ -14,28 +14,43 @@ TextCache::TextCache() {
 
 TextCache::~TextCache() {
     images_.clear();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (OpenFace& face : faces_)
+        if (face.font) TTF_CloseFont(face.font);
     if (ready_) TTF_Quit();
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    if (bold && boldMissing_) return Font(pixelSize, false);
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize);
-    if (!font && bold) {
+TTF_Font* TextCache::Face(bool bold) {
+    OpenFace& face = faces_[bold ? 1 : 0];
+    if (face.tried) return face.font;
+    face.tried = true;
+    face.font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, kMinPixelSize);
+    if (!face.font && bold) {
         // Titles in the regular face still read; the face is not looked for again.
-        boldMissing_ = true;
         Log::Warning(std::string("Bold font not found, using the regular one: ") + TTF_GetError());
-        return Font(pixelSize, false);
-    }
-    if (!font && !reportedMissing_) {
+    } else if (!face.font && !reportedMissing_) {
         reportedMissing_ = true;
         Log::Error(std::string("Font not found (install fonts-dejavu-core): ") + TTF_GetError());
     }
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[key] = font;
+    if (face.font) {
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixelSize = kMinPixelSize;
+    }
+    return face.font;
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    TTF_Font* font = Face(bold);
+    if (!font && bold) return Font(pixelSize, false);
+    if (!font) return nullptr;
+    OpenFace& face = faces_[font == faces_[1].font ? 1 : 0];
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(font, pixelSize) != 0) {
+            Log::Warning("Text at " + std::to_string(pixelSize) + " pixels not drawn: " + TTF_GetError());
+            face.pixelSize = 0;  // unknown now: set again next time
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+    }
     return font;
 }
 

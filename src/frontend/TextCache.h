@@ -4,6 +4,9 @@
 // so a ticking clock does not pile up textures. Lines break only at '\n'. The fonts are DejaVu
 // Sans and DejaVu Sans Bold; without the bold face bold text falls back to the regular one, and
 // without the regular face text is not drawn; each is reported once.
+// Each weight is one open face whose size is set for the text at hand: the hinter studies a face
+// once (about 0.4 ms), so a face opened per size paid that again for every size a screen uses,
+// while a size change on the open face costs nothing and draws the very same pixels.
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdint>
@@ -40,14 +43,20 @@ public:
     void EndFrame(int frames = 120);
 
 private:
+    // The face of that weight set to `pixelSize`, opened when first asked for; null without one.
     TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Face(bool bold);
 
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        bool tried = false;
+        int pixelSize = 0;  // the size it is set to now
+    };
+    OpenFace faces_[2];  // regular, bold
     std::map<std::tuple<std::string, int, bool>, TextImage> images_;
     std::int64_t frame_ = 0;
     bool ready_ = false;
     bool reportedMissing_ = false;
-    bool boldMissing_ = false;
 };
 
 }  // namespace forecourt

@@ -1,8 +1,8 @@
 #include "frontend/TextureCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
+#include "frontend/LateLibrary.h"
 #include "platform/services/Log.h"
 
 namespace forecourt {
@@ -36,10 +36,12 @@ void TextureCache::Fill(Entry& entry, const Texture& texture) {
         entry.failed = true;
         return;
     }
-    SDL_Surface* loaded = IMG_Load(texture.file().c_str());
+    std::string error;
+    const ImageLibrary* images = Images(error);
+    SDL_Surface* loaded = images ? images->Load(texture.file().c_str()) : nullptr;
     SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
     if (!rgba) {
-        Log::Warning("Picture not drawn: " + texture.file().string() + ": " + IMG_GetError());
+        Log::Warning("Picture not drawn: " + texture.file().string() + ": " + (images ? SDL_GetError() : error));
         entry.failed = true;
     } else {
         std::vector<std::uint8_t> rows(static_cast<size_t>(rgba->w) * rgba->h * 4);

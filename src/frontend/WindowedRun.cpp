@@ -1,7 +1,6 @@
 #include "frontend/WindowedRun.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <chrono>
@@ -56,10 +55,14 @@ public:
         screenshotFailure_.reset();
         return failure;
     }
-    VirtualPad& virtualPad() override { return pads_; }
+    VirtualPad& virtualPad() override {
+        StartPads();  // a script may plug its pad in before the first picture is up
+        return pads_;
+    }
 
 private:
     void StartAudio();
+    void StartPads();
     void HandleEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void OnKey(std::string_view key, bool down, bool repeat);
@@ -80,7 +83,6 @@ private:
     std::unique_ptr<GlUiRenderer> ui_;
     MultisampleTarget multisample_;
     int samples_ = 0;
-    bool imageStarted_ = false;
     bool closeRequested_ = false;
     PauseTracker pause_;
     bool looking_ = false;
@@ -90,6 +92,7 @@ private:
     double renderSeconds_ = 0.0;
     std::optional<bool> screenSleepBlocked_;
     bool audioStarted_ = false;
+    bool padsStarted_ = false;
 };
 
 WindowSession::~WindowSession() {
@@ -102,14 +105,12 @@ WindowSession::~WindowSession() {
     scene_.reset();
     texts_.reset();
     textures_.reset();
-    if (imageStarted_) IMG_Quit();
 }
 
 bool WindowSession::Open(std::string& error) {
     if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error, config_.vsync)) return false;
     Log::Info("Window " + std::to_string(window_.drawableWidth()) + "x" + std::to_string(window_.drawableHeight()) +
               ", OpenGL " + window_.glDescription());
-    imageStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     textures_ = std::make_unique<TextureCache>();
     texts_ = std::make_unique<TextCache>();
     scene_ = std::make_unique<GlSceneRenderer>(*textures_, *texts_);
@@ -126,7 +127,6 @@ bool WindowSession::Open(std::string& error) {
     engine_.SetRenderCallback([this] { Render(); });
     ResizeUi();
     SDL_StartTextInput();
-    if (std::string padError; !pads_.Start(padError)) Log::Info("No game controllers (" + padError + ")");
     return true;
 }
 
@@ -143,6 +143,14 @@ void WindowSession::StartAudio() {
     } else {
         Log::Info("No sound device (" + error + "); playing silently");
     }
+}
+
+// Controllers start after the first picture too (SDL's controller support takes about a
+// millisecond to start); the ones already plugged in arrive as "added" events all the same.
+void WindowSession::StartPads() {
+    if (padsStarted_) return;
+    padsStarted_ = true;
+    if (std::string padError; !pads_.Start(padError)) Log::Info("No game controllers (" + padError + ")");
 }
 
 void WindowSession::ResizeUi() {
@@ -179,6 +187,7 @@ void WindowSession::Run(const std::string& startScene) {
         }
         if (hooks_.frameTimed) hooks_.frameTimed(renderSeconds_);
         if (!audioStarted_) StartAudio();
+        StartPads();
     }
 }
 

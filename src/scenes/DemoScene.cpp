@@ -18,7 +18,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
-#include "scenes/ShiftSceneLook.h"
+#include "scenes/kit/ShiftSceneKit.h"
 
 namespace forecourt {
 
@@ -162,7 +162,7 @@ void BuildInterface() {
     auto& counter = button.AddComponent<ClickCounter>();
     counter.status = status;
     counter.sound = button.AddComponent<AudioSource>();
-    counter.clickSound = ShiftSceneLook::LoadSound(kClickSound, "Demo");
+    counter.clickSound = shift_scene::LoadSound(kClickSound, "Demo");
     auto& clickable = button.AddComponent<UIButton>();
     clickable.onClick.Add(&counter, &ClickCounter::Clicked);
 

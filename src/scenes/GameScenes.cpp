@@ -1,10 +1,10 @@
 #include "scenes/GameScenes.h"
 
 #include "scenes/DemoScene.h"
-#include "scenes/LocationScenes.h"
-#include "scenes/MapScene.h"
-#include "scenes/RewardsScene.h"
-#include "scenes/ShiftScene.h"
+#include "scenes/locations/LocationScenes.h"
+#include "scenes/map/MapScene.h"
+#include "scenes/map/RewardsScene.h"
+#include "scenes/shift/ShiftScene.h"
 #include "scenes/StoreShotsScene.h"
 #include "scenes/UnreadableFileScene.h"
 

@@ -8,9 +8,9 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/CarBodies.h"
-#include "scenes/ShiftSceneKit.h"
-#include "scenes/TrafficLayout.h"
+#include "scenes/kit/CarBodies.h"
+#include "scenes/kit/ShiftSceneKit.h"
+#include "scenes/kit/TrafficLayout.h"
 #include "shell/ScreenshotMaker.h"
 
 namespace forecourt {

@@ -11,7 +11,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 
 namespace forecourt {
 

@@ -7,7 +7,7 @@ namespace forecourt {
 
 void Traffic::Awake() {
     Instance = this;
-    TrafficRoadLink::PlugIn();
+    TrafficRoadLink::PlugIn(*this);
 }
 
 void Traffic::OnDestroy() {

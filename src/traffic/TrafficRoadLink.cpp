@@ -3,15 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/services/Log.h"
+#include "shift/ShiftContext.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
 
 namespace forecourt {
 
-void TrafficRoadLink::PlugIn() {
-    static TrafficRoadLink link;
-    RoadLink::Plug(link);
+void TrafficRoadLink::PlugIn(const Component& part) {
+    Engine& engine = part.gameObject().engine();
+    ShiftContext::Of(engine).PlugRoad(engine.System<TrafficRoadLink>());
 }
 
 void TrafficRoadLink::SetDriving(GameObject& carRoot, bool state) {

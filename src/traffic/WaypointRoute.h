@@ -11,6 +11,7 @@
 // the first frame with a free slot and starts counting the next delay (drawn when the last ran
 // out). The list holds handles: a car deleted by anything else simply stops counting.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ public:
 private:
     void CountTime();
     void SpawnCar();
-    bool CanSpawn();
+    // The location whose cars it spawns; none when it cannot spawn.
+    std::optional<int> CanSpawn();
     bool SpawnPointsClear() const;
     void Refuse(const std::string& why);
     Coroutine RemoveAfter(Ref<GameObject> car, float seconds);

@@ -24,7 +24,7 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "rewards/RewardedVideoController.h"
-#include "scenes/BrandPanel.h"
+#include "scenes/map/BrandPanel.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingAudioBackend.h"
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "frontend/GameWindow.h"
 #include "frontend/GlSceneRenderer.h"
@@ -14,6 +16,7 @@
 #include "frontend/TextCache.h"
 #include "frontend/TextureCache.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldText.h"
@@ -153,6 +156,23 @@ TEST_F(GlRenderTest, AMaterialTextureTintsTheSurface) {
     EXPECT_GT(middle.r, 0.4f);
     EXPECT_GT(middle.g, 0.4f);
     EXPECT_LT(middle.b, 0.05f);
+}
+
+// A picture file is read through SDL2_image, opened only when the first file is drawn.
+TEST_F(GlRenderTest, APictureFileTintsTheSurface) {
+    Image picture(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture.SetPixel(x, y, Color(0, 1, 1, 1));
+    const auto file = dataDir() / "cyan.png";
+    std::string error;
+    ASSERT_TRUE(picture.WritePng(file, error)) << error;
+    material_->color = Color::White();
+    material_->mainTexture = std::make_shared<Texture>("cyan", 2, 2, file);
+    camera_->Render();
+    const Color middle = Pixel(32, 24);
+    EXPECT_LT(middle.r, 0.05f);
+    EXPECT_GT(middle.g, 0.4f);
+    EXPECT_GT(middle.b, 0.4f);
 }
 
 TEST_F(GlRenderTest, ParticlesAndTextDrawOverTheShapes) {
@@ -324,6 +344,30 @@ TEST_F(GlRenderTest, BoldAndRegularOfTheSameTextAreSeparateImages) {
     // The bold face's strokes are wider, so the same word takes more room.
     EXPECT_GT(bold->width, regular->width);
     EXPECT_EQ(texts_->Get("Forecourt", 32, false), regular);
+}
+
+// Both weights keep one face each, set to the size of the text at hand: every size asked for,
+// in any order, and again after its image was freed, must come out at that size.
+TEST_F(GlRenderTest, TextComesOutAtTheSizeAskedForWhateverWasDrawnBefore) {
+    struct Case {
+        int pixelSize;
+        bool bold;
+    };
+    const Case order[] = {{32, false}, {12, false}, {32, true}, {12, true}, {48, false}, {32, false}, {12, true}};
+    std::map<std::pair<int, bool>, std::pair<int, int>> first;  // size and weight -> width, height
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case& c : order) {
+            const TextImage* image = texts_->Get("Forecourt 24/7", c.pixelSize, c.bold);
+            ASSERT_NE(image, nullptr) << c.pixelSize;
+            const auto [it, added] = first.try_emplace({c.pixelSize, c.bold}, image->width, image->height);
+            EXPECT_EQ(it->second, std::make_pair(image->width, image->height)) << c.pixelSize << (c.bold ? " bold" : "");
+        }
+        texts_->EndFrame(0);  // frees every image: the second pass rasterises all of them again
+    }
+    // Larger text, larger image, in each weight.
+    EXPECT_LT(first.at({12, false}).second, first.at({32, false}).second);
+    EXPECT_LT(first.at({32, false}).second, first.at({48, false}).second);
+    EXPECT_LT(first.at({12, true}).first, first.at({32, true}).first);
 }
 
 }  // namespace

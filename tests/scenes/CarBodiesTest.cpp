@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/render/MeshRenderer.h"
-#include "scenes/CarBodies.h"
+#include "scenes/kit/CarBodies.h"
 #include "support/EngineFixture.h"
 
 namespace forecourt::testing {

@@ -8,13 +8,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/render/RenderSettings.h"
-#include "scenes/LocationLayout.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/locations/LocationLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 #include "shift/ShiftFixture.h"
 #include "world/FogTrigger.h"
 #include "world/PassengersGenerator.h"
 #include "world/PickUpItemsSpawn.h"
 #include "world/TP.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -28,7 +29,7 @@ protected:
     void LoadLocation(int location) {
         engine().scenes().LoadNow(kLocations[location], LoadSceneMode::Single);
         Frames(3);
-        ASSERT_NE(Game3d::Instance, nullptr);
+        ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
         ASSERT_TRUE(game().player);
     }
     Transform& player() { return game().player->transform(); }

@@ -15,7 +15,7 @@
 #include "platform/ui/UISprite.h"
 #include "rewards/LockItem.h"
 #include "shell/Map.h"
-#include "scenes/WheelSkinButton.h"
+#include "scenes/map/WheelSkinButton.h"
 
 namespace forecourt {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "network/MapFixture.h"
 #include "network/Map_CityTransport.h"
-#include "scenes/MapSceneLayout.h"
+#include "scenes/map/MapSceneLayout.h"
 
 namespace forecourt {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "scenes/PictureCanvas.h"
+#include "scenes/kit/PictureCanvas.h"
 
 namespace forecourt {
 namespace {

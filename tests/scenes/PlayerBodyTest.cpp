@@ -15,11 +15,12 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
-#include "scenes/LocationLayout.h"
-#include "scenes/ShiftSceneLayout.h"
+#include "scenes/locations/LocationLayout.h"
+#include "scenes/kit/ShiftSceneLayout.h"
 #include "shift/ShiftFixture.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         engine().scenes().LoadNow("Location_City", LoadSceneMode::Single);
         Frames(3);
-        ASSERT_NE(Game3d::Instance, nullptr);
+        ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
         Traffic::Instance->isEnable = false;
         eyes_ = GameObject::Find("Player/PlayerEyes");
         ASSERT_NE(eyes_, nullptr);

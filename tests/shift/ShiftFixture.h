@@ -24,6 +24,7 @@
 #include "support/EngineFixture.h"
 #include "traffic/Traffic.h"
 #include "support/RecordingAudioBackend.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt::testing {
 
@@ -52,7 +53,7 @@ protected:
     }
     void Frames(int count) { Step(count, kFrame); }
 
-    Game3d& game() { return *Game3d::Instance; }
+    Game3d& game() { return ShiftPart<Game3d>(); }
     HoseFuel& pump(int index) { return *game().hoseFuels_All.at(static_cast<std::size_t>(index)); }
 
     // A car root with its fuel controller on a child and the hose point below that.

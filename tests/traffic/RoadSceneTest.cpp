@@ -9,7 +9,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsShapes.h"
-#include "scenes/TrafficLayout.h"
+#include "scenes/kit/TrafficLayout.h"
 #include "shift/CarFuelController.h"
 #include "shift/PlayerAutopilot.h"
 #include "shift/PlayerFixture.h"

@@ -13,6 +13,7 @@
 #include "shift/ShiftFixture.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(WaypointRouteTest, AHandBackWithoutAMainRouteIsOneErrorAndTheCarStillLeav
     GameObject& car = *passing.itemList.front();
     passing.StopAllCoroutines();  // only the hand-back may delete it now
     Ref<GameObject> handle = car;
-    RoadLink::Current()->RemoveItem(car);
+    ShiftContext::Current().road()->RemoveItem(car);
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
     Seconds(WaypointRoute::kRemoveDelay + 0.5);
     EXPECT_FALSE(handle);
