@@ -56,7 +56,8 @@ void TutorialHelpScript::Start() {
 void TutorialHelpScript::TutorialStart() {
     SetShown(tutorialContainer, true);
     Slide(tween_Open);
-    if (WaypointRoute* route = WaypointRoute::Instance) {
+    // Without the main route (a test scene) the road is left as it is.
+    if (WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>()) {
         _tempCountPerRoute = route->itemPerRoute;
         route->itemPerRoute = 1;
     }
@@ -81,7 +82,7 @@ void TutorialHelpScript::SendFirstCar(const Game3d& shift) {
         TutorialEnd();
         return;
     }
-    WaypointRoute* route = WaypointRoute::Instance;
+    WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>();
     if (!route) return;
     // With no draw that fits, the road's own first car comes as in any shift.
     route->SpawnCarNow([this](GameObject& car) { return PlaceFirstCar(car); }, kFirstCarDraws);
@@ -122,7 +123,7 @@ void TutorialHelpScript::NextFrame() {
 }
 
 void TutorialHelpScript::TutorialEnd() {
-    if (WaypointRoute* route = WaypointRoute::Instance) route->itemPerRoute = _tempCountPerRoute;
+    if (WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>()) route->itemPerRoute = _tempCountPerRoute;
     Slide(tween_Close);
     if (tutorialContainer) Destroy(*tutorialContainer, kContainerLifetime);
     SetEnabled(false);

@@ -30,18 +30,19 @@ bool TrafficRoadLink::SeesCarAhead(const GameObject& carRoot) const {
 }
 
 void TrafficRoadLink::RemoveItem(GameObject& carRoot) {
-    if (WaypointRoute* route = WaypointRoute::Instance) {
+    const ShiftContext& parts = ShiftContext::Of(engine_);
+    if (WaypointRoute* route = parts.Find<WaypointRoute>()) {
         route->RemoveItem(carRoot);
         return;
     }
     // Without the main route the car still leaves the scene on time, or it would drive round forever.
-    Log::Error("No main route (WaypointRoute.Instance) takes back " + carRoot.name + "; it is deleted in " +
+    Log::Error("No main route (WaypointRoute) takes back " + carRoot.name + "; it is deleted in " +
                std::to_string(static_cast<int>(WaypointRoute::kRemoveDelay)) + " s");
     Destroy(carRoot, WaypointRoute::kRemoveDelay);
 }
 
 bool TrafficRoadLink::HasCarTemplates(int location) const {
-    const Traffic* traffic = Traffic::Instance;
+    const Traffic* traffic = ShiftContext::Of(engine_).Find<Traffic>();
     return traffic && traffic->HasCarTemplates(location);
 }
 

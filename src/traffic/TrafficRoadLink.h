@@ -1,7 +1,7 @@
 #pragma once
 // The traffic's side of the shift's RoadLink: car roots reach their CarDriver, hand-backs reach
-// the main route (WaypointRoute.Instance), location checks reach Traffic.Instance. One link per
-// engine, as long as the engine lives: the traffic parts it reaches are that engine's.
+// the main route, location checks reach the traffic's settings. One link per engine, as long as
+// the engine lives: the traffic parts it reaches are that engine's (through its ShiftContext).
 #include "platform/core/Engine.h"
 #include "shift/RoadLink.h"
 

@@ -19,18 +19,14 @@
 namespace forecourt {
 
 void WaypointRoute::Awake() {
-    if (!isNeedDestroyCar) Instance = this;
+    if (!isNeedDestroyCar) ShiftContext::Of(*this).Register(*this);
     if (!currentCircuit) currentCircuit = GetComponent<WaypointCircuit>();
     TrafficRoadLink::PlugIn(*this);
 }
 
-void WaypointRoute::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void WaypointRoute::Start() {
-    gs = Traffic::Instance;
-    if (!gs) Refuse("there is no Traffic (Traffic.Instance) in the scene");
+    gs = ShiftContext::Of(*this).Find<Traffic>();
+    if (!gs) Refuse("there is no traffic (Traffic) in the scene");
     itemSpawnDelay = Random::Range(0.0f, kFirstSpawnLatest);
     isEnabledTimer = true;
 }

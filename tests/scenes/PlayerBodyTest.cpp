@@ -35,7 +35,7 @@ protected:
         engine().scenes().LoadNow("Location_City", LoadSceneMode::Single);
         Frames(3);
         ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
-        Traffic::Instance->isEnable = false;
+        ShiftPart<Traffic>().isEnable = false;
         eyes_ = GameObject::Find("Player/PlayerEyes");
         ASSERT_NE(eyes_, nullptr);
         eyes_->GetComponent<Camera>()->fieldOfView = kWidestFieldOfView;
@@ -87,7 +87,7 @@ protected:
 
 TEST_F(PlayerBodyTest, WalkingIntoAVanStopsAtItsSideWithTheEyeOutside) {
     GameObject* van = nullptr;
-    for (const Template& car : Traffic::Instance->carsFL.at(0).cars)
+    for (const Template& car : ShiftPart<Traffic>().carsFL.at(0).cars)
         if (car.name.rfind("Van", 0) == 0) van = &Instantiate(car, Vector3(-8.3f, 0.0f, 0.5f), kIdentityRotation);
     ASSERT_NE(van, nullptr);
     Frames(1);

@@ -48,7 +48,7 @@ protected:
     // stays empty unless asked for: most tests bring their own stand-in cars to the pumps.
     void LoadShift(bool open = true, bool withTraffic = false) {
         engine().scenes().LoadNow("GAME3D", LoadSceneMode::Single);
-        if (Traffic::Instance) Traffic::Instance->isEnable = withTraffic;
+        if (Traffic* part = FindShiftPart<Traffic>()) part->isEnable = withTraffic;
         if (open) Step(1, kFrame);
     }
     void Frames(int count) { Step(count, kFrame); }

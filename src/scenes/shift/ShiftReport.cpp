@@ -35,7 +35,8 @@ std::vector<std::string> ShiftReportLines() {
     for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
         if (pump) served += pump->carsServed;
     // The cars the main route sent to the station (passing traffic never stops there).
-    const int spawned = WaypointRoute::Instance ? WaypointRoute::Instance->carsSpawned : 0;
+    const WaypointRoute* road = ShiftContext::Current().Find<WaypointRoute>();
+    const int spawned = road ? road->carsSpawned : 0;
     const int wallet = RewardedVideoController::Instance ? RewardedVideoController::Instance->currency : 0;
     std::vector<std::string> lines{"cars spawned: " + std::to_string(spawned), "cars served: " + std::to_string(served),
                                    "score: " + std::to_string(shift->currentScore), "wallet: " + std::to_string(wallet)};
