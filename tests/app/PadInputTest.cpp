@@ -59,6 +59,11 @@ protected:
         input.pad().Button(button, false);
         Frames(1);
     }
+    void Key(GameInput& input, const char* key) {
+        input.KeyDown(key);
+        input.KeyUp(key);
+        Frames(1);
+    }
 };
 
 TEST_F(PadInputTest, SticksWalkAndLookWithTheLookOptionsAndAPadPulledOutLetsGo) {
@@ -173,12 +178,16 @@ TEST_F(PadInputTest, APressesTheContextButtonUnlessTheRingWasMovedOntoAButtonOrA
 }
 
 // The result screen's only way on is back to the map: the ring starts there, so Return or A
-// leaves at once, with no Tab first.
-TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
+// leaves at once, with no Tab first; backing out (Escape, B) is the same way out, never a screen
+// left with no ring and a dead A.
+TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnceAndBacksOutToTheMap) {
     const struct {
         const char* way;
         bool pad;
-    } ways[] = {{"Return", false}, {"A", true}};
+        const char* key;
+        PadButton button;
+    } ways[] = {{"Return", false, "Return", {}}, {"A", true, nullptr, PadButton::A},
+                {"Escape", false, "Escape", {}}, {"B", true, nullptr, PadButton::B}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         LoadShift();
@@ -191,12 +200,12 @@ TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
         back.Clear();  // counted here instead of loading the map
         back.Add([&] { ++pressed; });
         if (way.pad) {
-            Tap(input, PadButton::A);
+            Tap(input, way.button);
         } else {
-            input.KeyDown("Return");
-            input.KeyUp("Return");
+            Key(input, way.key);
         }
         EXPECT_EQ(pressed, 1);
+        EXPECT_FALSE(PauseMenu::Instance->isOpen());
     }
 }
 
