@@ -59,6 +59,10 @@ TEST(KeyHintTest, PlaceholdersNameTheBoundKeys) {
         {"walk; hold the right mouse button to look.", "walk; hold the right mouse button to look.", "walk; right stick: look."},
         {"{Jump} and {", "{Jump} and {", "{Jump} and {"},  // no such action; an unclosed brace
         {"no keys at all", "no keys at all", "no keys at all"},
+        // The ringed button's key.
+        {"{Confirm}: Take order", "Return: Take order", "A: Take order"},
+        {"Press {Confirm} or tap a ticket to settle its order", "Press Return or tap a ticket to settle its order",
+         "Press A on a ticket to settle its order"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;

@@ -43,11 +43,11 @@ TEST_F(HelpScreenTest, F1AndTheQuestionMarkOpenTheStepsWhileTheClockStandsStill)
         EXPECT_FALSE(Find(row + "/Picture").GetComponent<UISprite>()->spriteName.empty()) << "step " << step << " has a picture";
     }
     EXPECT_EQ(Find("HelpScreen/Help/HelpPanel/Step2/Text").GetComponent<UILabel>()->text,
-              "Stand in the lit bay and press Space (Order), then Take order.");
+              "Stand in the lit bay and press Space (Order), then Return (Take order).");
     ASSERT_TRUE(game_options::Bind(engine().settings(), KeyAction::ContextButton, "G").bound);
     Frames(1);
     EXPECT_EQ(Find("HelpScreen/Help/HelpPanel/Step2/Text").GetComponent<UILabel>()->text,
-              "Stand in the lit bay and press G (Order), then Take order.")
+              "Stand in the lit bay and press G (Order), then Return (Take order).")
         << "a rebound key shows its new name";
 
     input.KeyDown("Escape");
