@@ -38,11 +38,13 @@ constexpr FixedControl kFixedControls[] = {
     {"Confirm", "Return", "A"},
 };
 
-// Looking around is no binding: the mouse's words become the right stick's; a pad has no pointer
-// to tap a ticket with.
+// Looking around is no binding: the mouse's words become the right stick's. A pad has no F1: the
+// help closes with B and opens from its "?" button. It has no pointer to tap a ticket with either.
 constexpr std::pair<std::string_view, std::string_view> kPadPhrases[] = {
     {"Hold the right mouse button to look", "Right stick: look"},
     {"hold the right mouse button to look", "right stick: look"},
+    {"F1: this help", "B: close  \u00b7  the ? button: this help"},
+    {"F1: help", "the ? button: help"},
     {" or tap a ticket", " on a ticket"},
 };
 

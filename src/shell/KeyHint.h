@@ -4,8 +4,8 @@
 // placeholder is an action's name (the binding's settings key without "Keys."), or "{Confirm}",
 // the key that presses the button the focus ring is on (Return); anything else in braces stays
 // as written. While a game controller is the device last used, the hints name its controls
-// instead ("A: Order", "A: Take order", "Left stick: walk", "Right stick: look"); a key, a click
-// or a touch brings the keys back.
+// instead ("A: Order", "A: Take order", "Left stick: walk", "Right stick: look", the help's "?"
+// button for F1); a key, a click or a touch brings the keys back.
 #include <string>
 #include <string_view>
 
