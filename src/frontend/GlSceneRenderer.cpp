@@ -507,16 +507,23 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             }
             // A solid box hides what lies behind it.
             if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
-            opaque_.push_back({renderer, kind, model, order, corners});
+            opaque_.push_back({renderer, kind, model, order, corners, {}});
+            if (renderer->shape != MeshShape::Plane) opaque_.back().bounds = BoundsInWorld(renderer->shape, model);
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
+            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners, {}});
         }
     }
     LeaveOutHidden(opaque_);
     LeaveOutHidden(blended_);
     LeaveOutHidden(decals_);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
+    // The near closed shapes lead the list; among them, one lying on another goes first where it
+    // stands between the eye and the other.
+    std::size_t near = 0;
+    while (near < opaque_.size() && opaque_[near].order.shape != MeshShape::Plane && DistanceBand(opaque_[near].order.distance) == 0)
+        ++near;
+    PutFrontAcrossPlanesFirst(opaque_, near, view.eye, [](const SortedMesh& mesh) -> const WorldBounds& { return mesh.bounds; });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });
 }
@@ -535,6 +542,15 @@ std::array<Vector4, 8> GlSceneRenderer::ClipCorners(MeshShape shape, const Matri
 void GlSceneRenderer::LeaveOutHidden(std::vector<SortedMesh>& meshes) const {
     meshes.erase(std::remove_if(meshes.begin(), meshes.end(), [this](const SortedMesh& mesh) { return occlusion_.Hidden(mesh.corners); }),
                  meshes.end());
+}
+
+WorldBounds GlSceneRenderer::BoundsInWorld(MeshShape shape, const Matrix4& model) const {
+    const Bounds& local = shapeBounds_[ShapeIndex(shape)];
+    const Vector3 middle = Vector3(model * Vector4((local.min + local.max) * 0.5f, 1.0f));
+    const Vector3 half = (local.max - local.min) * 0.5f;
+    Vector3 reach(0.0f);
+    for (int column = 0; column < 3; ++column) reach += glm::abs(Vector3(model[column])) * half[column];
+    return {middle - reach, middle + reach};
 }
 
 float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const {
