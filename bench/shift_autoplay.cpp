@@ -14,6 +14,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/PlayerAutopilot.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 namespace {
@@ -37,7 +38,8 @@ void BM_AutoplayedShift(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < kShiftFrames; ++frame) engine.Frame(kFrame);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) served += pump->carsServed;
+        if (const Game3d* shift = ShiftContext::Of(engine).Find<Game3d>())
+            for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) served += pump->carsServed;
     }
     PlayerAutopilot::requested = false;
     const double shifts = static_cast<double>(state.iterations());

@@ -12,6 +12,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/PlayerAutopilot.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 namespace {
@@ -21,7 +22,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 int CarsServed() {
     int served = 0;
-    for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) served += pump->carsServed;
+    if (const Game3d* shift = ShiftContext::Current().Find<Game3d>())
+        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) served += pump->carsServed;
     return served;
 }
 
@@ -37,7 +39,8 @@ void BM_ShiftMinute(benchmark::State& state) {
         state.ResumeTiming();
         for (int frame = 0; frame < kFramesPerMinute; ++frame) engine.Frame(kFrame);
         state.PauseTiming();
-        if (!Game3d::Instance->isStarted) state.SkipWithError("the shift ended during the minute");
+        const Game3d* shift = ShiftContext::Current().Find<Game3d>();
+        if (!shift || !shift->isStarted) state.SkipWithError("the shift ended during the minute");
         served += CarsServed() - servedBefore;
         state.ResumeTiming();
     }

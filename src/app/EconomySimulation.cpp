@@ -34,6 +34,7 @@
 #include "scenes/map/MapShiftStart.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/PlayerAutopilot.h"
 
 namespace forecourt {
@@ -276,10 +277,10 @@ bool EconomyPlayer::PlayShift(double dt) {
     if (starts.empty()) return false;
     const int before = WalletNow();
     starts.front()->BtnStartShift();
-    const bool started = StepUntil([] { return !SceneManager::isLoading() && Game3d::Instance && Game3d::Instance->isStarted; },
-                                   dt, 120.0);
+    const auto shift = [this] { return ShiftContext::Of(engine_).Find<Game3d>(); };
+    const bool started = StepUntil([&] { return !SceneManager::isLoading() && shift() && shift()->isStarted; }, dt, 120.0);
     if (!started) return false;
-    const bool ended = StepUntil([] { return !Game3d::Instance || !Game3d::Instance->isStarted; }, dt, 3600.0);
+    const bool ended = StepUntil([&] { return !shift() || !shift()->isStarted; }, dt, 3600.0);
     const int earned = WalletNow() - before;
     Record(IncomeSource::Shift, earned, "shift at " + name);
     return ended;

@@ -21,6 +21,7 @@
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -120,7 +121,8 @@ void GameInput::PublishMoveKeys() {
 }
 
 bool GameInput::PressContextButton() {
-    const Game3d* game = Game3d::Instance;
+    // Off the shift (the map, a menu scene) there is no context button to press.
+    const Game3d* game = ShiftContext::Of(engine_).Find<Game3d>();
     if (!game) return false;
     for (const Ref<GameObject>* button : {&game->BtnOpenWindowTakeOrderUI, &game->BtnHoseInUI, &game->BtnHoseOutUI,
                                           &game->BtnKassaBtnUI}) {

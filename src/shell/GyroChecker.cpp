@@ -6,22 +6,22 @@
 #include "platform/services/Log.h"
 #include "platform/ui/UIButton.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
 
 void GyroChecker::Awake() {
     Instance = this;
-    ShiftControlScheme::Current = this;
+    ShiftContext::Of(*this).Register<ShiftControlScheme>(*this);
 }
 
 void GyroChecker::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    ShiftControlScheme::OnDestroy();
 }
 
 void GyroChecker::Start() {
-    GS = Game3d::Instance;
+    GS = ShiftContext::Of(*this).Find<Game3d>();
     if (DeviceGyroscope::Current().supported()) return;
     SetShown(gyroLabel, true);
     if (UIButton* tilt = gyroObject ? gyroObject->GetComponent<UIButton>() : nullptr) tilt->SetIsEnabled(false);

@@ -11,6 +11,7 @@
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shell/OptionsScreen.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -37,7 +38,8 @@ bool PauseMenu::isOpen() const { return menu && menu->activeSelf(); }
 bool PauseMenu::CanOpen() const {
     if (!inShift) return true;
     // Before the shift opens and after it ends, its own screens are in charge.
-    return Game3d::Instance && Game3d::Instance->isStarted;
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    return shift && shift->isStarted;
 }
 
 void PauseMenu::Open() {
@@ -97,7 +99,7 @@ void PauseMenu::CancelEndShift() {
 void PauseMenu::EndShift() {
     Hide();
     // The result screen takes over with game time stopped; there is nothing to resume.
-    if (Game3d::Instance) Game3d::Instance->GameOver();
+    if (Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("PauseMenu::EndShift")) shift->GameOver();
 }
 
 bool PauseMenu::CanQuitToMap() const {

@@ -19,6 +19,7 @@
 #include "shell/SceneSwitchTimer.h"
 #include "shell/ShiftResult.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
@@ -35,14 +36,13 @@ void SetText(const Ref<UILabel>& label, std::string text) {
 
 void Select3d::Awake() {
     Instance = this;
-    ShiftScreens::Current = this;
+    ShiftContext::Of(*this).Register<ShiftScreens>(*this);
     maxIndex_ = static_cast<int>(selectItems.size()) - 1;
     if (!selectItems.empty()) SetShown(selectItems.front(), true);
 }
 
 void Select3d::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    ShiftScreens::OnDestroy();
 }
 
 void Select3d::Start() {
@@ -57,7 +57,8 @@ void Select3d::Start() {
 }
 
 void Select3d::Update() {
-    if (SceneSwitchTimer::running() && Game3d::Instance && Game3d::Instance->isStarted)
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    if (SceneSwitchTimer::running() && shift && shift->isStarted)
         SceneSwitchTimer::Arrived(SceneManager::GetActiveScene().name, "\"Start shift\" -> running shift");
 }
 
@@ -92,8 +93,9 @@ void Select3d::ShowGameOver() {
 void Select3d::Celebrate() {
     if (SoundPlayer::Instance && resultSound) SoundPlayer::Instance->PlaySound(resultSound);
     GameObject* shower = confetti.get();
-    // Nothing earned is nothing to celebrate.
-    const int score = Game3d::Instance ? Game3d::Instance->currentScore : 0;
+    // Nothing earned is nothing to celebrate; without the controller nothing was.
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    const int score = shift ? shift->currentScore : 0;
     if (!shower || score <= 0) return;
     if (newBest_)
         for (ParticleSystem* dots : shower->GetComponentsInChildren<ParticleSystem>(true)) dots->emissionRate *= newBestConfetti;
@@ -106,8 +108,10 @@ void Select3d::Celebrate() {
 }
 
 void Select3d::FillResult() {
-    // Every order is paid into the wallet as it is scored, so the shift earned its score.
-    const int score = Game3d::Instance ? Game3d::Instance->currentScore : 0;
+    // Every order is paid into the wallet as it is scored, so the shift earned its score. Without
+    // the controller (a screen shown on its own) the result is the empty one, and not recorded.
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    const int score = shift ? shift->currentScore : 0;
     SetText(resultScoreLabel, std::to_string(score));
     SetText(resultEarnedLabel, std::to_string(score));
     if (RewardedVideoController::Instance) SetText(resultBalanceLabel, std::to_string(RewardedVideoController::Instance->currency));
@@ -117,8 +121,8 @@ void Select3d::FillResult() {
     newBest_ = score > best;
     if (newBest_) Settings::SetInt(kBestShiftScoreKey, score);
     SetText(resultBestLabel, newBest_ ? std::to_string(score) + "  New best!" : std::to_string(best));
-    if (!Game3d::Instance) return;
-    const ShiftResult counts = ShiftResult::Count(*Game3d::Instance);
+    if (!shift) return;
+    const ShiftResult counts = ShiftResult::Count(*shift);
     SetText(resultServedLabel, std::to_string(counts.served));
     SetText(resultUnservedLabel, std::to_string(counts.unserved));
     SetText(resultByPlayerLabel, std::to_string(counts.byPlayer));
@@ -132,7 +136,8 @@ void Select3d::RecordShift(const ShiftResult& counts, int score) {
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation.get() : nullptr;
     shift.station = station ? station->name : Game3d::kDefaultStationName;
-    const int location = Game3d::Instance ? Game3d::Instance->locationNum : 0;
+    const Game3d* controller = ShiftContext::Of(*this).Find<Game3d>();
+    const int location = controller ? controller->locationNum : 0;
     shift.location = location >= 0 && location < 3 ? kLocations[location] : "Location " + std::to_string(location);
     shift.score = score;
     shift.served = counts.served;
@@ -145,7 +150,7 @@ void Select3d::RecordShift(const ShiftResult& counts, int score) {
 void Select3d::LoadGame() {
     ShowGame();
     SetShown(JoyStick, true);
-    if (Game3d::Instance) Game3d::Instance->Open();
+    if (Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("Select3d::LoadGame")) shift->Open();
 }
 
 void Select3d::JoyStickOff() { SetShown(JoyStick, false); }

@@ -12,6 +12,7 @@
 #include "shell/KeyHint.h"
 #include "shift/CarFuelController.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/HoseFuel.h"
 #include "shift/ShownObject.h"
 #include "traffic/WaypointRoute.h"
@@ -30,12 +31,11 @@ void Slide(const Ref<TweenPosition>& tween) {
 
 void TutorialHelpScript::Awake() {
     Instance = this;
-    ShiftTutorial::Current = this;
+    ShiftContext::Of(*this).Register<ShiftTutorial>(*this);
 }
 
 void TutorialHelpScript::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    ShiftTutorial::OnDestroy();
 }
 
 void TutorialHelpScript::Start() {
@@ -56,7 +56,8 @@ void TutorialHelpScript::Start() {
 void TutorialHelpScript::TutorialStart() {
     SetShown(tutorialContainer, true);
     Slide(tween_Open);
-    if (WaypointRoute* route = WaypointRoute::Instance) {
+    // Without the main route (a test scene) the road is left as it is.
+    if (WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>()) {
         _tempCountPerRoute = route->itemPerRoute;
         route->itemPerRoute = 1;
     }
@@ -64,16 +65,16 @@ void TutorialHelpScript::TutorialStart() {
     ShowText();
     // The shift opens in the first frame too; whichever comes first, the car goes once it is open.
     firstCarDue_ = true;
-    if (Game3d::Instance && Game3d::Instance->isStarted) SendFirstCar();
+    if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>(); shift && shift->isStarted) SendFirstCar(*shift);
 }
 
 void TutorialHelpScript::Update() {
-    if (firstCarDue_ && Game3d::Instance && Game3d::Instance->isStarted) SendFirstCar();
+    if (!firstCarDue_) return;
+    if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>(); shift && shift->isStarted) SendFirstCar(*shift);
 }
 
-void TutorialHelpScript::SendFirstCar() {
+void TutorialHelpScript::SendFirstCar(const Game3d& shift) {
     firstCarDue_ = false;
-    const Game3d& shift = *Game3d::Instance;
     const bool anyFree = std::any_of(shift.hoseFuels_All.begin(), shift.hoseFuels_All.end(),
                                      [](const Ref<HoseFuel>& pump) { return pump && !pump->bot; });
     if (!anyFree) {
@@ -81,7 +82,7 @@ void TutorialHelpScript::SendFirstCar() {
         TutorialEnd();
         return;
     }
-    WaypointRoute* route = WaypointRoute::Instance;
+    WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>();
     if (!route) return;
     // With no draw that fits, the road's own first car comes as in any shift.
     route->SpawnCarNow([this](GameObject& car) { return PlaceFirstCar(car); }, kFirstCarDraws);
@@ -91,8 +92,10 @@ void TutorialHelpScript::SendFirstCar() {
 // zone would pick among free pumps; the car starts on the road before that pump's turn in.
 bool TutorialHelpScript::PlaceFirstCar(GameObject& car) {
     CarFuelController* station = car.GetComponentInChildren<CarFuelController>();
-    if (!station) return false;
-    const Game3d& shift = *Game3d::Instance;
+    // Without the controller there is no pump to place it at: the road's own first car comes.
+    const Game3d* controller = ShiftContext::Of(*this).Find<Game3d>();
+    if (!station || !controller) return false;
+    const Game3d& shift = *controller;
     const std::vector<Ref<HoseFuel>>& side = station->directionCar == DirectionCar::Left ? shift.hoseFuels_Left : shift.hoseFuels_Right;
     HoseFuel* best = nullptr;
     std::size_t bestIndex = 0;
@@ -120,7 +123,7 @@ void TutorialHelpScript::NextFrame() {
 }
 
 void TutorialHelpScript::TutorialEnd() {
-    if (WaypointRoute* route = WaypointRoute::Instance) route->itemPerRoute = _tempCountPerRoute;
+    if (WaypointRoute* route = ShiftContext::Of(*this).Find<WaypointRoute>()) route->itemPerRoute = _tempCountPerRoute;
     Slide(tween_Close);
     if (tutorialContainer) Destroy(*tutorialContainer, kContainerLifetime);
     SetEnabled(false);

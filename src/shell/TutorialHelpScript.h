@@ -24,6 +24,7 @@
 
 namespace forecourt {
 
+class Game3d;
 class GameObject;
 class TweenPosition;
 class UILabel;
@@ -64,7 +65,7 @@ public:
 
 private:
     void ShowText();
-    void SendFirstCar();
+    void SendFirstCar(const Game3d& shift);
     bool PlaceFirstCar(GameObject& car);
 
     bool firstCarDue_ = false;

@@ -7,6 +7,7 @@
 #include "shift/FillingWorker.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 #include "shift/ShownObject.h"
 
@@ -21,22 +22,23 @@ void AreaTakeOrder::Start() {
 
 void AreaTakeOrder::OnTriggerStay(Collider& other) {
     HoseFuel* pump = hoseFuel.get();
-    if (!pump || !enabled() || !Game3d::Instance) return;
+    // A zone without the controller (a test scene's) takes no orders, the attendants' neither.
+    Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    if (!pump || !enabled() || !shift) return;
     GameObject& visitor = other.gameObject();
     if (visitor.CompareTag(shift_tags::kPlayer)) {
-        PlayerStays(*pump);
+        PlayerStays(*shift, *pump);
     } else if (visitor.CompareTag(shift_tags::kBot)) {
         if (auto* attendant = visitor.GetComponent<Bot_FillingWorker>()) BotStays(*pump, *attendant);
     }
 }
 
-void AreaTakeOrder::PlayerStays(HoseFuel& pump) {
-    Game3d& shift = *Game3d::Instance;
+void AreaTakeOrder::PlayerStays(Game3d& shift, HoseFuel& pump) {
     if (pump.bot) {
         SetShown(shift.BtnOpenWindowTakeOrderUI, false);
         return;
     }
-    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(&pump);
+    if (FillingWorker* attendant = ShiftContext::Of(*this).Find<FillingWorker>()) attendant->SetCurHose(&pump);
     if (!pump.CFC || pump.state != StateHoseFuel::WaitTakingOrder) {
         SetShown(shift.BtnOpenWindowTakeOrderUI, false);
         return;
@@ -52,9 +54,11 @@ void AreaTakeOrder::BotStays(HoseFuel& pump, Bot_FillingWorker& attendant) {
 
 void AreaTakeOrder::OnTriggerExit(Collider& other) {
     HoseFuel* pump = hoseFuel.get();
-    if (!pump || !Game3d::Instance || !other.gameObject().CompareTag(shift_tags::kPlayer) || pump->bot) return;
-    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(nullptr);
-    SetShown(Game3d::Instance->BtnOpenWindowTakeOrderUI, false);
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
+    if (!pump || !shift || !other.gameObject().CompareTag(shift_tags::kPlayer) || pump->bot) return;
+    if (FillingWorker* attendant = parts.Find<FillingWorker>()) attendant->SetCurHose(nullptr);
+    SetShown(shift->BtnOpenWindowTakeOrderUI, false);
 }
 
 }  // namespace forecourt

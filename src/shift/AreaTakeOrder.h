@@ -9,6 +9,7 @@ namespace forecourt {
 
 class Bot_FillingWorker;
 class Collider;
+class Game3d;
 class HoseFuel;
 
 class AreaTakeOrder : public Component {
@@ -20,7 +21,7 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
-    void PlayerStays(HoseFuel& pump);
+    void PlayerStays(Game3d& shift, HoseFuel& pump);
     void BotStays(HoseFuel& pump, Bot_FillingWorker& attendant);
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UIButton.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -10,7 +11,7 @@ void BotInfoUI::Awake() {
 }
 
 void BotInfoUI::BtnClick() {
-    if (Game3d::Instance) Game3d::Instance->BtnBot(numBot);
+    if (Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("BotInfoUI::BtnClick")) shift->BtnBot(numBot);
 }
 
 }  // namespace forecourt

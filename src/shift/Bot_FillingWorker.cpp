@@ -8,9 +8,9 @@
 #include "platform/movement/NavigationAgent.h"
 #include "platform/render/Animator.h"
 #include "shift/FillingWorker.h"
-#include "shift/FillingWorker.h"
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -42,13 +42,14 @@ void Bot_FillingWorker::ShowModel(int level) {
 void Bot_FillingWorker::BotSetEnable() {
     isBotActive = true;
     if (hoseFuelForThisBot) hoseFuelForThisBot->bot = *this;
-    if (FillingWorker::Instance) FillingWorker::Instance->Check_isNeedGoInKassa();
+    // Without the player attendant (a test's) nobody's way to the desk changes.
+    if (FillingWorker* player = ShiftContext::Of(*this).Find<FillingWorker>()) player->Check_isNeedGoInKassa();
 }
 
 void Bot_FillingWorker::BotSetDisable() {
     isBotActive = false;
     if (hoseFuelForThisBot) hoseFuelForThisBot->bot.reset();
-    if (FillingWorker::Instance) FillingWorker::Instance->Check_isNeedGoInKassa();
+    if (FillingWorker* player = ShiftContext::Of(*this).Find<FillingWorker>()) player->Check_isNeedGoInKassa();
 }
 
 // ---------------------------------------------------------------- walking
@@ -76,7 +77,8 @@ void Bot_FillingWorker::UpdateAction() {
                 if (smokingPoint) WalkTo(smokingPoint->transform().position());
                 break;
             case StateHoseFuel::WaitStartPourGas:
-                if (Kassa::Instance) WalkTo(Kassa::Instance->transform().position());
+                // With no desk to walk to it waits where it is.
+                if (const Kassa* desk = ShiftContext::Of(*this).Find<Kassa>()) WalkTo(desk->transform().position());
                 break;
             case StateHoseFuel::WaitTakingOrder:
             case StateHoseFuel::WaitHoseIn:

@@ -11,6 +11,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 #include "shift/TriggerChoiceRoute.h"
 #include "shift/TriggerSpeedUp.h"
@@ -74,7 +75,7 @@ void CarFuelController::EnterStopZone(GameObject& zone) {
     // Lanes lie close together: the stop zone of a pump this car does not queue at is no stop.
     if (pump && pump != queuedAt_.get()) return;
     GameObject* car = root();
-    if (RoadLink* road = RoadLink::Current(); road && car) road->SetDriving(*car, false);
+    if (RoadLink* road = ShiftContext::Of(*this).road(); road && car) road->SetDriving(*car, false);
     if (!pump) return;
     inStopZoneOf_ = pump;
     if (pump->IsHeadOfQueue(*this)) {
@@ -88,7 +89,7 @@ void CarFuelController::EnterStopZone(GameObject& zone) {
 
 void CarFuelController::ChoosePump() {
     if (isPassingTraffic || hasQueued_) return;
-    Game3d* shift = Game3d::Instance;
+    Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
     HoseFuel* pump = shift ? shift->GetHoseFuel(directionCar) : nullptr;
     if (!pump) {
         Log::Error(objectName() + ": no pump serves its filler side; the car stays on its route");

@@ -4,6 +4,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 
 namespace forecourt {
@@ -30,7 +31,7 @@ void CarMustDontMoveIfCollisionWithPlayer::OnTriggerExit(Collider& other) {
     if (!IsPerson(other)) return;
     if (peopleInside_ > 0) --peopleInside_;
     if (peopleInside_ > 0) return;
-    const RoadLink* road = RoadLink::Current();
+    const RoadLink* road = ShiftContext::Of(*this).road();
     // A car stopped at a pump, or behind another car, stays frozen.
     if (road && (!road->CanDrive(gameObject()) || road->SeesCarAhead(gameObject()))) return;
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::None);

@@ -6,12 +6,11 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftScreens.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
-
-FillingWorker* FillingWorker::Instance = nullptr;
 
 namespace {
 constexpr float kSignLit = 1.0f;
@@ -19,11 +18,7 @@ constexpr float kSignDimmed = 0.5f;
 
 }  // namespace
 
-void FillingWorker::Awake() { Instance = this; }
-
-void FillingWorker::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void FillingWorker::Awake() { ShiftContext::Of(*this).Register(*this); }
 
 void FillingWorker::Start() { UpdateKassa(); }
 
@@ -34,7 +29,9 @@ bool FillingWorker::PlayerMayWork(const HoseFuel* pump, StateHoseFuel step) {
 // ---------------------------------------------------------------- buttons
 
 void FillingWorker::BtnOpenWindowTakeOrder() {
-    Game3d& shift = *Game3d::Instance;
+    Game3d* controller = ShiftContext::Of(*this).Need<Game3d>("FillingWorker::BtnOpenWindowTakeOrder");
+    if (!controller) return;
+    Game3d& shift = *controller;
     SetShown(shift.BtnOpenWindowTakeOrderUI, false);
     HoseFuel* pump = curHose.get();
     if (!PlayerMayWork(pump, StateHoseFuel::WaitTakingOrder)) return;
@@ -52,14 +49,17 @@ void FillingWorker::BtnTakeOrderCar() {
 
 void FillingWorker::CloseOrderWindow() {
     orderWindowPump_.reset();
-    if (Game3d::Instance) SetShown(Game3d::Instance->windowTakeOrder, false);
+    // In teardown the controller may be gone already: then there is no window left to close.
+    if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>()) SetShown(shift->windowTakeOrder, false);
     ShowJoystick(true);
 }
 
 void FillingWorker::BtnHoseIn() {
     HoseFuel* pump = curHose.get();
+    const Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("FillingWorker::BtnHoseIn");
+    if (!shift) return;
     // Hidden at once: the zone shows it again only while it still applies.
-    SetShown(Game3d::Instance->BtnHoseInUI, false);
+    SetShown(shift->BtnHoseInUI, false);
     if (!PlayerMayWork(pump, StateHoseFuel::WaitHoseIn)) return;
     isNeedGoInKassa = true;
     UpdateKassa();
@@ -68,7 +68,9 @@ void FillingWorker::BtnHoseIn() {
 
 void FillingWorker::BtnHoseOut() {
     HoseFuel* pump = curHose.get();
-    SetShown(Game3d::Instance->BtnHoseOutUI, false);
+    const Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("FillingWorker::BtnHoseOut");
+    if (!shift) return;
+    SetShown(shift->BtnHoseOutUI, false);
     if (!PlayerMayWork(pump, StateHoseFuel::WaitHoseOut)) return;
     pump->HoseOut();
 }
@@ -78,21 +80,26 @@ void FillingWorker::BtnHoseOut() {
 void FillingWorker::SetCurHose(HoseFuel* _hoseFuel) {
     curHose = _hoseFuel;
     if (_hoseFuel) return;
-    Game3d& shift = *Game3d::Instance;
-    SetShown(shift.BtnOpenWindowTakeOrderUI, false);
-    SetShown(shift.BtnHoseOutUI, false);
+    // The zones' exits run in teardown too, when the controller and its buttons may be gone.
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    if (!shift) return;
+    SetShown(shift->BtnOpenWindowTakeOrderUI, false);
+    SetShown(shift->BtnHoseOutUI, false);
 }
 
 void FillingWorker::UpdateKassa() {
-    const Game3d* shift = Game3d::Instance;
+    // The sign and the desk are each left out of a scene that has none (a test's).
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
     if (shift && shift->KassaSprite && shift->KassaSprite->sharedMaterial)
         shift->KassaSprite->sharedMaterial->color = Color{1.0f, 1.0f, 1.0f, isNeedGoInKassa ? kSignLit : kSignDimmed};
-    if (Kassa::Instance) Kassa::Instance->isKassaEnable = isNeedGoInKassa;
+    if (Kassa* desk = parts.Find<Kassa>()) desk->isKassaEnable = isNeedGoInKassa;
 }
 
 void FillingWorker::Check_isNeedGoInKassa() {
     isNeedGoInKassa = false;
-    if (const Game3d* shift = Game3d::Instance) {
+    // Without the controller there are no pumps whose orders could wait at the desk.
+    if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>()) {
         for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) {
             if (pump && !pump->bot && pump->state == StateHoseFuel::WaitStartPourGas) {
                 isNeedGoInKassa = true;
@@ -115,7 +122,8 @@ void FillingWorker::SetSpeed(float _speed) {
 }
 
 void FillingWorker::ShowJoystick(bool shown) {
-    if (ShiftScreens::Current) SetShown(ShiftScreens::Current->JoyStick, shown);
+    // Without the shell's screens there is no joystick; the player is held still all the same.
+    if (const ShiftScreens* screens = ShiftContext::Of(*this).Find<ShiftScreens>()) SetShown(screens->JoyStick, shown);
     if (FirstPersonController* controller = FPS.get()) controller->canWalk = shown;
 }
 

@@ -21,7 +21,7 @@ class HoseFuel;
 
 class FillingWorker : public Component {
 public:
-    static FillingWorker* Instance;
+    static constexpr const char* kPartName = "player attendant (FillingWorker)";
 
     // The pump whose zone (pump zone or order zone) the player is in.
     Ref<HoseFuel> curHose;
@@ -30,7 +30,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void BtnOpenWindowTakeOrder();
     void BtnTakeOrderCar();

@@ -27,13 +27,12 @@
 #include "shift/GasTypesData.h"
 #include "shift/HoseFuel.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftControlScheme.h"
 #include "shift/ShiftScreens.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
-
-Game3d* Game3d::Instance = nullptr;
 
 namespace {
 void SetText(const Ref<UILabel>& label, std::string text) {
@@ -45,14 +44,10 @@ void SetText(const Ref<UILabel>& label, std::string text) {
 // ---------------------------------------------------------------- life
 
 void Game3d::Awake() {
-    Instance = this;
+    ShiftContext::Of(*this).Register(*this);
     Application::SetScreenNeverSleeps(true);
     // Nothing that runs on game time moves until the shift opens.
     Time::SetTimeScale(0.0f);
-}
-
-void Game3d::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void Game3d::Start() {
@@ -110,12 +105,15 @@ void Game3d::RunClock() {
 void Game3d::Open() {
     ReadLocationNum();
     Log::Info("Shift opened at location " + std::to_string(locationNum));
-    if (FillingWorker* attendant = FillingWorker::Instance; attendant && attendant->FPS) {
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    // A shift scene without the player (a test's) still opens: there is nobody to speed up.
+    if (FillingWorker* attendant = parts.Find<FillingWorker>(); attendant && attendant->FPS) {
         attendant->FPS->walkSpeed = kPlayerSpeed;
         attendant->FPS->runSpeed = kPlayerSpeed;
     }
     StaffWorkplaces();
-    if (ShiftControlScheme* controls = ShiftControlScheme::Current) controls->SetGyroChecker();
+    // Without the shell's chooser the controls stay as the scene built them.
+    if (ShiftControlScheme* controls = parts.Find<ShiftControlScheme>()) controls->SetGyroChecker();
     Time::SetTimeScale(1.0f);
     isStarted = true;
 }
@@ -123,7 +121,7 @@ void Game3d::Open() {
 void Game3d::ReadLocationNum() {
     locationNum = Settings::GetInt(kLocationNumKey, 0);
     // The number comes from the settings file; one without grades would fail the first order.
-    const GasTypes* grades = GasTypes::Instance;
+    const GasTypes* grades = ShiftContext::Of(*this).Find<GasTypes>();
     if (grades && !grades->HasLocation(locationNum)) {
         Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
                      " names no location of " + GasTypesData::kFileName + "; playing location 0");
@@ -131,7 +129,7 @@ void Game3d::ReadLocationNum() {
         return;
     }
     // Nor can a location without car templates: no car would ever come.
-    const RoadLink* road = RoadLink::Current();
+    const RoadLink* road = ShiftContext::Of(*this).road();
     if (road && locationNum != 0 && !road->HasCarTemplates(locationNum)) {
         Log::Warning(std::string("settings: ") + kLocationNumKey + " = " + std::to_string(locationNum) +
                      " names a location without cars; playing location 0");
@@ -176,7 +174,8 @@ void Game3d::ShowWorkerName(std::size_t slot, const WorkPlace& workplace) {
 
 void Game3d::GameOver() {
     Log::Info("Shift over. You earned " + std::to_string(currentScore));
-    if (ShiftScreens::Current) ShiftScreens::Current->ShowGameOver();
+    // Without the shell's screens (a test scene) the shift still ends; there is no screen to show.
+    if (ShiftScreens* screens = ShiftContext::Of(*this).Find<ShiftScreens>()) screens->ShowGameOver();
     isStarted = false;
     Time::SetTimeScale(0.0f);
 }

@@ -42,8 +42,7 @@ public:
     static constexpr int kLeastDrawnOrderNumber = 1917;
     static constexpr int kMostDrawnOrderNumber = 9499;
     static constexpr float kPlayerSpeed = 4.0f;
-
-    static Game3d* Instance;
+    static constexpr const char* kPartName = "shift controller (Game3d)";
 
     bool isStarted = false;
     Ref<GameObject> player;
@@ -91,7 +90,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
     void HashState(StateHasher& hash) const override;
 
     void Open();

@@ -6,6 +6,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/OrderInKassa.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShownObject.h"
 
 namespace forecourt {
@@ -30,7 +31,7 @@ void Game3d::BtnOpenKassa() {
     SetShown(kassaUI, true);
     UpdateKassa();
     SetShown(BtnKassaBtnUI, false);
-    if (FillingWorker::Instance) FillingWorker::Instance->ShowJoystick(false);
+    if (FillingWorker* player = ShiftContext::Of(*this).Find<FillingWorker>()) player->ShowJoystick(false);
 }
 
 void Game3d::UpdateKassa() {
@@ -51,7 +52,8 @@ void Game3d::UpdateKassa() {
 
 void Game3d::BtnCloseKassa() {
     SetShown(kassaUI, false);
-    FillingWorker* player = FillingWorker::Instance;
+    // Without the player attendant (a test's) nobody is held still or waits at the desk.
+    FillingWorker* player = ShiftContext::Of(*this).Find<FillingWorker>();
     if (player) player->Check_isNeedGoInKassa();
     SetShown(BtnKassaBtnUI, player && player->isNeedGoInKassa);
     if (player) player->ShowJoystick(true);

@@ -1,14 +1,10 @@
 #include "shift/GasTypes.h"
 
+#include "shift/ShiftContext.h"
+
 namespace forecourt {
 
-GasTypes* GasTypes::Instance = nullptr;
-
-void GasTypes::Awake() { Instance = this; }
-
-void GasTypes::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void GasTypes::Awake() { ShiftContext::Of(*this).Register(*this); }
 
 bool GasTypes::HasLocation(int locationNum) const {
     return locationNum >= 0 && static_cast<std::size_t>(locationNum) < numbersForScene.size();

@@ -29,13 +29,12 @@ public:
     // Every pump has one hose per column; an order draws its column from these.
     static constexpr int kPumpColumns = 3;
 
-    static GasTypes* Instance;
+    static constexpr const char* kPartName = "fuel grade table (GasTypes)";
 
     std::vector<GasType> gasTypes;                // index = grade number
     std::vector<NumbersForScene> numbersForScene;  // index = location number
 
     void Awake() override;
-    void OnDestroy() override;
 
     bool HasLocation(int locationNum) const;
 };

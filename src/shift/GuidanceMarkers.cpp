@@ -11,6 +11,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTutorial.h"
 #include "shift/StateHoseFuel.h"
 
@@ -67,11 +68,7 @@ GuidanceTarget GuidanceMarkers::Choose(const std::vector<PumpView>& pumps, int t
     return oldest < 0 ? GuidanceTarget::None() : TargetOf(oldest, pumps[static_cast<std::size_t>(oldest)].state);
 }
 
-void GuidanceMarkers::Awake() { Instance = this; }
-
-void GuidanceMarkers::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void GuidanceMarkers::Awake() { ShiftContext::Of(*this).Register(*this); }
 
 void GuidanceMarkers::Track(const Game3d& shift) {
     pumps_.resize(shift.hoseFuels_All.size());
@@ -91,15 +88,18 @@ void GuidanceMarkers::Track(const Game3d& shift) {
 }
 
 void GuidanceMarkers::Update() {
-    const Game3d* shift = Game3d::Instance;
+    // Nothing to point at without the controller's pumps; without the tutorial, no step leads.
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
     if (!shift) return;
     Track(*shift);
-    const ShiftTutorial* tutorial = ShiftTutorial::Current;
+    const ShiftTutorial* tutorial = parts.Find<ShiftTutorial>();
     target_ = Choose(pumps_, tutorial ? tutorial->runningHint() : -1);
 }
 
 bool GuidanceMarkers::TargetPoint(Vector3& out) const {
-    const Game3d* shift = Game3d::Instance;
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
     if (!shift) return false;
     switch (target_.kind) {
         case GuidanceTarget::Kind::Pump: {
@@ -108,10 +108,12 @@ bool GuidanceMarkers::TargetPoint(Vector3& out) const {
             out = shift->hoseFuels_All[index]->transform().TransformPoint(overPump);
             return true;
         }
-        case GuidanceTarget::Kind::Desk:
-            if (!Kassa::Instance) return false;
-            out = Kassa::Instance->transform().TransformPoint(overDesk);
+        case GuidanceTarget::Kind::Desk: {
+            const Kassa* desk = parts.Find<Kassa>();
+            if (!desk) return false;
+            out = desk->transform().TransformPoint(overDesk);
             return true;
+        }
         case GuidanceTarget::Kind::None: break;
     }
     return false;

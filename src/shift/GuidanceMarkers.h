@@ -37,7 +37,7 @@ struct GuidanceTarget {
 
 class GuidanceMarkers : public Component {
 public:
-    static inline GuidanceMarkers* Instance = nullptr;
+    static constexpr const char* kPartName = "guidance markers (GuidanceMarkers)";
 
     static constexpr const char* kDeskCaption = "Pay here";
 
@@ -81,7 +81,6 @@ public:
     bool edgeArrowShown() const;
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
 

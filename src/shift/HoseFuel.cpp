@@ -18,6 +18,7 @@
 #include "shift/GasTypes.h"
 #include "shift/OrderArithmetic.h"
 #include "shift/RoadLink.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 #include "shift/ShiftTutorial.h"
 #include "shift/ShownObject.h"
@@ -29,7 +30,7 @@ namespace forecourt {
 
 void HoseFuel::Start() {
     state = StateHoseFuel::WaitCar;
-    GasTypesInstance = GasTypes::Instance;
+    GasTypesInstance = ShiftContext::Of(*this).Find<GasTypes>();
     for (std::size_t i = 0; i < hoses.size(); ++i) {
         if (!hoses[i].Init()) Log::Error(objectName() + ": hose " + std::to_string(i) + " has no nozzle end \"" +
                                          Hose::kNozzleEndName + "\"");
@@ -116,7 +117,9 @@ void HoseFuel::CarDrove(CarFuelController& _cfc) {
 }
 
 void HoseFuel::GenerateOrder(bool _isPlayer) {
-    Game3d& shift = *Game3d::Instance;
+    Game3d* controller = ShiftContext::Of(*this).Need<Game3d>("HoseFuel::GenerateOrder");
+    if (!controller) return;
+    Game3d& shift = *controller;
     if (!GasTypesInstance || !GasTypesInstance->HasLocation(shift.locationNum)) {
         Log::Error(objectName() + ": no fuel grades for location " + std::to_string(shift.locationNum));
         return;
@@ -171,8 +174,9 @@ void HoseFuel::StartPoutGas() {
     PlayAfter(sound_Filling, 0.0f);
     // The player's orders are booked by their cash-desk ticket; an attendant's are booked here.
     if (bot) {
-        Game3d::Instance->AddScore(SaturatingTruncate(currentOrder.cost * bot->moneyMultiplier));
-        Till::RingForSettledOrder();
+        if (Game3d* shift = ShiftContext::Of(*this).Need<Game3d>("HoseFuel::StartPoutGas"))
+            shift->AddScore(SaturatingTruncate(currentOrder.cost * bot->moneyMultiplier));
+        Till::RingForSettledOrder(*this);
     }
 }
 
@@ -199,7 +203,7 @@ void HoseFuel::HoseOut() {
 void HoseFuel::ReleaseCar(CarFuelController& car) {
     car.isFullFuel = true;
     GameObject* root = car.root();
-    RoadLink* road = RoadLink::Current();
+    RoadLink* road = ShiftContext::Of(*this).road();
     if (!root || !road) return;
     road->SetDriving(*root, true);
     road->RemoveItem(*root);
@@ -220,7 +224,8 @@ void HoseFuel::TutorialStep() {
     // The hints walk the player through their own pump; an attendant's pump passing its steps
     // meanwhile would run them ahead of what the player is doing.
     if (bot) return;
-    ShiftTutorial* tutorial = ShiftTutorial::Current;
+    // Without the tutorial (a later shift, a test scene) the steps go unreported.
+    ShiftTutorial* tutorial = ShiftContext::Of(*this).Find<ShiftTutorial>();
     if (tutorial && tutorial->isTutorialActive) tutorial->NextFrame();
 }
 
@@ -246,23 +251,29 @@ void HoseFuel::OnTriggerExit(Collider& other) {
 }
 
 void HoseFuel::PlayerStays() {
-    Game3d& shift = *Game3d::Instance;
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Need<Game3d>("HoseFuel::OnTriggerStay");
+    if (!shift) return;
     if (bot) {
-        SetShown(shift.BtnHoseInUI, false);
-        SetShown(shift.BtnHoseOutUI, false);
+        SetShown(shift->BtnHoseInUI, false);
+        SetShown(shift->BtnHoseOutUI, false);
         return;
     }
-    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(this);
-    SetShown(shift.BtnHoseInUI, CFC && state == StateHoseFuel::WaitHoseIn);
-    SetShown(shift.BtnHoseOutUI, CFC && state == StateHoseFuel::WaitHoseOut);
+    // The player's body can stand in a zone without the attendant (a test's): no pump to mark.
+    if (FillingWorker* attendant = parts.Find<FillingWorker>()) attendant->SetCurHose(this);
+    SetShown(shift->BtnHoseInUI, CFC && state == StateHoseFuel::WaitHoseIn);
+    SetShown(shift->BtnHoseOutUI, CFC && state == StateHoseFuel::WaitHoseOut);
 }
 
 void HoseFuel::PlayerLeaves() {
     if (bot) return;
-    if (FillingWorker::Instance) FillingWorker::Instance->SetCurHose(nullptr);
-    Game3d& shift = *Game3d::Instance;
-    SetShown(shift.BtnHoseInUI, false);
-    SetShown(shift.BtnHoseOutUI, false);
+    // Leaving runs in teardown too (a zone's end is an exit), when the controller may be gone.
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    if (FillingWorker* attendant = parts.Find<FillingWorker>()) attendant->SetCurHose(nullptr);
+    const Game3d* shift = parts.Find<Game3d>();
+    if (!shift) return;
+    SetShown(shift->BtnHoseInUI, false);
+    SetShown(shift->BtnHoseOutUI, false);
 }
 
 void HoseFuel::BotStays(Bot_FillingWorker& attendant) {

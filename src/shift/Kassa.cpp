@@ -8,22 +8,18 @@
 #include "shift/Bot_FillingWorker.h"
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 
 namespace forecourt {
 
-Kassa* Kassa::Instance = nullptr;
-
-void Kassa::Awake() { Instance = this; }
-
-void Kassa::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void Kassa::Awake() { ShiftContext::Of(*this).Register(*this); }
 
 void Kassa::OnTriggerStay(Collider& other) {
     GameObject& visitor = other.gameObject();
     if (visitor.CompareTag(shift_tags::kPlayer)) {
-        const Game3d* shift = Game3d::Instance;
+        // A desk without the controller (a test's) has no button to offer.
+        const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
         if (shift && shift->BtnKassaBtnUI) shift->BtnKassaBtnUI->SetActive(isKassaEnable);
     } else if (visitor.CompareTag(shift_tags::kBot)) {
         if (auto* attendant = visitor.GetComponent<Bot_FillingWorker>()) BotStays(*attendant);
@@ -39,7 +35,7 @@ void Kassa::BotStays(Bot_FillingWorker& attendant) const {
 
 void Kassa::OnTriggerExit(Collider& other) {
     if (!other.gameObject().CompareTag(shift_tags::kPlayer) || !isKassaEnable) return;
-    const Game3d* shift = Game3d::Instance;
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
     if (shift && shift->BtnKassaBtnUI) shift->BtnKassaBtnUI->SetActive(false);
 }
 

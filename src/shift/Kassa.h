@@ -16,7 +16,7 @@ class Collider;
 
 class Kassa : public Component {
 public:
-    static Kassa* Instance;
+    static constexpr const char* kPartName = "cash desk (Kassa)";
 
     // Whether the player has an order to pay: a copy of FillingWorker's flag.
     bool isKassaEnable = false;
@@ -25,7 +25,6 @@ public:
     Vector2 attendantReach{1e9f, 1e9f};
 
     void Awake() override;
-    void OnDestroy() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void HashState(StateHasher& hash) const override;

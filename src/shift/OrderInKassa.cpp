@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.h"
 #include "rewards/CurrencyArithmetic.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/HoseFuel.h"
 #include "shift/Till.h"
 
@@ -49,7 +50,8 @@ void OrderInKassa::BtnClick() {
 
     gameObject().SetActive(false);
     Destroy(gameObject());
-    Game3d* shift = Game3d::Instance;
+    // The ticket's own work is done; a list without the controller has no panel to tidy.
+    Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
     if (!shift) return;
     if (GameObject* list = shift->ordersGrid.get()) {
         if (auto* grid = list->GetComponent<UIGrid>()) grid->SetEnabled(true);
@@ -61,7 +63,7 @@ void OrderInKassa::BtnClick() {
     Log::Info("Order " + order.orderNum + " settled at the cash desk: " + FloatToText(order.cost) + ", paid " +
               std::to_string(amount));
     shift->AddScore(amount);
-    Till::RingForSettledOrder();
+    Till::RingForSettledOrder(*this);
 }
 
 }  // namespace forecourt

@@ -15,6 +15,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/Kassa.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -44,23 +45,26 @@ void PlayerAutopilot::OnDisable() {
 }
 
 void PlayerAutopilot::Update() {
-    const Game3d* shift = Game3d::Instance;
-    if (!shift || !shift->isStarted || !FillingWorker::Instance) {
+    // Without a running shift and a player to play (a test scene, the map) it stands still.
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
+    const FillingWorker* player = parts.Find<FillingWorker>();
+    if (!shift || !shift->isStarted || !player) {
         Stand();
         return;
     }
-    if (WorkOpenDialogs()) {
+    if (WorkOpenDialogs(*shift)) {
         Stand();
         return;
     }
-    if (job_ == Job::None || !JobStillApplies()) ChooseJob();
+    if (job_ == Job::None || !JobStillApplies()) ChooseJob(*shift);
     if (job_ == Job::None) {
         Stand();
         return;
     }
     // On the last leg the button showing means the player is where it applies (a car may keep
     // it from the very spot); at the spot it waits for the button.
-    GameObject* button = JobButton();
+    GameObject* button = JobButton(*shift, *player);
     const bool buttonShown = button && button->activeInHierarchy();
     if ((buttonShown && path_.size() <= 1) || AtSpot()) {
         Stand();
@@ -73,8 +77,7 @@ void PlayerAutopilot::Update() {
 // ---------------------------------------------------------------- dialogs
 
 // The order window and the cash-desk panel hold the player still; work them first.
-bool PlayerAutopilot::WorkOpenDialogs() {
-    const Game3d& shift = *Game3d::Instance;
+bool PlayerAutopilot::WorkOpenDialogs(const Game3d& shift) {
     if (Shown(shift.windowTakeOrder)) {
         Transform* take = shift.windowTakeOrder->transform().Find("BtnTakeOrderCar");
         PressWhenReady(take ? &take->gameObject() : nullptr);
@@ -119,7 +122,9 @@ bool PlayerAutopilot::PressWhenReady(GameObject* button) {
 
 // ---------------------------------------------------------------- jobs
 
-void PlayerAutopilot::ChooseJob() {
+const Kassa* PlayerAutopilot::Desk() const { return ShiftContext::Of(*this).Find<Kassa>(); }
+
+void PlayerAutopilot::ChooseJob(const Game3d& shift) {
     job_ = Job::None;
     jobPump_.reset();
     const Vector3 here = Flat(transform().position());
@@ -129,7 +134,7 @@ void PlayerAutopilot::ChooseJob() {
                                                     {StateHoseFuel::WaitTakingOrder, Job::TakeOrder}};
     for (const auto& [state, job] : ranked) {
         float nearest = std::numeric_limits<float>::max();
-        for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+        for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
             if (!FillingWorker::PlayerMayWork(pump.get(), state)) continue;
             const float distance = glm::length(Flat(pump->transform().TransformPoint(pumpSpot)) - here);
             if (distance < nearest) {
@@ -140,21 +145,21 @@ void PlayerAutopilot::ChooseJob() {
         }
         if (job_ != Job::None) break;
     }
-    if (job_ == Job::None && Kassa::Instance && Kassa::Instance->isKassaEnable) job_ = Job::Pay;
-    if (job_ == Job::None) ChooseWhereToWait();
+    if (const Kassa* desk = Desk(); job_ == Job::None && desk && desk->isKassaEnable) job_ = Job::Pay;
+    if (job_ == Job::None) ChooseWhereToWait(shift);
     if (job_ != Job::None) PlanPath(JobSpot());
 }
 
-void PlayerAutopilot::ChooseWhereToWait() {
+void PlayerAutopilot::ChooseWhereToWait(const Game3d& shift) {
     const auto playersPump = [](const HoseFuel* pump) { return pump && !pump->bot; };
-    for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
         if (playersPump(pump.get()) && pump->state == StateHoseFuel::Filling) {
             job_ = Job::WaitAtPump;
             jobPump_ = pump;
             return;
         }
     }
-    for (const Ref<HoseFuel>& pump : Game3d::Instance->hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
         if (playersPump(pump.get()) && pump->state == StateHoseFuel::WaitCar && !pump->carsInQueue.empty()) {
             job_ = Job::WaitAtPump;
             jobPump_ = pump;
@@ -168,7 +173,10 @@ bool PlayerAutopilot::JobStillApplies() const {
         case Job::TakeOrder: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitTakingOrder);
         case Job::HoseIn: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseIn);
         case Job::HoseOut: return FillingWorker::PlayerMayWork(jobPump_.get(), StateHoseFuel::WaitHoseOut);
-        case Job::Pay: return Kassa::Instance && Kassa::Instance->isKassaEnable;
+        case Job::Pay: {
+            const Kassa* desk = Desk();
+            return desk && desk->isKassaEnable;
+        }
         // Waiting is chosen afresh every frame: a job may have come up meanwhile.
         case Job::WaitAtPump:
         case Job::None: return false;
@@ -177,17 +185,19 @@ bool PlayerAutopilot::JobStillApplies() const {
 }
 
 Vector3 PlayerAutopilot::JobSpot() const {
-    if (job_ == Job::Pay) return Kassa::Instance ? Flat(Kassa::Instance->transform().position()) : Flat(transform().position());
+    if (job_ == Job::Pay) {
+        const Kassa* desk = Desk();
+        return Flat(desk ? desk->transform().position() : transform().position());
+    }
     const HoseFuel* pump = jobPump_.get();
     if (!pump) return Flat(transform().position());
     const bool carComing = job_ == Job::WaitAtPump && !pump->CFC;
     return Flat(pump->transform().TransformPoint(carComing ? pumpWaitSpot : pumpSpot));
 }
 
-GameObject* PlayerAutopilot::JobButton() const {
-    const Game3d& shift = *Game3d::Instance;
+GameObject* PlayerAutopilot::JobButton(const Game3d& shift, const FillingWorker& player) const {
     // A zone's button stands for the pump the player is at; only that one is the job's.
-    if (job_ != Job::Pay && FillingWorker::Instance->curHose.get() != jobPump_.get()) return nullptr;
+    if (job_ != Job::Pay && player.curHose.get() != jobPump_.get()) return nullptr;
     switch (job_) {
         case Job::TakeOrder: return shift.BtnOpenWindowTakeOrderUI.get();
         case Job::HoseIn: return shift.BtnHoseInUI.get();
@@ -312,7 +322,8 @@ void PlayerAutopilot::Steer(const Vector3& direction, bool walking) {
     axes.Set(InputAxes::kVertical, walking ? ahead : 0.0f, this);
     // Turn to face the way it walks, as a person would with the mouse.
     const float turn = glm::degrees(std::atan2(sideways, ahead));
-    const FirstPersonController* walker = FillingWorker::Instance->FPS.get();
+    const FillingWorker* player = ShiftContext::Of(*this).Find<FillingWorker>();
+    const FirstPersonController* walker = player ? player->FPS.get() : nullptr;
     const float fullTurn = (walker ? walker->lookSpeed : 120.0f) * std::max(Time::deltaTime(), 1e-4f);
     axes.Set(InputAxes::kLookX, std::clamp(turn / fullTurn, -1.0f, 1.0f) * 0.5f, this);
 }

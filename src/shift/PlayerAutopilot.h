@@ -21,8 +21,11 @@
 
 namespace forecourt {
 
+class FillingWorker;
+class Game3d;
 class GameObject;
 class HoseFuel;
+class Kassa;
 
 class PlayerAutopilot : public Component {
 public:
@@ -51,12 +54,14 @@ public:
     void OnDestroy() override { OnDisable(); }
 
 private:
-    bool WorkOpenDialogs();
-    void ChooseJob();
-    void ChooseWhereToWait();
+    bool WorkOpenDialogs(const Game3d& shift);
+    void ChooseJob(const Game3d& shift);
+    void ChooseWhereToWait(const Game3d& shift);
     bool JobStillApplies() const;
     Vector3 JobSpot() const;
-    GameObject* JobButton() const;
+    GameObject* JobButton(const Game3d& shift, const FillingWorker& player) const;
+    // The desk is asked afresh each time: every use says what it does without one.
+    const Kassa* Desk() const;
     void PlanPath(const Vector3& goal);
     void WalkPath();
     void WatchForBlocking(const Vector3& target);

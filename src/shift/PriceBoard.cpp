@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
@@ -27,8 +28,10 @@ void PriceBoard::Show(const GasTypes& grades, int location) {
 }
 
 void PriceBoard::LateUpdate() {
-    const Game3d* shift = Game3d::Instance;
-    const GasTypes* grades = GasTypes::Instance;
+    // A board in a scene without a shift or grades keeps what it shows.
+    const ShiftContext& parts = ShiftContext::Of(*this);
+    const Game3d* shift = parts.Find<Game3d>();
+    const GasTypes* grades = parts.Find<GasTypes>();
     if (!shift || !grades || shift->locationNum == shown_) return;
     shown_ = shift->locationNum;
     Show(*grades, shown_);

@@ -2,7 +2,7 @@
 // The road traffic as the station sees it. The traffic is built over the shift (its routes read
 // the shift's location, its drivers read the cars' zones), so the station reaches a car's driver
 // and the main route through this one seam, which the traffic plugs in as soon as any of its parts
-// wakes. With nothing plugged in (a station without road traffic) the station asks nothing of
+// wakes (ShiftContext::PlugRoad). With nothing plugged in (a station without road traffic) the station asks nothing of
 // the road: its cars stop and start through their bodies only.
 namespace forecourt {
 
@@ -22,13 +22,6 @@ public:
     virtual void RemoveItem(GameObject& carRoot) = 0;
     // Whether the traffic holds car templates for this location number.
     virtual bool HasCarTemplates(int location) const = 0;
-
-    // Null until the traffic plugs itself in.
-    static RoadLink* Current();
-    static void Plug(RoadLink& link);
-
-private:
-    static RoadLink* current_;
 };
 
 }  // namespace forecourt

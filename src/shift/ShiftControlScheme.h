@@ -8,14 +8,9 @@ namespace forecourt {
 
 class ShiftControlScheme : public Component {
 public:
-    // The chooser of the shift scene in play; none while no shift scene is loaded.
-    static inline ShiftControlScheme* Current = nullptr;
+    static constexpr const char* kPartName = "control-scheme chooser (ShiftControlScheme)";
 
     virtual void SetGyroChecker() = 0;
-
-    void OnDestroy() override {
-        if (Current == this) Current = nullptr;
-    }
 };
 
 }  // namespace forecourt

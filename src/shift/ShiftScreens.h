@@ -12,17 +12,12 @@ class GameObject;
 
 class ShiftScreens : public Component {
 public:
-    // The switcher of the shift scene in play; none while no shift scene is loaded.
-    static inline ShiftScreens* Current = nullptr;
+    static constexpr const char* kPartName = "shift screens (ShiftScreens)";
 
     Ref<GameObject> JoyStick;
 
     // The result screen on; the game screen, the control choice and the joystick off.
     virtual void ShowGameOver() = 0;
-
-    void OnDestroy() override {
-        if (Current == this) Current = nullptr;
-    }
 };
 
 }  // namespace forecourt

@@ -9,8 +9,7 @@ namespace forecourt {
 
 class ShiftTutorial : public Component {
 public:
-    // The tutorial of the shift scene in play; none while no shift scene is loaded.
-    static inline ShiftTutorial* Current = nullptr;
+    static constexpr const char* kPartName = "first-shift tutorial (ShiftTutorial)";
 
     // Read by the pumps before they report a step.
     bool isTutorialActive = false;
@@ -19,10 +18,6 @@ public:
     virtual void NextFrame() = 0;
     // The hint shown while the tutorial runs, from 0; -1 when it is over or was never needed.
     virtual int runningHint() const = 0;
-
-    void OnDestroy() override {
-        if (Current == this) Current = nullptr;
-    }
 };
 
 }  // namespace forecourt

@@ -1,19 +1,14 @@
 #include "shift/Till.h"
 
 #include "platform/audio/AudioSource.h"
+#include "shift/ShiftContext.h"
 
 namespace forecourt {
 
-Till* Till::Current = nullptr;
+void Till::Awake() { ShiftContext::Of(*this).Register(*this); }
 
-void Till::Awake() { Current = this; }
-
-void Till::OnDestroy() {
-    if (Current == this) Current = nullptr;
-}
-
-void Till::RingForSettledOrder() {
-    Till* till = Current;
+void Till::RingForSettledOrder(const Component& asker) {
+    const Till* till = ShiftContext::Of(asker).Find<Till>();
     AudioSource* speaker = till ? till->source.get() : nullptr;
     if (speaker && till->ringSound && speaker->isActiveAndEnabled()) speaker->PlayOneShot(till->ringSound);
 }

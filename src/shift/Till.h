@@ -11,16 +11,15 @@ class AudioSource;
 
 class Till : public Component {
 public:
-    static Till* Current;
+    static constexpr const char* kPartName = "till (Till)";
 
     Ref<AudioSource> source;
     AudioClipPtr ringSound;
 
     void Awake() override;
-    void OnDestroy() override;
 
-    // Rings the till of the scene, if it has one.
-    static void RingForSettledOrder();
+    // Rings the till of `asker`'s shift; a shift without a till settles its orders in silence.
+    static void RingForSettledOrder(const Component& asker);
 };
 
 }  // namespace forecourt

@@ -11,7 +11,7 @@ namespace forecourt {
 
 void CarDriver::Awake() {
     WaypointCarDriver::Awake();
-    TrafficRoadLink::PlugIn();
+    TrafficRoadLink::PlugIn(*this);
 }
 
 Rigidbody* CarDriver::Body() const { return GetComponent<Rigidbody>(); }

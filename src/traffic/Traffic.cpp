@@ -1,17 +1,14 @@
 #include "traffic/Traffic.h"
 
 #include "platform/core/Settings.h"
+#include "shift/ShiftContext.h"
 #include "traffic/TrafficRoadLink.h"
 
 namespace forecourt {
 
 void Traffic::Awake() {
-    Instance = this;
-    TrafficRoadLink::PlugIn();
-}
-
-void Traffic::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ShiftContext::Of(*this).Register(*this);
+    TrafficRoadLink::PlugIn(*this);
 }
 
 bool Traffic::HasCarTemplates(int location) const {

@@ -14,7 +14,7 @@ public:
         std::vector<Template> cars;
     };
 
-    static inline Traffic* Instance = nullptr;
+    static constexpr const char* kPartName = "traffic (Traffic)";
 
     bool isEnable = false;
     bool debugModeWaypoint = false;
@@ -28,7 +28,6 @@ public:
     bool HasCarTemplates(int location) const;
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace forecourt

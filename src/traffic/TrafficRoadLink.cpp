@@ -3,15 +3,16 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/services/Log.h"
+#include "shift/ShiftContext.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
 
 namespace forecourt {
 
-void TrafficRoadLink::PlugIn() {
-    static TrafficRoadLink link;
-    RoadLink::Plug(link);
+void TrafficRoadLink::PlugIn(const Component& part) {
+    Engine& engine = part.gameObject().engine();
+    ShiftContext::Of(engine).PlugRoad(engine.System<TrafficRoadLink>());
 }
 
 void TrafficRoadLink::SetDriving(GameObject& carRoot, bool state) {
@@ -29,18 +30,19 @@ bool TrafficRoadLink::SeesCarAhead(const GameObject& carRoot) const {
 }
 
 void TrafficRoadLink::RemoveItem(GameObject& carRoot) {
-    if (WaypointRoute* route = WaypointRoute::Instance) {
+    const ShiftContext& parts = ShiftContext::Of(engine_);
+    if (WaypointRoute* route = parts.Find<WaypointRoute>()) {
         route->RemoveItem(carRoot);
         return;
     }
     // Without the main route the car still leaves the scene on time, or it would drive round forever.
-    Log::Error("No main route (WaypointRoute.Instance) takes back " + carRoot.name + "; it is deleted in " +
+    Log::Error("No main route (WaypointRoute) takes back " + carRoot.name + "; it is deleted in " +
                std::to_string(static_cast<int>(WaypointRoute::kRemoveDelay)) + " s");
     Destroy(carRoot, WaypointRoute::kRemoveDelay);
 }
 
 bool TrafficRoadLink::HasCarTemplates(int location) const {
-    const Traffic* traffic = Traffic::Instance;
+    const Traffic* traffic = ShiftContext::Of(engine_).Find<Traffic>();
     return traffic && traffic->HasCarTemplates(location);
 }
 

@@ -12,24 +12,21 @@
 #include "platform/services/Log.h"
 #include "shift/CarFuelController.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "traffic/Traffic.h"
 #include "traffic/TrafficRoadLink.h"
 
 namespace forecourt {
 
 void WaypointRoute::Awake() {
-    if (!isNeedDestroyCar) Instance = this;
+    if (!isNeedDestroyCar) ShiftContext::Of(*this).Register(*this);
     if (!currentCircuit) currentCircuit = GetComponent<WaypointCircuit>();
-    TrafficRoadLink::PlugIn();
-}
-
-void WaypointRoute::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    TrafficRoadLink::PlugIn(*this);
 }
 
 void WaypointRoute::Start() {
-    gs = Traffic::Instance;
-    if (!gs) Refuse("there is no Traffic (Traffic.Instance) in the scene");
+    gs = ShiftContext::Of(*this).Find<Traffic>();
+    if (!gs) Refuse("there is no traffic (Traffic) in the scene");
     itemSpawnDelay = Random::Range(0.0f, kFirstSpawnLatest);
     isEnabledTimer = true;
 }
@@ -62,21 +59,22 @@ void WaypointRoute::Refuse(const std::string& why) {
     Log::Error(objectName() + ": spawns no cars: " + why);
 }
 
-bool WaypointRoute::CanSpawn() {
-    if (refused_) return false;
+std::optional<int> WaypointRoute::CanSpawn() {
+    if (refused_) return std::nullopt;
     if (spawnPoints.empty()) {
         Refuse("it has no spawn points");
-        return false;
+        return std::nullopt;
     }
-    if (!Game3d::Instance) {
-        Refuse("there is no shift (Game3d.Instance) to say the location");
-        return false;
+    const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>();
+    if (!shift) {
+        Refuse("there is no shift controller (Game3d) to say the location");
+        return std::nullopt;
     }
-    if (!gs->HasCarTemplates(Game3d::Instance->locationNum)) {
-        Refuse("location " + std::to_string(Game3d::Instance->locationNum) + " has no car templates");
-        return false;
+    if (!gs->HasCarTemplates(shift->locationNum)) {
+        Refuse("location " + std::to_string(shift->locationNum) + " has no car templates");
+        return std::nullopt;
     }
-    return true;
+    return shift->locationNum;
 }
 
 namespace {
@@ -99,10 +97,11 @@ bool WaypointRoute::SpawnPointsClear() const {
 }
 
 void WaypointRoute::SpawnCar() {
-    if (!CanSpawn()) return;
+    const std::optional<int> location = CanSpawn();
+    if (!location) return;
     // The spawn point is drawn before the template.
     const SpawnPoint& at = spawnPoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(spawnPoints.size())))];
-    const Template* carTemplate = gs->GetRandomBotPrefab(Game3d::Instance->locationNum);
+    const Template* carTemplate = gs->GetRandomBotPrefab(*location);
     GameObject& car = Instantiate(*carTemplate, at.position, at.rotation);
     if (currentCircuit)
         if (auto* tracker = car.GetComponent<WaypointProgressTracker>()) tracker->SetCircuit(currentCircuit.get());
@@ -117,11 +116,13 @@ void WaypointRoute::SpawnCar() {
 }
 
 GameObject* WaypointRoute::SpawnCarNow(const std::function<bool(GameObject& car)>& place, int draws) {
-    if (!gs || !gs->isEnable || !CanSpawn()) return nullptr;
+    if (!gs || !gs->isEnable) return nullptr;
+    const std::optional<int> location = CanSpawn();
+    if (!location) return nullptr;
     // Drawn below the ground, where a car refused touches nothing before it is gone.
     const Vector3 aside(0.0f, -100.0f, 0.0f);
     for (int i = 0; i < draws; ++i) {
-        GameObject& car = Instantiate(*gs->GetRandomBotPrefab(Game3d::Instance->locationNum), aside, kIdentityRotation);
+        GameObject& car = Instantiate(*gs->GetRandomBotPrefab(*location), aside, kIdentityRotation);
         if (currentCircuit)
             if (auto* tracker = car.GetComponent<WaypointProgressTracker>()) tracker->SetCircuit(currentCircuit.get());
         if (place(car)) {

@@ -1,7 +1,7 @@
 #pragma once
 // One route of the road: it spawns cars of the current location at its spawn points at random
 // intervals, keeps at most `itemPerRoute` of them counted, and sets each new car on its circuit.
-// The main route (isNeedDestroyCar false, one per scene, WaypointRoute.Instance) feeds the pumps:
+// The main route (isNeedDestroyCar false, one per scene, in the shift's context) feeds the pumps:
 // the pump hands a served car back through RemoveItem, which frees its slot at once and deletes it
 // 20 s later, or later still while it is in sight of the station (`sightCentre`, `sightDistance`):
 // a car held up on its way out is never deleted before the player's eyes. The other routes are
@@ -11,6 +11,7 @@
 // the first frame with a free slot and starts counting the next delay (drawn when the last ran
 // out). The list holds handles: a car deleted by anything else simply stops counting.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     static constexpr float kRemoveDelay = 20.0f;
     static constexpr float kFirstSpawnLatest = 3.0f;
 
-    // The main route.
-    static inline WaypointRoute* Instance = nullptr;
+    // Only the main route registers with the shift's context under this name.
+    static constexpr const char* kPartName = "main route (WaypointRoute)";
 
     std::vector<SpawnPoint> spawnPoints;
     int itemPerRoute = 3;
@@ -78,12 +79,12 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void CountTime();
     void SpawnCar();
-    bool CanSpawn();
+    // The location whose cars it spawns; none when it cannot spawn.
+    std::optional<int> CanSpawn();
     bool SpawnPointsClear() const;
     void Refuse(const std::string& why);
     Coroutine RemoveAfter(Ref<GameObject> car, float seconds);

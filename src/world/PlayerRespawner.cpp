@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/services/Log.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "world/WorldTags.h"
 
 namespace forecourt {
@@ -25,7 +26,7 @@ void PlayerRespawner::OnTriggerEnter(Collider& other) {
 }
 
 bool PlayerRespawner::FindShift() {
-    if (!GS) GS = Game3d::Instance;
+    if (!GS) GS = ShiftContext::Of(*this).Find<Game3d>();
     if (GS) return true;
     if (!toldNoShift_) Log::Warning(objectName() + ": a player at the border, but no shift to push back; the border does nothing");
     toldNoShift_ = true;

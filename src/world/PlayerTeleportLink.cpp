@@ -2,13 +2,16 @@
 
 #include "platform/core/GameObject.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "world/TP.h"
 
 namespace forecourt {
 
 void PlayerTeleportLink::Update() {
-    if (linkedPlayer_ || !Game3d::Instance || !Game3d::Instance->player) return;
-    GameObject& player = *Game3d::Instance->player;
+    // Until the shift's controller and its player are there, there is nobody to link.
+    const Game3d* shift = linkedPlayer_ ? nullptr : ShiftContext::Of(*this).Find<Game3d>();
+    if (!shift || !shift->player) return;
+    GameObject& player = *shift->player;
     TP* teleport = player.GetComponent<TP>();
     if (!teleport) teleport = &player.AddComponent<TP>();
     teleport->player = player;

@@ -16,6 +16,7 @@
 #include "scenes/map/MapShiftStart.h"
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -222,7 +223,7 @@ TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
     Step();
     Tap("MapHud/InfoPanel/StationInfo/BtnStartShift");
     Step(3);
-    ASSERT_NE(Game3d::Instance, nullptr);
+    ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
     EXPECT_EQ(Settings::GetInt(Game3d::kLocationNumKey, -1), 0);
     ASSERT_NE(NetworkOfGasStation::Instance, nullptr) << "the network outlives the load";
     EXPECT_EQ(NetworkOfGasStation::Instance->currentGasStation->index, 0);
@@ -234,7 +235,7 @@ TEST_F(MapSceneTest, StartShiftPlaysTheSelectedStationAndComesBack) {
     back.levelName = LoadLevelOnClickAsync::kMapSceneName;
     back.OnClick();
     Step(4);
-    EXPECT_EQ(Game3d::Instance, nullptr);
+    EXPECT_EQ(FindShiftPart<Game3d>(), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene().name, "game");
     ASSERT_NE(NetworkOfGasStation::Instance, nullptr);
     EXPECT_EQ(NetworkOfGasStation::Instance->gasStations->size(), 8u);
@@ -258,8 +259,8 @@ TEST_F(MapSceneTest, TheTopBarShowsTheTotalEarnedOnTheMapAndInTheShifts) {
     Step();
     Tap("MapHud/InfoPanel/StationInfo/BtnStartShift");
     Step(3);
-    ASSERT_NE(Game3d::Instance, nullptr);
-    Game3d::Instance->AddScore(42);
+    ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
+    ShiftPart<Game3d>().AddScore(42);
     auto& back = GameObject::Create("Back").AddComponent<LoadLevelOnClickAsync>();
     back.levelName = LoadLevelOnClickAsync::kMapSceneName;
     back.OnClick();

@@ -11,6 +11,7 @@
 #include "scenes/locations/LocationLayout.h"
 #include "shift/CarParking.h"
 #include "shift/ShiftFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -23,10 +24,10 @@ TEST_F(LocationScenesTest, EachLocationStoresItsNumberAndPlaysTheShiftOverItself
         SCOPED_TRACE(names[location]);
         Settings::DeleteKey(Game3d::kLocationNumKey);
         engine().scenes().LoadNow(names[location], LoadSceneMode::Single);
-        EXPECT_EQ(Game3d::Instance, nullptr) << "the shift comes once the location has started";
+        EXPECT_EQ(FindShiftPart<Game3d>(), nullptr) << "the shift comes once the location has started";
         Frames(3);
         EXPECT_EQ(Settings::GetInt(Game3d::kLocationNumKey, -1), location);
-        ASSERT_NE(Game3d::Instance, nullptr);
+        ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
         EXPECT_TRUE(game().isStarted);
         EXPECT_EQ(game().locationNum, location);
         EXPECT_EQ(SceneManager::GetActiveScene().name, names[location]) << "the location stays the active scene";

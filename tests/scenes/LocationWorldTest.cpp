@@ -15,6 +15,7 @@
 #include "world/PassengersGenerator.h"
 #include "world/PickUpItemsSpawn.h"
 #include "world/TP.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -28,7 +29,7 @@ protected:
     void LoadLocation(int location) {
         engine().scenes().LoadNow(kLocations[location], LoadSceneMode::Single);
         Frames(3);
-        ASSERT_NE(Game3d::Instance, nullptr);
+        ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
         ASSERT_TRUE(game().player);
     }
     Transform& player() { return game().player->transform(); }

@@ -20,6 +20,7 @@
 #include "shift/ShiftFixture.h"
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -33,8 +34,8 @@ protected:
     void SetUp() override {
         engine().scenes().LoadNow("Location_City", LoadSceneMode::Single);
         Frames(3);
-        ASSERT_NE(Game3d::Instance, nullptr);
-        Traffic::Instance->isEnable = false;
+        ASSERT_NE(FindShiftPart<Game3d>(), nullptr);
+        ShiftPart<Traffic>().isEnable = false;
         eyes_ = GameObject::Find("Player/PlayerEyes");
         ASSERT_NE(eyes_, nullptr);
         eyes_->GetComponent<Camera>()->fieldOfView = kWidestFieldOfView;
@@ -86,7 +87,7 @@ protected:
 
 TEST_F(PlayerBodyTest, WalkingIntoAVanStopsAtItsSideWithTheEyeOutside) {
     GameObject* van = nullptr;
-    for (const Template& car : Traffic::Instance->carsFL.at(0).cars)
+    for (const Template& car : ShiftPart<Traffic>().carsFL.at(0).cars)
         if (car.name.rfind("Van", 0) == 0) van = &Instantiate(car, Vector3(-8.3f, 0.0f, 0.5f), kIdentityRotation);
     ASSERT_NE(van, nullptr);
     Frames(1);

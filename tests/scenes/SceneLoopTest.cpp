@@ -26,13 +26,14 @@
 #include "shift/Game3d.h"
 #include "world/FogTrigger.h"
 #include "world/TP.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
 
 class SceneLoopTest : public testing::MapFixture {
 protected:
-    static bool ShiftRunning() { return Game3d::Instance && Game3d::Instance->isStarted; }
+    static bool ShiftRunning() { return FindShiftPart<Game3d>() && ShiftPart<Game3d>().isStarted; }
     static bool OnTheMap() {
         return !SceneManager::isLoading() && SceneManager::GetActiveScene().name == "game" && Map::Instance &&
                GameObject::Find("MapOverlay/MapUI") != nullptr;
@@ -56,7 +57,7 @@ protected:
         Until([] { return ShiftRunning(); }, "the shift runs");
     }
     void EndShiftAndGoBack() {
-        Game3d::Instance->GameOver();
+        ShiftPart<Game3d>().GameOver();
         GameObject* back = GameObject::Find("ResultScreen/ResultPanel/BtnBackToMap");
         ASSERT_NE(back, nullptr);
         ASSERT_TRUE(UIInputRouter::ClickObject(*back));
@@ -98,7 +99,7 @@ protected:
         brand.MakeGasStationBrand();
     }
     std::string StationName() const {
-        return Game3d::Instance->gasStationNameTexts.empty() ? "" : Game3d::Instance->gasStationNameTexts.front()->text;
+        return ShiftPart<Game3d>().gasStationNameTexts.empty() ? "" : ShiftPart<Game3d>().gasStationNameTexts.front()->text;
     }
 };
 
@@ -106,7 +107,7 @@ TEST_F(SceneLoopTest, OneWalletIsTheTruthAcrossAShiftAndAPurchase) {
     LoadMap();
     ExpectBalance(500, "a new player");
     StartShift(0);
-    Game3d::Instance->AddScore(180);
+    ShiftPart<Game3d>().AddScore(180);
     ExpectBalance(680, "an order paid in the shift");
     EndShiftAndGoBack();
     ExpectBalance(680, "back on the map");
@@ -136,9 +137,9 @@ TEST_F(SceneLoopTest, TheLoopTwiceCarriesTheBrandTheStaffAndTheNetworkAndSurvive
         EXPECT_EQ(opens(), round) << "Open runs once per shift";
         EXPECT_EQ(StationName(), "Loop Fuel") << "round " << round;
         EXPECT_FALSE(GameObject::Find("MapOverlay/MapUI")) << "the map's interface hides in the shift";
-        ASSERT_FALSE(Game3d::Instance->bots.empty());
-        EXPECT_TRUE(Game3d::Instance->bots[0]->gameObject().activeSelf()) << "the hired worker staffs pump 1";
-        Game3d::Instance->AddScore(100);
+        ASSERT_FALSE(ShiftPart<Game3d>().bots.empty());
+        EXPECT_TRUE(ShiftPart<Game3d>().bots[0]->gameObject().activeSelf()) << "the hired worker staffs pump 1";
+        ShiftPart<Game3d>().AddScore(100);
         EndShiftAndGoBack();
         EXPECT_EQ(MakeBrand::Instance->nameOfBrand, "Loop Fuel");
         EXPECT_EQ(station(0).workplaces[0].slotType, TypeOfWorkPlace::Busy);
@@ -171,7 +172,7 @@ TEST_F(SceneLoopTest, TheSecondRoundFindsItsOwnSoundsRecordFogTeleportBorderAndT
         ASSERT_NE(TutorialHelpScript::Instance, nullptr);
         EXPECT_EQ(TutorialHelpScript::Instance->enabled(), round == 1) << "the tutorial runs on the first shift only";
 
-        GameObject& player = *Game3d::Instance->player;
+        GameObject& player = *ShiftPart<Game3d>().player;
         ASSERT_TRUE(FogTrigger::activeTrigger) << "the player starts in the station's own air";
         EXPECT_EQ(FogTrigger::activeTrigger->objectName(), "StationSide");
         const TP* teleport = player.GetComponent<TP>();
@@ -187,7 +188,7 @@ TEST_F(SceneLoopTest, TheSecondRoundFindsItsOwnSoundsRecordFogTeleportBorderAndT
         EXPECT_GT(player.transform().position().x, inStrip.x + 1.0f) << "pushed back onto the grounds";
 
         const int total = Settings::GetInt(BestScore::kRecordKey, 0);
-        Game3d::Instance->AddScore(25);
+        ShiftPart<Game3d>().AddScore(25);
         EXPECT_EQ(Settings::GetInt(BestScore::kRecordKey, 0), total + 25);
         EndShiftAndGoBack();
         EXPECT_EQ(static_cast<int>(engine().FindObjectsOfType<Map_CityTransport>().size()), trafficAtFirst);

@@ -21,6 +21,7 @@
 #include "shift/ShiftFixture.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingAudioBackend.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(Select3dShiftTest, TheResultRainsConfettiAndPlaysItsJingleWhileGameTimeSt
     Select3d& screens = *Select3d::Instance;
     ASSERT_TRUE(screens.confetti);
     EXPECT_FALSE(screens.confetti->activeSelf()) << "no confetti during the shift";
-    Game3d::Instance->AddScore(40);  // confetti only for a shift that earned something
+    ShiftPart<Game3d>().AddScore(40);  // confetti only for a shift that earned something
     UIInputRouter::ClickObject(*GameObject::Find("ShiftScreen/BtnEndShift"));
     Frames(1);
     UIInputRouter::ClickObject(*GameObject::Find("PauseScreen/Pause/EndShiftDialog/ConfirmPanel/BtnConfirmEndShift"));

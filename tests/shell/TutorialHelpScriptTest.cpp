@@ -18,6 +18,7 @@
 #include "shift/CarFuelController.h"
 #include "shift/ShiftFixture.h"
 #include "traffic/WaypointRoute.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -28,7 +29,7 @@ class TutorialTest : public testing::ShiftFixture {
 protected:
     TutorialHelpScript& tutorial() { return *TutorialHelpScript::Instance; }
     std::string hint() { return tutorial().label ? tutorial().label->text : std::string("(no label)"); }
-    int roadLimit() { return WaypointRoute::Instance->itemPerRoute; }
+    int roadLimit() { return ShiftPart<WaypointRoute>().itemPerRoute; }
     bool panelShown() {
         GameObject* panel = GameObject::Find("ShiftScreen/Tutorial");
         return panel && panel->activeInHierarchy();
@@ -198,7 +199,7 @@ TEST_F(TutorialTest, TheFirstCarStandsAtAFreePumpWithinEightSeconds) {
         ASSERT_NE(at, nullptr) << "no car at a pump after 8 s";
         EXPECT_FALSE(at->bot) << "the hints follow the player's own pump";
         EXPECT_EQ(hint(), "Walk to the pump and tap the order button.");
-        EXPECT_EQ(WaypointRoute::Instance->carsSpawned, 1);
+        EXPECT_EQ(ShiftPart<WaypointRoute>().carsSpawned, 1);
         EXPECT_FALSE(log().Contains(LogLevel::Error, "before its turn"));
     }
 }
@@ -215,7 +216,7 @@ TEST_F(TutorialTest, WithEveryPumpStaffedItEndsAtOnce) {
 TEST_F(TutorialTest, ALaterShiftKeepsTheRoadsOwnFirstCar) {
     Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
     OpenStaffed({});
-    WaypointRoute& road = *WaypointRoute::Instance;
+    WaypointRoute& road = ShiftPart<WaypointRoute>();
     for (int frame = 0; frame < 64 * 4 && road.carsSpawned == 0; ++frame) Frames(1);
     ASSERT_EQ(road.carsSpawned, 1) << "the first car within the road's 0-3 s";
     ASSERT_EQ(road.itemList.size(), 1u);

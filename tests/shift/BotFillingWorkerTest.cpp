@@ -19,6 +19,7 @@
 #include "shift/Bot_FillingWorker.h"
 #include "shift/OrderInKassa.h"
 #include "PlayerFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -62,8 +63,8 @@ protected:
     }
     // Whether an attendant standing at `p` touches the desk zone (its body is a third of a metre round).
     bool InDeskZone(const Vector3& p) {
-        const auto& zone = *Kassa::Instance->GetComponent<BoxCollider>();
-        const Vector3 centre = Kassa::Instance->transform().TransformPoint(zone.center());
+        const auto& zone = *ShiftPart<Kassa>().GetComponent<BoxCollider>();
+        const Vector3 centre = ShiftPart<Kassa>().transform().TransformPoint(zone.center());
         const float body = 0.3f;
         return std::fabs(p.x - centre.x) < zone.size().x / 2 + body && std::fabs(p.z - centre.z) < zone.size().z / 2 + body;
     }

@@ -19,6 +19,7 @@
 #include "shift/ShiftTags.h"
 #include "ShiftFixture.h"
 #include "traffic/CarDriver.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -29,7 +30,7 @@ class CarFuelControllerTest : public testing::ShiftFixture {
 protected:
     // A car of location 0 whose filler is on `side`, standing far from every zone, started.
     CarFuelController& RoadCar(DirectionCar side) {
-        for (const Template& car : Traffic::Instance->carsFL.at(0).cars) {
+        for (const Template& car : ShiftPart<Traffic>().carsFL.at(0).cars) {
             GameObject& root = Instantiate(car, Vector3(0.0f, 0.0f, 300.0f + 10.0f * static_cast<float>(++roadCars_)), kIdentityRotation);
             CarFuelController& station = *root.GetComponentInChildren<CarFuelController>();
             if (station.directionCar == side) {

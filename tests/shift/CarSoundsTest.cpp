@@ -16,6 +16,7 @@
 #include "shift/CarSounds.h"
 #include "ShiftFixture.h"
 #include "traffic/CarDriver.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -49,7 +50,7 @@ protected:
     }
     // A car of location 0 whose filler is on the right, standing far from every zone, started.
     CarFuelController& RoadCar() {
-        for (const Template& car : Traffic::Instance->carsFL.at(0).cars) {
+        for (const Template& car : ShiftPart<Traffic>().carsFL.at(0).cars) {
             GameObject& root = Instantiate(car, Vector3(0.0f, 0.0f, 300.0f), kIdentityRotation);
             CarFuelController& station = *root.GetComponentInChildren<CarFuelController>();
             if (station.directionCar == DirectionCar::Right) {

@@ -7,6 +7,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/services/FloatText.h"
 #include "PlayerFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(FillingWorkerTest, OneCarServedThroughTheButtons) {
     ASSERT_TRUE(Tap(game().BtnHoseInUI));
     EXPECT_EQ(p.state, State::WaitStartPourGas);
     EXPECT_EQ(signAlpha(), 1.0f);
-    EXPECT_TRUE(Kassa::Instance->isKassaEnable);
+    EXPECT_TRUE(ShiftPart<Kassa>().isKassaEnable);
     PayAtCashDesk(p);
     Frames(200);
     ASSERT_EQ(p.state, State::WaitHoseOut);
@@ -217,17 +218,17 @@ TEST_F(FillingWorkerTest, HandlersActOnlyOnAPumpThePlayerMayWork) {
 TEST_F(FillingWorkerTest, SignFollowsTheFlagOnlyAtItsMoments) {
     LoadShift();
     EXPECT_EQ(signAlpha(), 0.5f) << "dimmed from the start";
-    EXPECT_FALSE(Kassa::Instance->isKassaEnable);
+    EXPECT_FALSE(ShiftPart<Kassa>().isKassaEnable);
     PlayerUpToPayment(0);
     EXPECT_EQ(signAlpha(), 1.0f);
     // Paid another way: the sign stays lit until the flag is next recomputed.
     game().GiveAllCarGas();
     Frames(4);
     EXPECT_EQ(signAlpha(), 1.0f);
-    EXPECT_TRUE(Kassa::Instance->isKassaEnable);
+    EXPECT_TRUE(ShiftPart<Kassa>().isKassaEnable);
     attendant().Check_isNeedGoInKassa();
     EXPECT_EQ(signAlpha(), 0.5f);
-    EXPECT_FALSE(Kassa::Instance->isKassaEnable);
+    EXPECT_FALSE(ShiftPart<Kassa>().isKassaEnable);
 
     // A pump with an attendant does not count; one of the player's does.
     HoseFuel& p2 = pump(2);

@@ -15,6 +15,7 @@
 #include "shift/Bot_FillingWorker.h"
 #include "shift/GasTypes.h"
 #include "ShiftFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -125,8 +126,8 @@ TEST_F(Game3dTest, LocationComesFromTheSettings) {
         EXPECT_EQ(game().locationNum, c.location);
         EXPECT_EQ(log().Contains(LogLevel::Warning, "LocationNum"), c.warned);
         pump(0).GenerateOrder(false);
-        const auto& columns = GasTypes::Instance->numbersForScene[static_cast<std::size_t>(c.location)].numbers;
-        const auto& grade = GasTypes::Instance->gasTypes[static_cast<std::size_t>(columns[static_cast<std::size_t>(pump(0).currentColumn)])];
+        const auto& columns = ShiftPart<GasTypes>().numbersForScene[static_cast<std::size_t>(c.location)].numbers;
+        const auto& grade = ShiftPart<GasTypes>().gasTypes[static_cast<std::size_t>(columns[static_cast<std::size_t>(pump(0).currentColumn)])];
         EXPECT_EQ(pump(0).currentOrder.gasName, grade.gasName);
     }
 }

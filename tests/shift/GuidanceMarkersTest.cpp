@@ -11,6 +11,7 @@
 #include "shell/TutorialHelpScript.h"
 #include "shift/GuidanceMarkers.h"
 #include "PlayerFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -54,7 +55,7 @@ TEST(GuidanceChoiceTest, TheTutorialsHintComesBeforeTheOldestStep) {
 
 class GuidanceMarkersTest : public testing::PlayerFixture {
 protected:
-    GuidanceMarkers& guidance() { return *GuidanceMarkers::Instance; }
+    GuidanceMarkers& guidance() { return ShiftPart<GuidanceMarkers>(); }
     Target After(int frames = 2) {
         Frames(frames);
         return guidance().target();

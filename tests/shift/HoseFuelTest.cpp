@@ -26,6 +26,7 @@
 #include "shift/OrderArithmetic.h"
 #include "shift/ShiftTags.h"
 #include "ShiftFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -358,7 +359,7 @@ TEST_F(HoseFuelTest, OrdersFollowTheLocationsGradesAndRounding) {
         Settings::SetInt(Game3d::kLocationNumKey, location);
         LoadShift();
         HoseFuel& p = pump(0);
-        const GasTypes& table = *GasTypes::Instance;
+        const GasTypes& table = ShiftPart<GasTypes>();
         const std::vector<int>& columns = table.numbersForScene[static_cast<std::size_t>(location)].numbers;
         std::set<int> columnsSeen;
         float least = 100.0f, most = 0.0f;

@@ -13,6 +13,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "shift/OrderInKassa.h"
 #include "PlayerFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(KassaTest, TicketsInPumpOrderAndTheLastOneClosesThePanel) {
     EXPECT_EQ(score(), paid);
     EXPECT_EQ(wallet(), walletBefore + paid);
     EXPECT_EQ(signAlpha(), 0.5f) << "closing recomputed the flag";
-    EXPECT_FALSE(Kassa::Instance->isKassaEnable);
+    EXPECT_FALSE(ShiftPart<Kassa>().isKassaEnable);
 }
 
 TEST_F(KassaTest, ATicketPaysItsCostCutToAWholeNumber) {
@@ -190,7 +191,7 @@ TEST_F(KassaTest, OnlyThePumpsWorkingAttendantPaysAtTheDesk) {
         if (!c.working) p.bot.reset();
         bot.gameObject().AddComponent<Rigidbody>().isKinematic = true;
         bot.gameObject().AddComponent<SphereCollider>().SetRadius(0.3f);
-        bot.transform().SetPosition(Kassa::Instance->transform().position());
+        bot.transform().SetPosition(ShiftPart<Kassa>().transform().position());
         Frames(4);
         EXPECT_EQ(p.state, c.after);
         EXPECT_EQ(score(), c.scored ? SaturatingTruncate(p.currentOrder.cost) : 0);

@@ -13,13 +13,14 @@
 #include "shift/ShiftScreens.h"
 #include "shift/ShiftTags.h"
 #include "ShiftFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt::testing {
 
 class PlayerFixture : public ShiftFixture {
 protected:
     GameObject& player() { return *game().player; }
-    FillingWorker& attendant() { return *FillingWorker::Instance; }
+    FillingWorker& attendant() { return ShiftPart<FillingWorker>(); }
 
     // Moves the player and lets the zones notice (the first step only tells them it arrived).
     void PutPlayer(const Vector3& at) {
@@ -32,7 +33,7 @@ protected:
     }
     void StandAtPump(int index) { PutPlayer(PumpSpot(index)); }
     void StandAtDesk() {
-        Vector3 at = Kassa::Instance->transform().position();
+        Vector3 at = ShiftPart<Kassa>().transform().position();
         at.y = 0.0f;
         PutPlayer(at);
     }
@@ -66,7 +67,7 @@ protected:
     }
     GameObject& TakeOrderButton() { return game().windowTakeOrder->transform().Find("BtnTakeOrderCar")->gameObject(); }
 
-    const Ref<GameObject>& joystick() { return ShiftScreens::Current->JoyStick; }
+    const Ref<GameObject>& joystick() { return ShiftPart<ShiftScreens>().JoyStick; }
     // Whether the shift shows its walking stick; on a desktop the sticks' container hides it all
     // the same (see TouchControls).
     bool StickShown() { return joystick() && joystick()->activeSelf(); }

@@ -24,6 +24,7 @@
 #include "support/EngineFixture.h"
 #include "traffic/Traffic.h"
 #include "support/RecordingAudioBackend.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt::testing {
 
@@ -47,12 +48,12 @@ protected:
     // stays empty unless asked for: most tests bring their own stand-in cars to the pumps.
     void LoadShift(bool open = true, bool withTraffic = false) {
         engine().scenes().LoadNow("GAME3D", LoadSceneMode::Single);
-        if (Traffic::Instance) Traffic::Instance->isEnable = withTraffic;
+        if (Traffic* part = FindShiftPart<Traffic>()) part->isEnable = withTraffic;
         if (open) Step(1, kFrame);
     }
     void Frames(int count) { Step(count, kFrame); }
 
-    Game3d& game() { return *Game3d::Instance; }
+    Game3d& game() { return ShiftPart<Game3d>(); }
     HoseFuel& pump(int index) { return *game().hoseFuels_All.at(static_cast<std::size_t>(index)); }
 
     // A car root with its fuel controller on a child and the hose point below that.

@@ -21,6 +21,7 @@
 #include "shift/GasTypes.h"
 #include "shift/ShiftTags.h"
 #include "ShiftFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ShiftSceneTest, ScreenAndStationAsDesigned) {
 
 TEST_F(ShiftSceneTest, GradesComeFromTheDataFile) {
     LoadShift();
-    const GasTypes& table = *GasTypes::Instance;
+    const GasTypes& table = ShiftPart<GasTypes>();
     ASSERT_EQ(table.gasTypes.size(), 5u);
     EXPECT_EQ(table.gasTypes[0].gasName, "Regular 92");
     EXPECT_EQ(table.gasTypes[4].costForLiter, 0.79f);
@@ -126,7 +127,7 @@ TEST_F(ShiftSceneTest, BadGradeTableShowsTheProblemInsteadOfAStation) {
 
     ownEngine.scenes().LoadNow("GAME3D", LoadSceneMode::Single);
     ownEngine.Frame(kFrame);
-    EXPECT_EQ(Game3d::Instance, nullptr);
+    EXPECT_EQ(FindShiftPart<Game3d>(), nullptr);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "fuel_grades.xml: fuelGrades/location[0]/column[2]/@grade"));
     const GameObject* problem = GameObject::Find("DataErrorScreen/DataError/Problem");
     ASSERT_NE(problem, nullptr);

@@ -10,6 +10,7 @@
 #include "platform/physics/CharacterController.h"
 #include "shift/ZoneGlow.h"
 #include "PlayerFixture.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(ZoneBayTest, TheDeskCoversTheCounterFrontAndOffersTheDeskOverItsBay) {
     // At least 4 m along the counter and 3 m out from it, whichever way the player comes.
     EXPECT_GE(kKassaBay.size.x, 4.0f);
     EXPECT_GE(kKassaBay.size.z, 3.0f);
-    Transform& desk = Kassa::Instance->transform();
+    Transform& desk = ShiftPart<Kassa>().transform();
     ZoneBay bay = kKassaBay;
     bay.centre -= shift_layout::kKassaSpot;  // in the space of the zone's object
     Frames(1);

@@ -16,6 +16,7 @@
 #include "traffic/CarDriver.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -103,7 +104,7 @@ TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
     }
     EXPECT_GE(arrivals, 12) << "four minutes of quick service";
     EXPECT_TRUE(vanished_.empty()) << vanished_.size() << " served cars vanished in sight, the first " << vanished_.front();
-    EXPECT_GT(Traffic::Instance->carsSpawned, WaypointRoute::Instance->carsSpawned) << "passing traffic too";
+    EXPECT_GT(ShiftPart<Traffic>().carsSpawned, ShiftPart<WaypointRoute>().carsSpawned) << "passing traffic too";
     EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
     EXPECT_EQ(log().Count(LogLevel::Error), 0);
 }
@@ -126,7 +127,7 @@ TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
     int served = 0;
     for (int i = 0; i < 4; ++i) served += pump(i).carsServed;
     EXPECT_GE(served, 15);
-    EXPECT_LE(WaypointRoute::Instance->carsSpawned - served, 4) << "at most the cars still on their way in or at a pump";
+    EXPECT_LE(ShiftPart<WaypointRoute>().carsSpawned - served, 4) << "at most the cars still on their way in or at a pump";
     EXPECT_TRUE(overlaps.empty()) << (overlaps.empty() ? "" : overlaps.front());
     EXPECT_FALSE(log().Contains(LogLevel::Error, "before its turn"));
     EXPECT_EQ(log().Count(LogLevel::Error), 0);

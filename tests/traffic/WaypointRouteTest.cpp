@@ -13,6 +13,7 @@
 #include "shift/ShiftFixture.h"
 #include "traffic/Traffic.h"
 #include "traffic/WaypointRoute.h"
+#include "support/ShiftParts.h"
 
 namespace forecourt {
 namespace {
@@ -24,7 +25,7 @@ protected:
         LoadShift(true, true);
         for (const char* name : {"MainRoute", "PassingRouteEast", "PassingRouteWest"})
             if (GameObject* route = GameObject::Find(name)) DestroyImmediate(*route);
-        ASSERT_EQ(WaypointRoute::Instance, nullptr);
+        ASSERT_EQ(FindShiftPart<WaypointRoute>(), nullptr);
     }
     // A route far down the road; its cars stand where they appear (no circuit). Built as a scene
     // builds it: the route wakes with its values set.
@@ -110,7 +111,7 @@ TEST_F(WaypointRouteTest, PassingCarsAreDeletedTwentySecondsAfterTheyAppearAndNe
     ASSERT_EQ(route.itemList.size(), 1u);
     Ref<GameObject> car = route.itemList.front();
     EXPECT_TRUE(car->GetComponentInChildren<CarFuelController>()->isPassingTraffic);
-    EXPECT_EQ(WaypointRoute::Instance, nullptr) << "a passing route is not the main route";
+    EXPECT_EQ(FindShiftPart<WaypointRoute>(), nullptr) << "a passing route is not the main route";
     Seconds(WaypointRoute::kRemoveDelay);
     EXPECT_FALSE(car);
 }
@@ -122,11 +123,11 @@ TEST_F(WaypointRouteTest, NothingCountsWhileTimeStandsStillOrTheTrafficIsOff) {
     Seconds(10.0);
     EXPECT_EQ(still.carsSpawned, 0);
     Time::SetTimeScale(1.0f);
-    Traffic::Instance->isEnable = false;
+    ShiftPart<Traffic>().isEnable = false;
     Seconds(10.0);
     EXPECT_EQ(still.carsSpawned, 0);
     WaypointRoute& none = Route(true, 0);
-    Traffic::Instance->isEnable = true;
+    ShiftPart<Traffic>().isEnable = true;
     Seconds(10.0);
     EXPECT_EQ(none.carsSpawned, 0);
 }
@@ -140,8 +141,8 @@ TEST_F(WaypointRouteTest, ARouteThatCannotSpawnSaysSoOnceAndSpawnsNothing) {
     };
     const Case cases[] = {
         {"no spawn points", [](WaypointRoute& r) { r.spawnPoints.clear(); }},
-        {"no car templates", [](WaypointRoute&) { Traffic::Instance->carsFL.at(0).cars.clear(); }},
-        {"no traffic", [](WaypointRoute&) { DestroyImmediate(Traffic::Instance->gameObject()); }},
+        {"no car templates", [](WaypointRoute&) { ShiftPart<Traffic>().carsFL.at(0).cars.clear(); }},
+        {"no traffic", [](WaypointRoute&) { DestroyImmediate(ShiftPart<Traffic>().gameObject()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,7 +164,7 @@ TEST_F(WaypointRouteTest, AHandBackWithoutAMainRouteIsOneErrorAndTheCarStillLeav
     GameObject& car = *passing.itemList.front();
     passing.StopAllCoroutines();  // only the hand-back may delete it now
     Ref<GameObject> handle = car;
-    RoadLink::Current()->RemoveItem(car);
+    ShiftContext::Current().road()->RemoveItem(car);
     EXPECT_EQ(log().Count(LogLevel::Error), 1);
     Seconds(WaypointRoute::kRemoveDelay + 0.5);
     EXPECT_FALSE(handle);
@@ -173,7 +174,7 @@ TEST_F(WaypointRouteTest, AHandBackWithoutAMainRouteIsOneErrorAndTheCarStillLeav
 TEST_F(WaypointRouteTest, TheShiftFallsBackToLocationZeroWhenItsLocationHasNoCars) {
     Settings::SetInt(Game3d::kLocationNumKey, 1);
     LoadShift(false, true);
-    Traffic::Instance->carsFL.at(1).cars.clear();
+    ShiftPart<Traffic>().carsFL.at(1).cars.clear();
     Frames(1);
     EXPECT_EQ(game().locationNum, 0);
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "without cars"));

@@ -32,6 +32,11 @@ public:
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
 
+    enum TriggerHook : unsigned char { kTriggerEnterHook = 1, kTriggerStayHook = 2, kTriggerExitHook = 4 };
+    // Whether this component's class leaves that trigger hook empty, known once the empty base
+    // version has run: the physics world tells a contact's objects only the components that listen.
+    bool leavesTriggerHookEmpty(TriggerHook hook) const { return (emptyTriggerHooks_ & hook) != 0; }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -57,14 +62,14 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    // The engine stops calling a per-frame hook on a component once its empty base version ran:
-    // an override never calls these.
+    // The engine stops calling a per-frame or trigger hook on a component once its empty base
+    // version ran: an override never calls these.
     virtual void Update() { emptyFrameHooks_ |= kUpdateHook; }
     virtual void LateUpdate() { emptyFrameHooks_ |= kLateUpdateHook; }
     virtual void FixedUpdate() { emptyFrameHooks_ |= kFixedUpdateHook; }
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { emptyTriggerHooks_ |= kTriggerEnterHook; }
+    virtual void OnTriggerStay(Collider& /*other*/) { emptyTriggerHooks_ |= kTriggerStayHook; }
+    virtual void OnTriggerExit(Collider& /*other*/) { emptyTriggerHooks_ |= kTriggerExitHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -92,6 +97,7 @@ private:
     size_t engineSlot_ = 0;
     unsigned char emptyFrameHooks_ = 0;  // FrameHook bits of the hooks this class leaves empty
     unsigned char frameHookLists_ = 0;   // FrameHook bits of the engine's hook lists that hold it
+    unsigned char emptyTriggerHooks_ = 0;  // TriggerHook bits of the trigger hooks this class leaves empty
     std::vector<std::shared_ptr<CoroutineRecord>> coroutines_;
     std::vector<std::shared_ptr<InvokeRecord>> invokes_;
 };

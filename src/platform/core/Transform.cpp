@@ -9,6 +9,7 @@
 namespace forecourt {
 
 Vector3 Transform::position() const {
+    NoteRead();
     if (positionStamp_ != worldStamp_) {
         position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
         positionStamp_ = worldStamp_;
@@ -26,6 +27,7 @@ Vector3 Transform::LocalPositionOf(const Vector3& world) const {
 }
 
 Quaternion Transform::rotation() const {
+    NoteRead();
     if (rotationStamp_ != worldStamp_) {
         rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
         rotationStamp_ = worldStamp_;
@@ -55,10 +57,18 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::StampSubtree(std::uint64_t stamp) {
     worldStamp_ = stamp;
-    for (Transform* child : children_) child->StampSubtree(stamp);
+    for (Transform* child : children_)
+        if (!child->unasked_) child->StampSubtree(stamp);
+    unasked_ = true;
+}
+
+void Transform::NoteFirstRead() const {
+    // An ancestor still marked unasked would pass this object over at its next move.
+    for (const Transform* t = this; t && t->unasked_; t = t->parent_) t->unasked_ = false;
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
+    NoteRead();
     if (worldMatrixStamp_ == worldStamp_) return worldMatrix_;
     if (!localMatrixKept_) {
         localMatrix_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *

@@ -69,7 +69,10 @@ public:
 
     // Changes whenever the world placement may have changed: this object or an ancestor got new
     // local values or a new parent. Caches of world values built from this object compare it.
-    std::uint64_t worldStamp() const { return worldStamp_; }
+    std::uint64_t worldStamp() const {
+        NoteRead();
+        return worldStamp_;
+    }
     // The stamp of the latest change of any transform: while it stays, no world placement
     // anywhere has changed, so caches over many objects can skip checking each one.
     static std::uint64_t lastChange() { return lastStamp_; }
@@ -98,11 +101,21 @@ private:
     // Every change of local values or parent takes a fresh stamp from one rising counter and hands
     // it down the subtree, so a world stamp is never seen twice for different placements. Moves
     // are far fewer than the asks for world values (physics queries ask many times a step).
+    //
+    // A part of the subtree that nobody has asked anything of since its last stamp is passed
+    // over: its stamp is newer than anything a cache holds, so it already tells every cache to
+    // rebuild. A car's body meshes, which only the renderer asks for, are stamped once between two
+    // drawn frames instead of at every move; headless, where nothing asks, not at all.
     void Touch() {
         localMatrixKept_ = false;
         StampSubtree(++lastStamp_);
     }
     void StampSubtree(std::uint64_t stamp);
+    // Every ask of the stamp or of a kept world value comes through here first.
+    void NoteRead() const {
+        if (unasked_) NoteFirstRead();
+    }
+    void NoteFirstRead() const;
     static inline std::uint64_t lastStamp_ = 0;
     static inline std::uint64_t hierarchyChanges_ = 0;
 
@@ -113,6 +126,9 @@ private:
     Quaternion localRotation_ = kIdentityRotation;
     Vector3 localScale_{1.0f};
     std::uint64_t worldStamp_ = 0;
+    // Nothing has asked this object or any below it for its stamp or a kept world value since it
+    // was stamped. While it holds here, it holds for the whole subtree.
+    mutable bool unasked_ = false;
     // The local matrix, kept until the next change of this object: children of a moving object
     // keep theirs while only the parent moves.
     mutable bool localMatrixKept_ = false;

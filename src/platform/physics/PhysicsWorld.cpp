@@ -155,6 +155,13 @@ void PhysicsWorld::SortSweep() {
         item.isTrigger = entry.isTrigger;
         item.sweeps = Sweeps(item.bounds);
     }
+    nextBody_.resize(sweep_.size() + 1);
+    auto next = static_cast<std::uint32_t>(sweep_.size());
+    nextBody_[sweep_.size()] = next;
+    for (size_t i = sweep_.size(); i-- > 0;) {
+        if (sweep_[i].bodyKey) next = static_cast<std::uint32_t>(i);
+        nextBody_[i] = next;
+    }
 }
 
 void PhysicsWorld::FindContacts() {
@@ -165,7 +172,11 @@ void PhysicsWorld::FindContacts() {
     for (size_t first = 0; first < sweep_.size(); ++first) {
         const SweepItem& left = sweep_[first];
         if (!left.sweeps) continue;
-        for (size_t second = first + 1; second < sweep_.size(); ++second) {
+        // A static collider on the left meets only the bodies to its right: the colliders in
+        // between are passed over, in the same order, as the pair test below would pass them.
+        const bool leftStatic = !left.bodyKey;
+        for (size_t second = leftStatic ? nextBody_[first + 1] : first + 1; second < sweep_.size();
+             second = leftStatic ? nextBody_[second + 1] : second + 1) {
             const SweepItem& right = sweep_[second];
             if (!right.sweeps) {
                 if (left.bounds.max.x < std::numeric_limits<float>::infinity()) break;  // all that is left overlaps nothing
@@ -309,11 +320,16 @@ void PhysicsWorld::Notify(const Ref<Collider>& self, const Ref<Collider>& other,
     // only a handler can change).
     auto goesOn = [&] { return self && other && !(event && event->aborted); };
     if (!goesOn()) return;
+    const Component::TriggerHook hook = kind == EventKind::Enter  ? Component::kTriggerEnterHook
+                                        : kind == EventKind::Stay ? Component::kTriggerStayHook
+                                                                  : Component::kTriggerExitHook;
     for (size_t i = 0;; ++i) {
         const auto& components = self->gameObject().components();
         if (i >= components.size()) return;
         Component* component = components[i].get();
-        if (!component->isActiveAndEnabled()) continue;
+        // A body's object carries a dozen components and a contact is told every step; most
+        // of them do not listen.
+        if (component->leavesTriggerHookEmpty(hook) || !component->isActiveAndEnabled()) continue;
         switch (kind) {
             case EventKind::Enter:
                 component->OnTriggerEnter(*other);

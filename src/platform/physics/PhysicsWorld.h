@@ -137,6 +137,9 @@ private:
     // order changes little, so sorting it again is nearly free.
     std::vector<SweepKey> sweepOrder_;
     std::vector<SweepItem> sweep_;
+    // For each place in sweep_, the first place at or after it that holds a body (sweep_.size()
+    // for none): a static collider meets only bodies, and most colliders are static.
+    std::vector<std::uint32_t> nextBody_;
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
     // The solids, rebuilt when a collider joined or left or any collider's settings changed, and

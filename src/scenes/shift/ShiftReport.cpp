@@ -3,6 +3,7 @@
 #include "rewards/RewardedVideoController.h"
 #include "shift/Bot_FillingWorker.h"
 #include "shift/Game3d.h"
+#include "shift/ShiftContext.h"
 #include "shift/HoseFuel.h"
 #include "traffic/WaypointRoute.h"
 
@@ -28,13 +29,14 @@ void AddAttendantLines(const Game3d& shift, std::vector<std::string>& lines) {
 }  // namespace
 
 std::vector<std::string> ShiftReportLines() {
-    const Game3d* shift = Game3d::Instance;
+    const Game3d* shift = ShiftContext::Current().Find<Game3d>();
     if (!shift) return {};
     int served = 0;
     for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
         if (pump) served += pump->carsServed;
     // The cars the main route sent to the station (passing traffic never stops there).
-    const int spawned = WaypointRoute::Instance ? WaypointRoute::Instance->carsSpawned : 0;
+    const WaypointRoute* road = ShiftContext::Current().Find<WaypointRoute>();
+    const int spawned = road ? road->carsSpawned : 0;
     const int wallet = RewardedVideoController::Instance ? RewardedVideoController::Instance->currency : 0;
     std::vector<std::string> lines{"cars spawned: " + std::to_string(spawned), "cars served: " + std::to_string(served),
                                    "score: " + std::to_string(shift->currentScore), "wallet: " + std::to_string(wallet)};

@@ -1,6 +1,9 @@
 // World and local transform arithmetic and the Euler convention.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "platform/core/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -86,6 +89,55 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
         ExpectNear(moved.position(), origin);
         ExpectNear(moved.forward(), glm::normalize(moved.TransformPoint({0, 0, 1}) - origin));
         ExpectNear(parent.transform().position(), parent.transform().TransformPoint({0, 0, 0}));
+    }
+}
+
+// Moves hand the stamp down only to the parts of the subtree somebody asked since their last
+// stamp. Whatever the mix of moves and asks, a stamp seen again must mean the same placement, and
+// the kept world values must be the current ones.
+TEST_F(TransformTest, StampSeenAgainMeansTheSamePlacement) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& left = GameObject::Create("left", root);
+    GameObject& right = GameObject::Create("right", root);
+    GameObject& leftLeaf = GameObject::Create("leftLeaf", left);
+    GameObject& rightLeaf = GameObject::Create("rightLeaf", right);
+    Transform* nodes[] = {&root.transform(), &left.transform(), &right.transform(), &leftLeaf.transform(),
+                          &rightLeaf.transform()};
+    struct Seen {
+        std::uint64_t stamp = 0;
+        Vector3 position{0.0f};
+    };
+    Seen seen[5];
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int step = 0; step < 4000; ++step) {
+        const int index = static_cast<int>(next() >> 8) % 5;
+        Transform& node = *nodes[index];
+        if ((next() >> 8) % 3 == 0) {
+            node.SetLocalPosition(Vector3(static_cast<float>(step % 7), 0.0f, static_cast<float>(step % 5)));
+            node.SetLocalRotation(EulerDegrees({0.0f, static_cast<float>(step * 13 % 360), 0.0f}));
+            continue;
+        }
+        SCOPED_TRACE("step " + std::to_string(step) + ", node " + std::to_string(index));
+        // One kind of ask at a time: each must count as an ask on its own.
+        const Vector3 now = node.TransformPoint({0, 0, 1});
+        const Vector3 origin = node.TransformPoint({0, 0, 0});
+        switch ((next() >> 8) % 4) {
+            case 0: {
+                const std::uint64_t stamp = node.worldStamp();
+                if (stamp == seen[index].stamp) ExpectNear(now, seen[index].position);
+                seen[index] = {stamp, now};
+                break;
+            }
+            case 1:
+                ExpectNear(node.position(), origin);
+                break;
+            case 2:
+                ExpectNear(Vector3(node.localToWorldMatrix() * Vector4(0, 0, 1, 1)), now);
+                break;
+            default:
+                ExpectNear(node.forward(), glm::normalize(now - origin));
+        }
     }
 }
 

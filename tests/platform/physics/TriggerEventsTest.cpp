@@ -2,6 +2,7 @@
 // end when a collider leaves the world.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,51 @@ TEST_F(TriggerEventsTest, EnterOnceThenStayEachStepThenExitOnce) {
     EXPECT_EQ(Take(), (Log{"zone exit car", "car exit zone"}));
 }
 
+// Components that listen to one hook each, beside each other on the mover: every one keeps
+// hearing its own hook at every contact, however often the others' empty hooks were passed over.
+template <Component::TriggerHook kHook>
+class OneHookListener : public Component {
+public:
+    explicit OneHookListener(Log& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override {
+        if constexpr (kHook == kTriggerEnterHook) Write("enter", other);
+        else Component::OnTriggerEnter(other);
+    }
+    void OnTriggerStay(Collider& other) override {
+        if constexpr (kHook == kTriggerStayHook) Write("stay", other);
+        else Component::OnTriggerStay(other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if constexpr (kHook == kTriggerExitHook) Write("exit", other);
+        else Component::OnTriggerExit(other);
+    }
+
+private:
+    void Write(const char* what, Collider& other) { log_.push_back(std::string(what) + " " + other.objectName()); }
+    Log& log_;
+};
+
+TEST_F(TriggerEventsTest, EachListenerHearsItsOwnHookAtEveryContact) {
+    GameObject& zone = GameObject::Create("zone");
+    zone.AddComponent<BoxCollider>().SetTrigger(true);
+    GameObject& car = GameObject::Create("car");
+    car.transform().SetPosition(Vector3(5, 0, 0));
+    car.AddComponent<Rigidbody>().isKinematic = true;
+    car.AddComponent<SphereCollider>();
+    car.AddComponent<OneHookListener<Component::kTriggerExitHook>>(events);
+    car.AddComponent<OneHookListener<Component::kTriggerStayHook>>(events);
+    car.AddComponent<OneHookListener<Component::kTriggerEnterHook>>(events);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        car.transform().SetPosition(Vector3(0.5f, 0, 0));
+        FixedSteps(3);
+        EXPECT_EQ(Take(), (Log{"enter zone", "stay zone", "stay zone"}));
+        car.transform().SetPosition(Vector3(5, 0, 0));
+        FixedSteps(1);
+        EXPECT_EQ(Take(), (Log{"exit zone"}));
+    }
+}
+
 TEST_F(TriggerEventsTest, WhichPairsAreTold) {
     struct Case {
         const char* name;
@@ -114,6 +160,58 @@ TEST_F(TriggerEventsTest, WhichPairsAreTold) {
         DestroyImmediate(second);
         Take();
     }
+}
+
+// A crowd of static zones and solids with bodies among them, moved about between steps: the pass
+// finds exactly the pairs the rules make contacts, however the colliders lie along the sweep.
+TEST_F(TriggerEventsTest, ContactsOfACrowdAreExactlyThePairsTheRulesMake) {
+    struct Placed {
+        Collider* collider;
+        bool body;
+    };
+    std::vector<Placed> crowd;
+    std::uint32_t state = 777;
+    auto next = [&state](float range) {
+        state = state * 1664525u + 1013904223u;
+        return range * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 40; ++i) {
+        GameObject& object = GameObject::Create("c" + std::to_string(i));
+        const bool body = i % 3 == 0;
+        object.transform().SetPosition(Vector3(next(20.0f), 0, next(3.0f)));
+        if (body) {
+            object.AddComponent<Rigidbody>().isKinematic = true;
+            auto& sphere = object.AddComponent<SphereCollider>();
+            sphere.SetRadius(0.3f + next(1.0f));
+            sphere.SetTrigger(i % 2 == 0);
+            crowd.push_back({&sphere, true});
+        } else {
+            auto& box = object.AddComponent<BoxCollider>();
+            box.SetSize(Vector3(0.5f + next(6.0f), 1.0f, 0.5f + next(2.0f)));
+            box.SetTrigger(i % 4 != 1);
+            crowd.push_back({&box, false});
+        }
+    }
+    const PhysicsWorld& world = engine().System<PhysicsWorld>();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const Placed& placed : crowd)
+            if (placed.body) placed.collider->transform().SetPosition(Vector3(next(20.0f), 0, next(3.0f)));
+        FixedSteps(1);
+        int contacts = 0;
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            for (size_t j = i + 1; j < crowd.size(); ++j) {
+                const Placed& a = crowd[i];
+                const Placed& b = crowd[j];
+                const bool expected = (a.body || b.body) && (a.collider->isTrigger() || b.collider->isTrigger()) &&
+                                      ShapesOverlap(a.collider->worldShape(), b.collider->worldShape());
+                EXPECT_EQ(world.AreTouching(*a.collider, *b.collider), expected) << i << " and " << j;
+                contacts += expected;
+            }
+        }
+        EXPECT_GT(contacts, 3);  // the layout makes some, or the check says nothing
+    }
+    Take();
 }
 
 TEST_F(TriggerEventsTest, EachColliderTellsOnlyItsOwnObject) {
