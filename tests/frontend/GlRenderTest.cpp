@@ -229,6 +229,16 @@ TEST_F(GlRenderTest, InFogTheSkyRunsFromTheFogAtTheHorizonToTheBackgroundOverhea
     camera_->Render();
     EXPECT_GT(Pixel(32, 24).g, 0.4f);
     EXPECT_LT(Pixel(32, 24).r, 0.05f);
+    // Where the box covers the sky it is left out, and only there: a wide box over the horizon
+    // still has the sky's fog right beside it and the background colour over it.
+    box.transform().SetLocalScale({4.0f, 2.0f, 1.0f});
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 24).g, 0.4f);
+    EXPECT_GT(Pixel(3, 24).r, 0.9f);
+    EXPECT_GT(Pixel(60, 24).r, 0.9f);
+    EXPECT_GT(Pixel(3, 20).r, 0.15f);
+    EXPECT_GT(Pixel(3, 20).b, 0.4f);
+    EXPECT_GT(Pixel(32, 0).b, 0.9f);
 }
 
 TEST_F(GlRenderTest, AGroundMarkFadesTowardsItsRimAndAnUnlitSurfaceKeepsItsColour) {
