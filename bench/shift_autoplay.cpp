@@ -39,7 +39,7 @@ void BM_AutoplayedShift(benchmark::State& state) {
         for (int frame = 0; frame < kShiftFrames; ++frame) engine.Frame(kFrame);
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (const Game3d* shift = ShiftContext::Of(engine).Find<Game3d>())
-            for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) served += pump->carsServed;
+            for (const Ref<HoseFuel>& pump : shift->hoseFuels_All()) served += pump->carsServed;
     }
     PlayerAutopilot::requested = false;
     const double shifts = static_cast<double>(state.iterations());

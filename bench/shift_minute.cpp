@@ -23,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 int CarsServed() {
     int served = 0;
     if (const Game3d* shift = ShiftContext::Current().Find<Game3d>())
-        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) served += pump->carsServed;
+        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All()) served += pump->carsServed;
     return served;
 }
 

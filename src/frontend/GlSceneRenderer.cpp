@@ -127,24 +127,43 @@ void main() {
 )";
 
 // The sky behind a fogged scene: the fog's colour at and below the horizon, turning to the
-// camera's background colour (the clear colour) a little way up. Worked out per vertex of a grid
-// over the window (the camera never rolls, so rows of it run along the horizon) and drawn at the
-// far plane after the opaque surfaces, so only the pixels nothing covers pay for it; rows wholly
-// above the gradient are the clear colour already and are left out.
+// camera's background colour (the clear colour) a little way up. Worked out at the corners of a
+// grid over the window (the camera never rolls, so rows of it run along the horizon), each cell
+// two triangles the colour runs straight across, and drawn at the far plane after the opaque
+// surfaces, so only the pixels nothing covers pay for it. Rows wholly above the gradient are the
+// clear colour already and are left out, and so are the parts of a row that boxes cover
+// (OcclusionGrid.h): a software rasteriser pays for every pixel it tests against the depth
+// buffer, even the ones that fail. A part of a cell still runs the cell's own colours: each
+// vertex brings its cell's corners (x0, y0, x1 in the normal, y1 in the position's z) and where
+// it lies in the cell, across and up from 0 to 1 (the texture coordinates); the triangle below
+// the cell's diagonal mixes the corners a, b, c, the one above a, c, d.
 constexpr float kSkyGradientTop = 0.3f;  // the height of a unit direction where the sky is plain
 const char* kSkyVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec3 uSkyColor;
 uniform float uGradientTop;
 out vec3 vColor;
-void main() {
-    vec4 far = uInverseViewProjection * vec4(aPosition.xy, 1.0, 1.0);
+vec3 SkyAt(vec2 at) {
+    vec4 far = uInverseViewProjection * vec4(at, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uEye);
     float up = clamp(direction.y / uGradientTop, 0.0, 1.0);
-    vColor = mix(uFogColor, uSkyColor, 1.0 - (1.0 - up) * (1.0 - up));
+    return mix(uFogColor, uSkyColor, 1.0 - (1.0 - up) * (1.0 - up));
+}
+void main() {
+    vec3 a = SkyAt(aNormal.xy), c = SkyAt(vec2(aNormal.z, aPosition.z));
+    float across = aUv.x, up = aUv.y;
+    if (up <= across) {
+        vec3 b = SkyAt(vec2(aNormal.z, aNormal.y));
+        vColor = a * (1.0 - across) + b * (across - up) + c * up;
+    } else {
+        vec3 d = SkyAt(vec2(aNormal.x, aPosition.z));
+        vColor = a * (1.0 - up) + c * across + d * (up - across);
+    }
     gl_Position = vec4(aPosition.xy, 1.0, 1.0);
 }
 )";
@@ -154,8 +173,10 @@ out vec4 oColor;
 void main() { oColor = vec4(vColor, 1.0); }
 )";
 
-// The rows of the window's grid that the sky's gradient crosses, as the camera sees them.
-std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vector3& eye, float gradientTop) {
+// The parts of the window's grid that the sky's gradient crosses and no box covers, as the
+// camera sees them (the grid is of the camera's picture).
+std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vector3& eye, float gradientTop,
+                                const OcclusionGrid& covered) {
     constexpr int kColumns = 6, kRows = 24;
     auto x = [](int column) { return -1.0f + 2.0f * static_cast<float>(column) / kColumns; };
     auto y = [](int row) { return -1.0f + 2.0f * static_cast<float>(row) / kRows; };
@@ -163,6 +184,8 @@ std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vect
         const Vector4 far = inverseViewProjection * Vector4(px, py, 1.0f, 1.0f);
         return glm::normalize(Vector3(far) / far.w - eye).y;
     };
+    const float toPixelsX = 0.5f * static_cast<float>(covered.width()), toPixelsY = 0.5f * static_cast<float>(covered.height());
+    const float step = covered.cellWidth();
     std::vector<MeshVertex> grid;
     for (int row = 0; row < kRows; ++row) {
         float lowest = 1.0f, highest = -1.0f;
@@ -175,10 +198,42 @@ std::vector<MeshVertex> SkyRows(const Matrix4& inverseViewProjection, const Vect
         // Below the horizon the ground covers the window; above the gradient the clear colour is
         // the sky.
         if (!(lowest < gradientTop && highest > -0.05f)) continue;
+        const float y0 = y(row), y1 = y(row + 1);
+        const float rowFrom = (y0 + 1.0f) * toPixelsY, rowTo = (y1 + 1.0f) * toPixelsY;
         for (int column = 0; column < kColumns; ++column) {
-            const MeshVertex a{{x(column), y(row), 0}, {0, 0, 1}, {0, 0}}, b{{x(column + 1), y(row), 0}, {0, 0, 1}, {0, 0}};
-            const MeshVertex c{{x(column + 1), y(row + 1), 0}, {0, 0, 1}, {0, 0}}, d{{x(column), y(row + 1), 0}, {0, 0, 1}, {0, 0}};
-            grid.insert(grid.end(), {a, b, c, a, c, d});
+            const float x0 = x(column), x1 = x(column + 1);
+            // A vertex at `across` (0 to 1) of the cell's width, on its bottom (0), its diagonal
+            // (-1) or its top (1).
+            auto at = [&](float across, int edge) {
+                const float upCell = edge == 0 ? 0.0f : edge == 1 ? 1.0f : across;
+                const float px = across == 0.0f ? x0 : across == 1.0f ? x1 : x0 + across * (x1 - x0);
+                const float py = upCell == 0.0f ? y0 : upCell == 1.0f ? y1 : y0 + upCell * (y1 - y0);
+                return MeshVertex{{px, py, y1}, {x0, y0, x1}, {across, upCell}};
+            };
+            auto span = [&](float from, float to) {
+                // Below the diagonal: the corner b and what of a and c the span reaches.
+                grid.insert(grid.end(), {at(from, 0), at(to, 0), at(to, -1)});
+                if (from > 0.0f) grid.insert(grid.end(), {at(from, 0), at(to, -1), at(from, -1)});
+                // Above it: the corner d and the rest.
+                if (to < 1.0f) grid.insert(grid.end(), {at(from, -1), at(to, -1), at(to, 1)});
+                grid.insert(grid.end(), {at(from, -1), at(to, 1), at(from, 1)});
+            };
+            // Walk the cell in steps of the occlusion grid's columns, drawing the runs of steps no
+            // box covers.
+            const float cellFrom = (x0 + 1.0f) * toPixelsX, cellTo = (x1 + 1.0f) * toPixelsX;
+            float runFrom = -1.0f;
+            for (float left = cellFrom; left < cellTo;) {
+                const float right = std::min(cellTo, (std::floor(left / step) + 1.0f) * step);
+                const bool hidden = covered.Covers({left, rowFrom}, {right, rowTo});
+                const float here = (left - cellFrom) / (cellTo - cellFrom);
+                if (!hidden && runFrom < 0.0f) runFrom = here;
+                if (hidden && runFrom >= 0.0f) {
+                    span(runFrom, here);
+                    runFrom = -1.0f;
+                }
+                left = right;
+            }
+            if (runFrom >= 0.0f) span(runFrom, 1.0f);
         }
     }
     return grid;
@@ -395,7 +450,7 @@ void GlSceneRenderer::DrawSky(const Camera& camera, const RenderWorld& world, co
     sky_.Use();
     program_ = &sky_;
     const Matrix4 inverse = glm::inverse(view.viewProjection);
-    skyGrid_ = SkyRows(inverse, view.eye, kSkyGradientTop);
+    skyGrid_ = SkyRows(inverse, view.eye, kSkyGradientTop, occlusion_);
     sky_.Set("uInverseViewProjection", inverse);
     sky_.Set("uGradientTop", kSkyGradientTop);
     sky_.Set("uEye", view.eye);
@@ -452,16 +507,23 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             }
             // A solid box hides what lies behind it.
             if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
-            opaque_.push_back({renderer, kind, model, order, corners});
+            opaque_.push_back({renderer, kind, model, order, corners, {}});
+            if (renderer->shape != MeshShape::Plane) opaque_.back().bounds = BoundsInWorld(renderer->shape, model);
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
-            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners});
+            (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners, {}});
         }
     }
     LeaveOutHidden(opaque_);
     LeaveOutHidden(blended_);
     LeaveOutHidden(decals_);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
+    // The near closed shapes lead the list; among them, one lying on another goes first where it
+    // stands between the eye and the other.
+    std::size_t near = 0;
+    while (near < opaque_.size() && opaque_[near].order.shape != MeshShape::Plane && DistanceBand(opaque_[near].order.distance) == 0)
+        ++near;
+    PutFrontAcrossPlanesFirst(opaque_, near, view.eye, [](const SortedMesh& mesh) -> const WorldBounds& { return mesh.bounds; });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });
 }
@@ -480,6 +542,15 @@ std::array<Vector4, 8> GlSceneRenderer::ClipCorners(MeshShape shape, const Matri
 void GlSceneRenderer::LeaveOutHidden(std::vector<SortedMesh>& meshes) const {
     meshes.erase(std::remove_if(meshes.begin(), meshes.end(), [this](const SortedMesh& mesh) { return occlusion_.Hidden(mesh.corners); }),
                  meshes.end());
+}
+
+WorldBounds GlSceneRenderer::BoundsInWorld(MeshShape shape, const Matrix4& model) const {
+    const Bounds& local = shapeBounds_[ShapeIndex(shape)];
+    const Vector3 middle = Vector3(model * Vector4((local.min + local.max) * 0.5f, 1.0f));
+    const Vector3 half = (local.max - local.min) * 0.5f;
+    Vector3 reach(0.0f);
+    for (int column = 0; column < 3; ++column) reach += glm::abs(Vector3(model[column])) * half[column];
+    return {middle - reach, middle + reach};
 }
 
 float GlSceneRenderer::NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const {

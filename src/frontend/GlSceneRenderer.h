@@ -57,6 +57,7 @@ private:
         Matrix4 model;
         OpaqueDrawKey order;  // its distance: squared, from the eye
         std::array<Vector4, 8> corners;  // of the box round it, in clip space
+        WorldBounds bounds;  // of a closed opaque shape, in the world
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
@@ -88,6 +89,7 @@ private:
     void DrawMeshes(const std::vector<SortedMesh>& meshes, bool merge);
     void PlaceStream(const Matrix4& model);
     static void StreamColour(const Color& colour);
+    WorldBounds BoundsInWorld(MeshShape shape, const Matrix4& model) const;
     float NearestDistance(MeshShape shape, const Matrix4& model, const Vector3& eye) const;
     std::array<Vector4, 8> ClipCorners(MeshShape shape, const Matrix4& toClip) const;
     // Leaves out what lies wholly behind the nearer boxes.

@@ -1,8 +1,10 @@
 #include "frontend/GlUiRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "frontend/BuiltInPictures.h"
 #include "frontend/RoundedFit.h"
@@ -91,6 +93,20 @@ Vector2 Along(const UIDrawItem& item, Vector2 local) {
 
 float EdgeLength(const UIDrawItem& item, int from, int to) { return glm::length(item.corners[to] - item.corners[from]); }
 
+// The text a label's item shows, at its pixel size; nothing for a box too small to show any.
+std::optional<TextCache::Request> LabelText(const UIDrawItem& item, const UILabel& label) {
+    if (EdgeLength(item, 0, 3) < 1.0f || EdgeLength(item, 0, 1) < 1.0f) return std::nullopt;
+    return TextCache::Request{label.text, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.scale)), item.bold};
+}
+
+bool Drawn(const UIDrawItem& item) { return item.color.a > 0.0f && item.widget; }
+
+// A pass that runs long hands what it has drawn so far to the driver this often, so a software
+// rasteriser's threads draw it while the pass goes on instead of all of it at the swap. On the
+// first frame the driver sets up each shader at its first draw, and the map's first picture
+// showed about 4 ms sooner; an ordinary pass takes less than this and is not cut.
+constexpr std::chrono::steady_clock::duration kHandOverEvery = std::chrono::milliseconds(2);
+
 }  // namespace
 
 GlUiRenderer::GlUiRenderer(TextureCache& textures, TextCache& texts) : textures_(textures), texts_(texts) {}
@@ -114,16 +130,27 @@ bool GlUiRenderer::Init(std::string& error) {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, local)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, texcoord)));
-    for (const BuiltInPicture& picture : BuiltInPictures::All()) {
-        if (picture.shape != PictureShape::Icon) continue;
-        const auto pixels = BuiltInPictures::PaintIcon(picture.name);
-        icons_[picture.name].Upload(BuiltInPictures::kIconSize, BuiltInPictures::kIconSize, pixels.data());
-    }
     return true;
+}
+
+// Painted when first drawn: a screen shows few of them, and the first one waits for none.
+const GlTexture& GlUiRenderer::Icon(const char* name) {
+    GlTexture& icon = icons_[name];
+    if (!icon.valid()) {
+        const auto pixels = BuiltInPictures::PaintIcon(name);
+        icon.Upload(BuiltInPictures::kIconSize, BuiltInPictures::kIconSize, pixels.data());
+    }
+    return icon;
 }
 
 void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime) {
     const std::vector<UIDrawItem> items = UISystem::Of(engine).BuildDrawList();
+    // Texts not drawn before are rasterised alongside the drawing of what comes before them.
+    labelTexts_.clear();
+    for (const UIDrawItem& item : items)
+        if (Drawn(item) && item.kind == UIWidgetKind::Label)
+            if (auto text = LabelText(item, static_cast<const UILabel&>(*item.widget))) labelTexts_.push_back(*text);
+    texts_.Prepare(labelTexts_);
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -131,8 +158,13 @@ void GlUiRenderer::Render(Engine& engine, int width, int height, double realTime
     screen_ = Vector2(static_cast<float>(width), static_cast<float>(height));
     inUse_ = nullptr;
     glBindVertexArray(vao_);
+    auto handedOver = std::chrono::steady_clock::now();
     for (const UIDrawItem& item : items) {
-        if (item.color.a <= 0.0f || !item.widget) continue;
+        if (!Drawn(item)) continue;
+        if (const auto now = std::chrono::steady_clock::now(); now - handedOver > kHandOverEvery) {
+            glFlush();
+            handedOver = now;
+        }
         SetClip(item, height);
         if (item.kind == UIWidgetKind::Sprite) {
             DrawSprite(engine, item, static_cast<const UISprite&>(*item.widget));
@@ -210,7 +242,7 @@ void GlUiRenderer::DrawSprite(Engine& engine, const UIDrawItem& item, const UISp
     const GlTexture* texture = &textures_.white();
     Vector2 texMin(0.0f), texMax(1.0f);
     if (builtIn && builtIn->shape == PictureShape::Icon) {
-        texture = &icons_[builtIn->name];
+        texture = &Icon(builtIn->name);
     } else if (!builtIn) {
         const RenderWorld& world = engine.System<RenderWorld>();
         SpritePtr picture = world.FindSprite(sprite.spriteName);
@@ -269,9 +301,10 @@ void GlUiRenderer::DrawLabel(Engine& engine, const UIDrawItem& item, const UILab
     const UIInput* focused = UISystem::Of(engine).focusedInput();
     const bool caret = focused && focused->label.get() == &label &&
                        std::fmod(realTime, 2.0 * style.caretBlinkSeconds) < style.caretBlinkSeconds;
+    const std::optional<TextCache::Request> text = LabelText(item, label);
+    if (!text) return;
     const float boxWidth = EdgeLength(item, 0, 3), boxHeight = EdgeLength(item, 0, 1);
-    if (boxWidth < 1.0f || boxHeight < 1.0f) return;
-    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * item.scale));
+    const int pixelSize = text->pixelSize;
     const TextImage* image = texts_.Get(label.text, pixelSize, item.bold);
 
     float textWidth = 0.0f, textHeight = static_cast<float>(pixelSize) * 1.17f;

@@ -14,12 +14,12 @@
 #include "frontend/GlProgram.h"
 #include "frontend/GlTexture.h"
 #include "frontend/RenderStyle.h"
+#include "frontend/TextCache.h"
 #include "platform/ui/UIDrawItem.h"
 
 namespace forecourt {
 
 class Engine;
-class TextCache;
 class TextureCache;
 class UILabel;
 class UISprite;
@@ -47,6 +47,7 @@ private:
     void DrawCorners(const Vertex (&corners)[4]);
     void DrawFitted(const UIDrawItem& item, const Vector2& size, float radius, const Vector2& texMin, const Vector2& texMax);
     void SetClip(const UIDrawItem& item, int height);
+    const GlTexture& Icon(const char* name);
     // The shader for a kind of item (a mix of the bits below), built when first asked for.
     enum Kind : unsigned { kTextured = 1, kRounded = 2, kFill = 4, kKinds = 8 };
     GlProgram* Program(unsigned kind, std::string& error);
@@ -61,6 +62,7 @@ private:
     Vector2 screen_{0.0f};
     GLuint vao_ = 0, vbo_ = 0;
     std::vector<Vertex> fitted_;
+    std::vector<TextCache::Request> labelTexts_;
     std::unordered_map<std::string, GlTexture> icons_;
     std::set<std::string> reportedMissing_;
 };

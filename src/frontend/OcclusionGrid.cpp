@@ -72,6 +72,9 @@ void OcclusionGrid::AddOccluder(const std::array<Vector4, 8>& corners) {
     std::array<Vector2, 8> points;
     Outline outline;
     if (!Project(corners, points, outline)) return;
+    // A box reaching past the far side of the view is cut off there and covers nothing beyond it.
+    for (const Vector4& c : corners)
+        if (c.z > c.w) return;
     // Only cells that can lie wholly inside: from the first whole cell to the last.
     const int fromX = std::max(0, static_cast<int>(std::ceil(outline.min.x / cellWidth_)));
     const int toX = std::min(kColumns, static_cast<int>(std::floor(outline.max.x / cellWidth_)));
@@ -111,6 +114,19 @@ bool OcclusionGrid::Hidden(const std::array<Vector4, 8>& corners) const {
     for (int y = fromY; y <= toY; ++y)
         for (int x = fromX; x <= toX; ++x)
             if (!(depth_[static_cast<std::size_t>(y) * kColumns + x] < outline.nearest)) return false;
+    return true;
+}
+
+bool OcclusionGrid::Covers(const Vector2& min, const Vector2& max) const {
+    if (empty_) return false;
+    const int fromX = std::max(0, static_cast<int>(std::floor(min.x / cellWidth_)));
+    const int toX = std::min(kColumns - 1, static_cast<int>(std::floor(max.x / cellWidth_)));
+    const int fromY = std::max(0, static_cast<int>(std::floor(min.y / cellHeight_)));
+    const int toY = std::min(kRows - 1, static_cast<int>(std::floor(max.y / cellHeight_)));
+    if (fromX > toX || fromY > toY) return false;
+    for (int y = fromY; y <= toY; ++y)
+        for (int x = fromX; x <= toX; ++x)
+            if (depth_[static_cast<std::size_t>(y) * kColumns + x] == kNoCover) return false;
     return true;
 }
 

@@ -24,6 +24,13 @@ public:
     void AddOccluder(const std::array<Vector4, 8>& corners);
     // `corners`: the eight corners of a box round a shape, in clip space.
     bool Hidden(const std::array<Vector4, 8>& corners) const;
+    // Whether boxes cover every cell that the rectangle of the picture (in pixels, from its
+    // bottom left) touches, however far away they are: the sky, behind everything, need not be
+    // drawn there.
+    bool Covers(const Vector2& min, const Vector2& max) const;
+    float cellWidth() const { return cellWidth_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
 private:
     struct Outline {

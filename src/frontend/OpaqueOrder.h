@@ -8,6 +8,11 @@
 // before the ones beneath, however large they are (by its closest point a wide ground would come
 // before the road lying on it). Planes standing up, or above the eye, go before the flat layers,
 // nearest first.
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/MathTypes.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace forecourt {
@@ -35,6 +40,42 @@ inline constexpr float kNearBand = 15.0f, kMiddleBand = 40.0f;  // metres
 
 inline int DistanceBand(float squaredDistance) {
     return squaredDistance < kNearBand * kNearBand ? 0 : squaredDistance < kMiddleBand * kMiddleBand ? 1 : 2;
+}
+
+// A box of the world's axes round a shape.
+struct WorldBounds {
+    Vector3 min, max;
+};
+
+// Whether `first` lies wholly on the eye's side of a plane of the world's axes with `second`
+// wholly beyond it: then `second` can never hide any of `first`, while `first` may hide
+// `second`, whatever their closest points say. Under the canopy the roof's closest point is the
+// nearer, as the roof reaches further out than the ceiling fixed under it, yet from below the
+// ceiling hides all of the roof but its rim.
+inline bool InFrontAcrossAPlane(const WorldBounds& first, const WorldBounds& second, const Vector3& eye) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (first.max[axis] <= second.min[axis] && eye[axis] <= first.max[axis]) return true;
+        if (first.min[axis] >= second.max[axis] && eye[axis] >= first.min[axis]) return true;
+    }
+    return false;
+}
+
+// Moves each of the first `count` items (in the order of DrawnBefore) ahead of the earliest one
+// before it that it lies in front of across a plane, as long as none in between lies in front
+// of it in turn. Meant for the few near closed shapes, where one laid on another hides the most.
+template <typename Item, typename BoundsOf>
+void PutFrontAcrossPlanesFirst(std::vector<Item>& items, std::size_t count, const Vector3& eye, BoundsOf boundsOf) {
+    count = std::min(count, items.size());
+    for (std::size_t later = 1; later < count; ++later) {
+        std::size_t to = later;
+        for (std::size_t i = later; i-- > 0;) {
+            if (InFrontAcrossAPlane(boundsOf(items[i]), boundsOf(items[later]), eye)) break;
+            if (InFrontAcrossAPlane(boundsOf(items[later]), boundsOf(items[i]), eye)) to = i;
+        }
+        if (to < later)
+            std::rotate(items.begin() + static_cast<std::ptrdiff_t>(to), items.begin() + static_cast<std::ptrdiff_t>(later),
+                        items.begin() + static_cast<std::ptrdiff_t>(later) + 1);
+    }
 }
 
 }  // namespace forecourt

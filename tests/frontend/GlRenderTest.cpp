@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "frontend/GameWindow.h"
 #include "frontend/GlSceneRenderer.h"
@@ -228,6 +229,16 @@ TEST_F(GlRenderTest, InFogTheSkyRunsFromTheFogAtTheHorizonToTheBackgroundOverhea
     camera_->Render();
     EXPECT_GT(Pixel(32, 24).g, 0.4f);
     EXPECT_LT(Pixel(32, 24).r, 0.05f);
+    // Where the box covers the sky it is left out, and only there: a wide box over the horizon
+    // still has the sky's fog right beside it and the background colour over it.
+    box.transform().SetLocalScale({4.0f, 2.0f, 1.0f});
+    camera_->Render();
+    EXPECT_GT(Pixel(32, 24).g, 0.4f);
+    EXPECT_GT(Pixel(3, 24).r, 0.9f);
+    EXPECT_GT(Pixel(60, 24).r, 0.9f);
+    EXPECT_GT(Pixel(3, 20).r, 0.15f);
+    EXPECT_GT(Pixel(3, 20).b, 0.4f);
+    EXPECT_GT(Pixel(32, 0).b, 0.9f);
 }
 
 TEST_F(GlRenderTest, AGroundMarkFadesTowardsItsRimAndAnUnlitSurfaceKeepsItsColour) {
@@ -368,6 +379,45 @@ TEST_F(GlRenderTest, TextComesOutAtTheSizeAskedForWhateverWasDrawnBefore) {
     EXPECT_LT(first.at({12, false}).second, first.at({32, false}).second);
     EXPECT_LT(first.at({32, false}).second, first.at({48, false}).second);
     EXPECT_LT(first.at({12, true}).first, first.at({32, true}).first);
+}
+
+// A second cache (a camera drawing into its target has the window's) ending first leaves the
+// first one's faces whole.
+TEST_F(GlRenderTest, ACacheEndingFirstLeavesAnotherCachesFacesWhole) {
+    ASSERT_NE(texts_->Get("Forecourt", 20, false), nullptr);
+    {
+        TextCache other;
+        ASSERT_NE(other.Get("Forecourt", 20, false), nullptr);
+    }
+    EXPECT_NE(texts_->Get("Forecourt", 30, false), nullptr);  // the open face, set to a new size
+}
+
+// Texts prepared on the helper thread come out as the same images Get rasterises itself, each
+// under its own text, size and weight, however the frame then asks for them.
+TEST_F(GlRenderTest, PreparedTextsAreTheImagesGetWouldHaveDrawn) {
+    const std::vector<TextCache::Request> batch = {
+        {"Create brand", 24, true}, {"Stats", 20, false}, {"500", 40, true}, {"Stats", 20, false},  // twice: once drawn
+        {"", 20, false},                                                                            // nothing to draw
+        {"Harbour Road", 14, false}, {"Play your first shift", 18, false}, {"Harbour Road", 14, true},
+    };
+    TextCache reference;
+    texts_->Get("Stats", 20, false);  // kept already: not drawn again
+    texts_->Prepare(batch);
+    EXPECT_NE(texts_->Get("Not in the batch", 16, false), nullptr);  // waits for the helper first
+    for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
+        const std::string text(it->text);
+        const TextImage* prepared = texts_->Get(text, it->pixelSize, it->bold);
+        const TextImage* drawn = reference.Get(text, it->pixelSize, it->bold);
+        ASSERT_EQ(prepared == nullptr, drawn == nullptr) << text;
+        if (!drawn) continue;
+        EXPECT_EQ(prepared->width, drawn->width) << text << " " << it->pixelSize;
+        EXPECT_EQ(prepared->height, drawn->height) << text << " " << it->pixelSize;
+        EXPECT_TRUE(prepared->texture.valid()) << text;
+    }
+    // A batch left unasked for is finished by the next one, and by the cache's end.
+    texts_->Prepare({{"one", 12, false}, {"two", 12, false}, {"three", 12, false}, {"four", 12, false}});
+    texts_->Prepare({{"five", 12, false}, {"six", 12, false}, {"seven", 12, false}, {"eight", 12, false}});
+    EXPECT_NE(texts_->Get("one", 12, false), nullptr);
 }
 
 }  // namespace

@@ -56,5 +56,35 @@ TEST(OcclusionGridTest, ABoxAcrossTheNearSideHidesNothing) {
     EXPECT_FALSE(grid.Hidden(BoxAt({0, 0, 20}, {1, 1, 1})));
 }
 
+// The sky lies behind everything: it is left out only where boxes cover every cell a piece of it
+// touches, whichever box covers which cell, and never beyond the far side of the view.
+TEST(OcclusionGridTest, TheSkyIsLeftOutOnlyWhereBoxesCoverEveryCellOfIt) {
+    OcclusionGrid grid;
+    grid.Reset(160, 90);
+    EXPECT_FALSE(grid.Covers({70, 35}, {90, 55})) << "nothing drawn yet";
+    // The two walls of the test above: the left one over pixels 38..122 across, the right one
+    // from 118 to the edge, both 26..64 up.
+    grid.AddOccluder(BoxAt({0, 0, 10}, {10, 8, 1}));
+    grid.AddOccluder(BoxAt({10, 0, 10}, {10, 8, 1}));
+    const struct {
+        const char* what;
+        Vector2 min, max;
+        bool covered;
+    } cases[] = {
+        {"inside the left wall", {50, 30}, {60, 40}, true},
+        {"across the seam of the walls", {100, 30}, {140, 60}, true},
+        {"reaching past the walls' top", {50, 50}, {60, 70}, false},
+        {"reaching past the left wall's side", {30, 30}, {60, 40}, false},
+        {"off the walls", {0, 0}, {20, 20}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(grid.Covers(c.min, c.max), c.covered) << c.what;
+    // A box reaching past the far side is cut off there, so the sky shows beyond it.
+    grid.Reset(160, 90);
+    std::array<Vector4, 8> beyond = BoxAt({0, 0, 10}, {10, 8, 1});
+    for (std::size_t i = 4; i < 8; ++i) beyond[i].z = beyond[i].w + 1.0f;
+    grid.AddOccluder(beyond);
+    EXPECT_FALSE(grid.Covers({50, 30}, {60, 40}));
+}
+
 }  // namespace
 }  // namespace forecourt

@@ -44,13 +44,13 @@ TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
         // A button of the first shift switches the first shift's attendant, not the one woken last.
         BotInfoUI* button = ButtonOfBot(first, 0);
         ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(firstShift->bots.empty());
-        ASSERT_FALSE(secondShift->bots.empty());
-        const bool firstBefore = firstShift->bots[0]->isBotActive;
-        const bool secondBefore = secondShift->bots[0]->isBotActive;
+        ASSERT_FALSE(firstShift->bots().empty());
+        ASSERT_FALSE(secondShift->bots().empty());
+        const bool firstBefore = firstShift->bots()[0]->isBotActive;
+        const bool secondBefore = secondShift->bots()[0]->isBotActive;
         button->BtnClick();
-        EXPECT_NE(firstShift->bots[0]->isBotActive, firstBefore);
-        EXPECT_EQ(secondShift->bots[0]->isBotActive, secondBefore);
+        EXPECT_NE(firstShift->bots()[0]->isBotActive, firstBefore);
+        EXPECT_EQ(secondShift->bots()[0]->isBotActive, secondBefore);
     }
     // The second shift's end takes nothing of the first one's with it.
     EXPECT_EQ(ShiftContext::Of(first).Find<Game3d>(), firstShift);

@@ -54,7 +54,7 @@ protected:
     void Frames(int count) { Step(count, kFrame); }
 
     Game3d& game() { return ShiftPart<Game3d>(); }
-    HoseFuel& pump(int index) { return *game().hoseFuels_All.at(static_cast<std::size_t>(index)); }
+    HoseFuel& pump(int index) { return *game().workplaces.at(static_cast<std::size_t>(index)).hoseFuel; }
 
     // A car root with its fuel controller on a child and the hose point below that.
     CarFuelController& MakeCar(bool withCap = false) {

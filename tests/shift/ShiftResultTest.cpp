@@ -57,7 +57,7 @@ TEST_F(ShiftResultTest, TheResultCountsThePlayedShift) {
         served += pump(i).carsServed;
         queued += static_cast<int>(pump(i).CarsQueued());
     }
-    const int ada = game().bots.at(1)->carsServed, bo = game().bots.at(3)->carsServed;
+    const int ada = game().workplaces.at(1).bot->carsServed, bo = game().workplaces.at(3).bot->carsServed;
     ASSERT_GT(ada + bo, 0) << "the attendants worked";
     ASSERT_GT(served - ada - bo, 0) << "so did the player";
     const Select3d& screen = *Select3d::Instance;
