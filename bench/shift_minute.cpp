@@ -23,16 +23,15 @@ constexpr double kFrame = 1.0 / 60.0;
 int CarsServed() {
     int served = 0;
     if (const Game3d* shift = ShiftContext::Current().Find<Game3d>())
-        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) served += pump->carsServed;
+        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All()) served += pump->carsServed;
     return served;
 }
 
 void BM_ShiftMinute(benchmark::State& state) {
-    PlayerAutopilot::requested = true;
     double served = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::unique_ptr<Engine> running = ShiftBenchEngine(7);
+        const std::unique_ptr<Engine> running = ShiftBenchEngine(7, true);
         Engine& engine = *running;
         for (int frame = 0; frame < kFramesPerMinute; ++frame) engine.Frame(kFrame);
         const int servedBefore = CarsServed();
@@ -44,7 +43,6 @@ void BM_ShiftMinute(benchmark::State& state) {
         served += CarsServed() - servedBefore;
         state.ResumeTiming();
     }
-    PlayerAutopilot::requested = false;
     const double frames = static_cast<double>(state.iterations()) * kFramesPerMinute;
     state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["cars_served"] = served / static_cast<double>(state.iterations());

@@ -27,7 +27,7 @@ desert, hire and train their workers, empty the money boxes that fill over
 real time and create your own brand. Keyboard, mouse and game controllers are
 supported.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window module opens SDL2_mixer and SDL2_image by name when first needed, so the linked
-# libraries the dependencies are read from do not name them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
+# The window module opens SDL2_ttf, SDL2_mixer and SDL2_image by name when first needed, so the
+# linked libraries the dependencies are read from do not name them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libsdl2-ttf-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0, libsdl2-image-2.0-0")
 include(CPack)

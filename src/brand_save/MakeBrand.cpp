@@ -1,5 +1,7 @@
 #include "brand_save/MakeBrand.h"
 
+#include <algorithm>
+
 #include "brand_save/BrandChoiceButton.h"
 #include "brand_save/SaveLoadXML.h"
 #include "platform/core/GameObject.h"
@@ -94,26 +96,55 @@ void MakeBrand::DeselectCurrentBrandIcon() { Unchoose(indexOfCurrentBrandIcon, c
 
 void MakeBrand::DeselectCurrentBrandColor() { Unchoose(indexOfCurrentBrandColor, currentBrandColor); }
 
-bool MakeBrand::ChoiceComplete() const {
-    const bool named = nameOfBrandInput && !nameOfBrandInput->value().empty();
-    return named && indexOfCurrentBrandIcon >= 0 && indexOfCurrentBrandColor >= 0;
+bool MakeBrand::ChoiceComplete() const { return MissingChoice().empty(); }
+
+std::string MakeBrand::MissingChoice() const {
+    if (!nameOfBrandInput || nameOfBrandInput->value().empty()) return "Give the brand a name";
+    if (indexOfCurrentBrandIcon < 0) return "Choose an icon";
+    if (indexOfCurrentBrandColor < 0) return "Choose a colour";
+    return {};
 }
 
 void MakeBrand::CheckStateOfCreateBrandButton() {
     if (createBrandButton) createBrandButton->SetIsEnabled(ChoiceComplete());
+    if (!sayingMissing_) return;
+    const std::string missing = MissingChoice();
+    SayProblem(missing);
+    sayingMissing_ = !missing.empty();
 }
 
 void MakeBrand::SayProblem(const std::string& text) {
+    sayingMissing_ = false;
     if (!brandProblemLabel) return;
     brandProblemLabel->text = text;
     brandProblemLabel->gameObject().SetActive(!text.empty());
+}
+
+const std::vector<std::string>& MakeBrand::SuggestedNames() {
+    static const std::vector<std::string> names{"Sunrise Fuel", "Blue Pump", "Highway Star", "Green Mile", "Roadside Energy",
+                                                "Northern Lights"};
+    return names;
+}
+
+void MakeBrand::SuggestNextName() {
+    if (!nameOfBrandInput) return;
+    const std::vector<std::string>& names = SuggestedNames();
+    const auto at = std::find(names.begin(), names.end(), nameOfBrandInput->value());
+    const std::size_t next = at == names.end() ? 0 : static_cast<std::size_t>(at - names.begin() + 1) % names.size();
+    nameOfBrandInput->SetValue(names[next]);
 }
 
 // ---------------------------------------------------------------- the brand
 
 void MakeBrand::MakeGasStationBrand() {
     // The buttons only offer what the designer lists hold; a choice past a list cannot be made.
-    if (!ChoiceComplete() || !Names(brandColor, indexOfCurrentBrandColor) || !Names(brandIcons, indexOfCurrentBrandIcon) ||
+    if (const std::string missing = MissingChoice(); !missing.empty()) {
+        SayProblem(missing);
+        sayingMissing_ = true;
+        PlayDeny();
+        return;
+    }
+    if (!Names(brandColor, indexOfCurrentBrandColor) || !Names(brandIcons, indexOfCurrentBrandIcon) ||
         !Names(brandIconsForAvatars, indexOfCurrentBrandIcon)) {
         PlayDeny();
         return;

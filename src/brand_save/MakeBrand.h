@@ -3,7 +3,10 @@
 // panel on the map and shown on the 3D station and on the map's top-level workers.
 //
 // The panel's choice (typed name, chosen icon and colour) stays apart from the created brand
-// until the create button is pressed; closing the panel discards it. Creating costs nothing,
+// until the create button is pressed; closing the panel discards it. While the choice is not
+// whole the create button is disabled and a look-alike in grey stands in its place: pressing that
+// says what is still missing, since a silent refusal leaves the player guessing. A controller has
+// no keys to type with, so the name can also be one of a few suggested names, in turn. Creating costs nothing,
 // saves the brand with the game and raises OnCreateBrand. When the save cannot be written the
 // brand still exists for this run (and goes into the next save that works); the panel then says
 // so in words and plays the deny sound instead of closing.
@@ -67,6 +70,12 @@ public:
     void DeselectCurrentBrandColor();
     void CheckStateOfCreateBrandButton();
     void MakeGasStationBrand();
+    // What the choice still lacks, in the panel's words; empty once it is whole.
+    std::string MissingChoice() const;
+    static const std::vector<std::string>& SuggestedNames();
+    // The name field takes the suggested name after the one it holds (the first when it holds
+    // none of them).
+    void SuggestNextName();
     void LoadBrand(bool _isBranded, const std::string& _nameOfBrand, int _indexOfSelectedBrandIcon,
                    int _indexOfSelectedBrandColor);
     void CreateBrand();
@@ -81,6 +90,9 @@ private:
     template <class Button>
     void Unchoose(int& currentIndex, Ref<Button>& current);
     void SayProblem(const std::string& text);
+
+    // The problem line says what is missing, so it follows the choice as it changes.
+    bool sayingMissing_ = false;
 };
 
 }  // namespace forecourt

@@ -36,20 +36,15 @@ struct Opened {
     std::string error;
 };
 
-}  // namespace
-
-const MixerLibrary* Mixer(std::string& error) {
-    static const Opened<MixerLibrary> opened = [] {
-        Opener open("libSDL2_mixer-2.0.so.0");
-        MixerLibrary mixer;
-        open.Get(mixer.OpenAudio, "Mix_OpenAudio");
-        open.Get(mixer.CloseAudio, "Mix_CloseAudio");
-        open.Get(mixer.QuerySpec, "Mix_QuerySpec");
-        open.Get(mixer.HookMusic, "Mix_HookMusic");
-        open.Get(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
-        open.Get(mixer.FreeChunk, "Mix_FreeChunk");
-        Opened<MixerLibrary> result;
-        if (open.error().empty()) result.library = mixer;
+// One library, opened by the first caller (whatever its thread) and answered from then on.
+template <class Library, class Fill>
+const Library* OpenOnce(const char* soname, Fill fill, std::string& error) {
+    static const Opened<Library> opened = [&] {
+        Opener open(soname);
+        Library library;
+        fill(open, library);
+        Opened<Library> result;
+        if (open.error().empty()) result.library = library;
         result.error = open.error();
         return result;
     }();
@@ -57,18 +52,35 @@ const MixerLibrary* Mixer(std::string& error) {
     return opened.library ? &*opened.library : nullptr;
 }
 
+}  // namespace
+
+const MixerLibrary* Mixer(std::string& error) {
+    return OpenOnce<MixerLibrary>("libSDL2_mixer-2.0.so.0", [](Opener& open, MixerLibrary& mix) {
+        open.Get(mix.OpenAudio, "Mix_OpenAudio");
+        open.Get(mix.CloseAudio, "Mix_CloseAudio");
+        open.Get(mix.QuerySpec, "Mix_QuerySpec");
+        open.Get(mix.HookMusic, "Mix_HookMusic");
+        open.Get(mix.LoadWAV_RW, "Mix_LoadWAV_RW");
+        open.Get(mix.FreeChunk, "Mix_FreeChunk");
+    }, error);
+}
+
 const ImageLibrary* Images(std::string& error) {
-    static const Opened<ImageLibrary> opened = [] {
-        Opener open("libSDL2_image-2.0.so.0");
-        ImageLibrary images;
+    return OpenOnce<ImageLibrary>("libSDL2_image-2.0.so.0", [](Opener& open, ImageLibrary& images) {
         open.Get(images.Load, "IMG_Load");
-        Opened<ImageLibrary> result;
-        if (open.error().empty()) result.library = images;
-        result.error = open.error();
-        return result;
-    }();
-    if (!opened.library) error = opened.error;
-    return opened.library ? &*opened.library : nullptr;
+    }, error);
+}
+
+const FontLibrary* Fonts(std::string& error) {
+    return OpenOnce<FontLibrary>("libSDL2_ttf-2.0.so.0", [](Opener& open, FontLibrary& fonts) {
+        open.Get(fonts.Init, "TTF_Init");
+        open.Get(fonts.Quit, "TTF_Quit");
+        open.Get(fonts.OpenFont, "TTF_OpenFont");
+        open.Get(fonts.CloseFont, "TTF_CloseFont");
+        open.Get(fonts.SetFontHinting, "TTF_SetFontHinting");
+        open.Get(fonts.SetFontSize, "TTF_SetFontSize");
+        open.Get(fonts.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
+    }, error);
 }
 
 }  // namespace forecourt

@@ -3,39 +3,51 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/LateLibrary.h"
 #include "platform/services/Log.h"
 
 namespace forecourt {
 
-TextCache::TextCache() {
-    // Counted by SDL_ttf: each cache's TTF_Quit then ends only its own share, so a second cache
-    // going first cannot free the faces of one still in use.
-    ready_ = TTF_Init() == 0;
-    if (!ready_) Log::Error(std::string("Text cannot be drawn: ") + TTF_GetError());
-}
+TextCache::TextCache() = default;
 
 TextCache::~TextCache() {
     if (helper_.joinable()) helper_.join();
     images_.clear();
     for (OpenFace& face : faces_)
-        if (face.font) TTF_CloseFont(face.font);
-    if (ready_) TTF_Quit();
+        if (face.font) ttf_->CloseFont(face.font);
+    if (ready_) ttf_->Quit();
+}
+
+bool TextCache::Start() {
+    if (started_) return ready_;
+    started_ = true;
+    std::string error;
+    ttf_ = Fonts(error);
+    if (!ttf_) {
+        Log::Error("Text cannot be drawn: " + error);
+        return false;
+    }
+    // Counted by SDL_ttf: each cache's TTF_Quit then ends only its own share, so a second cache
+    // going first cannot free the faces of one still in use.
+    ready_ = ttf_->Init() == 0;
+    if (!ready_) Log::Error(std::string("Text cannot be drawn: ") + SDL_GetError());
+    return ready_;
 }
 
 TTF_Font* TextCache::Face(bool bold) {
     OpenFace& face = faces_[bold ? 1 : 0];
     if (face.tried) return face.font;
     face.tried = true;
-    face.font = TTF_OpenFont(bold ? kBoldFont : kRegularFont, kMinPixelSize);
+    face.font = ttf_->OpenFont(bold ? kBoldFont : kRegularFont, kMinPixelSize);
     if (!face.font && bold) {
         // Titles in the regular face still read; the face is not looked for again.
-        Log::Warning(std::string("Bold font not found, using the regular one: ") + TTF_GetError());
+        Log::Warning(std::string("Bold font not found, using the regular one: ") + SDL_GetError());
     } else if (!face.font && !reportedMissing_) {
         reportedMissing_ = true;
-        Log::Error(std::string("Font not found (install fonts-dejavu-core): ") + TTF_GetError());
+        Log::Error(std::string("Font not found (install fonts-dejavu-core): ") + SDL_GetError());
     }
     if (face.font) {
-        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        ttf_->SetFontHinting(face.font, TTF_HINTING_LIGHT);
         face.pixelSize = kMinPixelSize;
     }
     return face.font;
@@ -47,8 +59,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     if (!font) return nullptr;
     OpenFace& face = faces_[font == faces_[1].font ? 1 : 0];
     if (face.pixelSize != pixelSize) {
-        if (TTF_SetFontSize(font, pixelSize) != 0) {
-            Log::Warning("Text at " + std::to_string(pixelSize) + " pixels not drawn: " + TTF_GetError());
+        if (ttf_->SetFontSize(font, pixelSize) != 0) {
+            Log::Warning("Text at " + std::to_string(pixelSize) + " pixels not drawn: " + SDL_GetError());
             face.pixelSize = 0;  // unknown now: set again next time
             return nullptr;
         }
@@ -59,7 +71,7 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 
 void TextCache::Prepare(const std::vector<Request>& requests) {
     FinishPrepared();
-    if (!ready_) return;
+    if (started_ && !ready_) return;
     std::vector<Key> keys;
     for (const Request& request : requests) {
         if (request.text.empty()) continue;
@@ -72,6 +84,7 @@ void TextCache::Prepare(const std::vector<Request>& requests) {
     preparing_ = std::move(keys);
     prepared_.assign(preparing_.size(), Raster{});
     helper_ = std::thread([this] {
+        if (!Start()) return;
         for (size_t i = 0; i < preparing_.size(); ++i) prepared_[i] = Rasterise(preparing_[i]);
     });
 }
@@ -87,10 +100,11 @@ void TextCache::FinishPrepared() {
 
 TextCache::Raster TextCache::Rasterise(const Key& key) {
     Raster raster;
+    if (!Start()) return raster;
     const auto& [text, pixelSize, bold] = key;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return raster;
-    SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* drawn = ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!drawn) return raster;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(drawn);
@@ -116,7 +130,7 @@ TextImage& TextCache::Keep(Key key, const Raster& raster) {
 }
 
 const TextImage* TextCache::Get(const std::string& text, int pixelSize, bool bold) {
-    if (text.empty() || !ready_) return nullptr;
+    if (text.empty()) return nullptr;
     FinishPrepared();
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     if (auto found = images_.find(std::tuple<std::string_view, int, bool>(text, pixelSize, bold)); found != images_.end()) {

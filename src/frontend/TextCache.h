@@ -26,6 +26,8 @@
 
 namespace forecourt {
 
+struct FontLibrary;
+
 struct TextImage {
     GlTexture texture;
     int width = 0;   // pixels
@@ -62,6 +64,9 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, bool>;
+    // SDL2_ttf opened and started on first need, by whichever thread rasterises first; false
+    // (reported once) when text cannot be drawn at all.
+    bool Start();
     // White text on a clear ground, as rows of RGBA; no pixels when it could not be drawn.
     struct Raster {
         int width = 0, height = 0;
@@ -88,6 +93,8 @@ private:
     std::vector<Raster> prepared_;  // the helper's, one for each of preparing_
     std::thread helper_;
     std::int64_t frame_ = 0;
+    const FontLibrary* ttf_ = nullptr;
+    bool started_ = false;
     bool ready_ = false;
     bool reportedMissing_ = false;
 };

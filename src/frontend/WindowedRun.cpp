@@ -193,7 +193,10 @@ void WindowSession::Run(const std::string& startScene) {
         if (config_.frames && frame >= *config_.frames) break;
         ++frame;
         if (hooks_.frameStarting) hooks_.frameStarting();
-        HandleEvents();
+        // The first frame is drawn before the window's first events are read (SDL builds its
+        // keyboard map then, about 0.6 ms): nothing a player did can be among them yet, and the
+        // size they may bring was taken as the window opened.
+        if (frame > 1) HandleEvents();
         if (stop_ || closeRequested_) break;
         FollowWindowMode();
         const auto now = Clock::now();

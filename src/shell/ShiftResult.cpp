@@ -10,7 +10,7 @@ namespace forecourt {
 
 ShiftResult ShiftResult::Count(const Game3d& shift) {
     ShiftResult result;
-    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All()) {
         if (!pump) continue;
         result.served += pump->carsServed;
         result.unserved += static_cast<int>(pump->CarsQueued());
@@ -18,8 +18,8 @@ ShiftResult ShiftResult::Count(const Game3d& shift) {
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation.get() : nullptr;
     int byAttendants = 0;
-    for (std::size_t i = 0; i < shift.bots.size(); ++i) {
-        const Bot_FillingWorker* attendant = shift.bots[i].get();
+    for (std::size_t i = 0; i < shift.bots().size(); ++i) {
+        const Bot_FillingWorker* attendant = shift.bots()[i].get();
         if (!attendant || !attendant->gameObject().activeSelf()) continue;
         const WorkPlace* workplace = station && i < station->workplaces.size() ? &station->workplaces[i] : nullptr;
         std::string name = workplace && workplace->workerName ? *workplace->workerName : "Attendant " + std::to_string(i + 1);

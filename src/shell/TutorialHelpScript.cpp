@@ -75,8 +75,7 @@ void TutorialHelpScript::Update() {
 
 void TutorialHelpScript::SendFirstCar(const Game3d& shift) {
     firstCarDue_ = false;
-    const bool anyFree = std::any_of(shift.hoseFuels_All.begin(), shift.hoseFuels_All.end(),
-                                     [](const Ref<HoseFuel>& pump) { return pump && !pump->bot; });
+    const bool anyFree = std::ranges::any_of(shift.hoseFuels_All(), [](const Ref<HoseFuel>& pump) { return pump && !pump->bot; });
     if (!anyFree) {
         Log::Info("Tutorial: every pump has an attendant, nothing to show");
         TutorialEnd();
@@ -96,12 +95,12 @@ bool TutorialHelpScript::PlaceFirstCar(GameObject& car) {
     const Game3d* controller = ShiftContext::Of(*this).Find<Game3d>();
     if (!station || !controller) return false;
     const Game3d& shift = *controller;
-    const std::vector<Ref<HoseFuel>>& side = station->directionCar == DirectionCar::Left ? shift.hoseFuels_Left : shift.hoseFuels_Right;
+    const std::vector<Ref<HoseFuel>>& side = station->directionCar == DirectionCar::Left ? shift.hoseFuels_Left() : shift.hoseFuels_Right();
     HoseFuel* best = nullptr;
     std::size_t bestIndex = 0;
-    for (std::size_t i = 0; i < shift.hoseFuels_All.size() && i < firstCarStarts.size(); ++i) {
-        HoseFuel* pump = shift.hoseFuels_All[i].get();
-        if (!pump || pump->bot || std::find(side.begin(), side.end(), shift.hoseFuels_All[i]) == side.end()) continue;
+    for (std::size_t i = 0; i < shift.hoseFuels_All().size() && i < firstCarStarts.size(); ++i) {
+        HoseFuel* pump = shift.hoseFuels_All()[i].get();
+        if (!pump || pump->bot || std::find(side.begin(), side.end(), shift.hoseFuels_All()[i]) == side.end()) continue;
         if (!best || pump->CarsQueued() < best->CarsQueued()) {
             best = pump;
             bestIndex = i;

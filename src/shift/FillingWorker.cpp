@@ -100,7 +100,7 @@ void FillingWorker::Check_isNeedGoInKassa() {
     isNeedGoInKassa = false;
     // Without the controller there are no pumps whose orders could wait at the desk.
     if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>()) {
-        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All) {
+        for (const Ref<HoseFuel>& pump : shift->hoseFuels_All()) {
             if (pump && !pump->bot && pump->state == StateHoseFuel::WaitStartPourGas) {
                 isNeedGoInKassa = true;
                 break;

@@ -143,33 +143,34 @@ void Game3d::StaffWorkplaces() {
     workplacesStaffed_ = true;
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation : nullptr;
-    for (std::size_t i = 0; i < bots.size(); ++i) StaffWorkplace(static_cast<int>(i), station);
+    for (std::size_t i = 0; i < workplaces.size(); ++i) StaffWorkplace(static_cast<int>(i), station);
 }
 
 void Game3d::StaffWorkplace(int index, const GasStation* station) {
     const auto slot = static_cast<std::size_t>(index);
     // Without a station to play (the shift scene opened on its own) no workplace is busy.
     const WorkPlace* workplace = station && slot < station->workplaces.size() ? &station->workplaces[slot] : nullptr;
-    Bot_FillingWorker* attendant = bots[slot].get();
-    HoseFuel* pump = slot < hoseFuels_All.size() ? hoseFuels_All[slot].get() : nullptr;
-    GameObject* waitingPoint = slot < smokingPoints.size() ? smokingPoints[slot].get() : nullptr;
+    const Workplace& here = workplaces[slot];
+    Bot_FillingWorker* attendant = here.bot.get();
+    HoseFuel* pump = here.hoseFuel.get();
+    GameObject* waitingPoint = here.smokingPoint.get();
     // An attendant without a pump to work or a place to wait could only stand in the way.
     if (workplace && workplace->slotType == TypeOfWorkPlace::Busy && attendant && pump && waitingPoint) {
         attendant->hoseFuelForThisBot = pump;
         attendant->smokingPoint = waitingPoint;
         attendant->SetLevel(workplace->level - 1);
         attendant->BotSetEnable();
-        ShowWorkerName(slot, *workplace);
+        ShowWorkerName(here, *workplace);
         return;
     }
     if (attendant) attendant->gameObject().SetActive(false);
-    if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot]) botInfoSpritesUI[slot]->gameObject().SetActive(false);
+    if (here.botInfoSpriteUI) here.botInfoSpriteUI->gameObject().SetActive(false);
 }
 
-void Game3d::ShowWorkerName(std::size_t slot, const WorkPlace& workplace) {
+void Game3d::ShowWorkerName(const Workplace& here, const WorkPlace& workplace) {
     // The name the map gave the worker, so the same person works the pump here.
-    if (!workplace.workerName || slot >= botInfoSpritesUI.size() || !botInfoSpritesUI[slot]) return;
-    if (auto* caption = botInfoSpritesUI[slot]->gameObject().GetComponentInChildren<UILabel>()) caption->text = *workplace.workerName;
+    if (!workplace.workerName || !here.botInfoSpriteUI) return;
+    if (auto* caption = here.botInfoSpriteUI->gameObject().GetComponentInChildren<UILabel>()) caption->text = *workplace.workerName;
 }
 
 void Game3d::GameOver() {
@@ -196,29 +197,34 @@ void Game3d::AddReward(int value) {
 
 // ---------------------------------------------------------------- pumps
 
-HoseFuel* Game3d::GetHoseFuel(DirectionCar dir) const {
-    const std::vector<Ref<HoseFuel>>* side = nullptr;
-    if (dir == DirectionCar::Left) side = &hoseFuels_Left;
-    if (dir == DirectionCar::Right) side = &hoseFuels_Right;
-    if (!side || side->empty()) return nullptr;
+std::vector<Ref<HoseFuel>> Game3d::PumpsFor(DirectionCar side) const {
+    std::vector<Ref<HoseFuel>> pumps;
+    for (const Workplace& here : workplaces)
+        if (here.filler == side) pumps.push_back(here.hoseFuel);
+    return pumps;
+}
 
+HoseFuel* Game3d::GetHoseFuel(DirectionCar dir) const {
+    if (dir != DirectionCar::Left && dir != DirectionCar::Right) return nullptr;
     // Ties go to the pump that comes first; 99 queued cars count as "no better than the first".
-    std::size_t best = 0;
+    const Workplace* best = nullptr;
     std::size_t least = 99;
-    for (std::size_t i = 0; i < side->size(); ++i) {
-        const std::size_t queued = (*side)[i] ? (*side)[i]->CarsQueued() : least;
+    for (const Workplace& here : workplaces) {
+        if (here.filler != dir) continue;
+        if (!best) best = &here;
+        const std::size_t queued = here.hoseFuel ? here.hoseFuel->CarsQueued() : least;
         if (queued < least) {
-            best = i;
+            best = &here;
             least = queued;
         }
     }
-    return (*side)[best].get();
+    return best ? best->hoseFuel.get() : nullptr;
 }
 
 void Game3d::UpdateHosesInfo() {
-    for (std::size_t i = 0; i < hoseFuels_All.size() && i < hoseInfoSpritesUI.size(); ++i) {
-        const HoseFuel* pump = hoseFuels_All[i].get();
-        UISprite* icon = hoseInfoSpritesUI[i].get();
+    for (const Workplace& here : workplaces) {
+        const HoseFuel* pump = here.hoseFuel.get();
+        UISprite* icon = here.hoseInfoSpriteUI.get();
         const auto picture = pump ? static_cast<std::size_t>(pump->state) : infoSprites.size();
         if (icon && picture < infoSprites.size()) icon->spriteName = infoSprites[picture];
     }
@@ -226,8 +232,8 @@ void Game3d::UpdateHosesInfo() {
 
 void Game3d::BtnGiveGas(int numHoseFuel) {
     // A number past the pumps names no pump, so it has no attendant either.
-    const bool known = numHoseFuel >= 0 && static_cast<std::size_t>(numHoseFuel) < hoseFuels_All.size();
-    HoseFuel* pump = known ? hoseFuels_All[static_cast<std::size_t>(numHoseFuel)].get() : nullptr;
+    const bool known = numHoseFuel >= 0 && static_cast<std::size_t>(numHoseFuel) < workplaces.size();
+    HoseFuel* pump = known ? workplaces[static_cast<std::size_t>(numHoseFuel)].hoseFuel.get() : nullptr;
     if (pump && pump->bot) {
         pump->StartPoutGas();
         return;
@@ -237,15 +243,15 @@ void Game3d::BtnGiveGas(int numHoseFuel) {
 }
 
 void Game3d::GiveAllCarGas() {
-    for (const Ref<HoseFuel>& pump : hoseFuels_All)
-        if (pump && !pump->bot) pump->StartPoutGas();
+    for (const Workplace& here : workplaces)
+        if (HoseFuel* pump = here.hoseFuel.get(); pump && !pump->bot) pump->StartPoutGas();
 }
 
 void Game3d::BtnBot(int _numBot) {
     // The number is a button's designer value; one past the attendants switches nobody.
-    if (_numBot < 0 || static_cast<std::size_t>(_numBot) >= bots.size()) return;
-    const auto slot = static_cast<std::size_t>(_numBot);
-    Bot_FillingWorker* attendant = bots[slot].get();
+    if (_numBot < 0 || static_cast<std::size_t>(_numBot) >= workplaces.size()) return;
+    const Workplace& here = workplaces[static_cast<std::size_t>(_numBot)];
+    Bot_FillingWorker* attendant = here.bot.get();
     if (!attendant) return;
     if (attendant->isBotActive) {
         attendant->BotSetDisable();
@@ -253,8 +259,7 @@ void Game3d::BtnBot(int _numBot) {
         attendant->BotSetEnable();
     }
     const std::size_t picture = attendant->isBotActive ? 0 : 1;
-    if (slot < botInfoSpritesUI.size() && botInfoSpritesUI[slot] && picture < botInfoSprites.size())
-        botInfoSpritesUI[slot]->spriteName = botInfoSprites[picture];
+    if (here.botInfoSpriteUI && picture < botInfoSprites.size()) here.botInfoSpriteUI->spriteName = botInfoSprites[picture];
 }
 
 // ---------------------------------------------------------------- screen and station

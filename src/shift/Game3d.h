@@ -9,8 +9,11 @@
 // The shift clock runs only while the shift runs: it counts down the game time of each frame,
 // shows it, and ends the shift once when it reaches zero.
 //
-// The arrays hoseFuels_All, bots, smokingPoints, botInfoSpritesUI and hoseInfoSpritesUI are
-// parallel: entry i of each belongs to workplace i of the station being played.
+// Everything the scene keeps per workplace is one record (`workplaces`, entry i for workplace i of
+// the station being played): its pump, the side of the cars the pump serves, its attendant, where
+// the attendant waits and the two icons. The design's parallel lists (hoseFuels_All, bots, ...)
+// are views of it, so they cannot fall out of step.
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -59,25 +62,27 @@ public:
     Ref<GameObject> BtnHoseOutUI;
     Ref<GameObject> BtnKassaBtnUI;
     Ref<MeshRenderer> KassaSprite;
-    std::vector<Ref<HoseFuel>> hoseFuels_Left;
-    std::vector<Ref<HoseFuel>> hoseFuels_Right;
-    std::vector<Ref<HoseFuel>> hoseFuels_All;
+    struct Workplace {
+        Ref<HoseFuel> hoseFuel;
+        DirectionCar filler = DirectionCar::Left;  // the side of the cars its pump serves
+        Ref<Bot_FillingWorker> bot;
+        Ref<GameObject> smokingPoint;  // where the attendant waits with nothing to do
+        Ref<UISprite> hoseInfoSpriteUI;  // the pump's status icon
+        Ref<UISprite> botInfoSpriteUI;  // the attendant's on/off button
+    };
+    std::vector<Workplace> workplaces;
     Ref<GameObject> windowTakeOrder;
     Ref<UILabel> order_orderNumUI;
     Ref<UILabel> order_LitersUI;
     Ref<UILabel> order_GasName;
     Ref<UILabel> order_CostUI;
-    std::vector<Ref<Bot_FillingWorker>> bots;
-    std::vector<Ref<GameObject>> smokingPoints;
     Ref<GameObject> kassaUI;
     Template orderInKassaPrefab;
     Ref<GameObject> ordersGrid;
     int randomNumberOrder = 0;
-    std::vector<Ref<UISprite>> hoseInfoSpritesUI;
     std::vector<std::string> infoSprites;  // picture names, one per pump state
     float timeUpdateHosesInfo = 0.5f;
     float curTimerUpdateHoseInfo = 0.0f;
-    std::vector<Ref<UISprite>> botInfoSpritesUI;
     std::vector<std::string> botInfoSprites;  // 0: working, 1: switched off
     MaterialPtr hatMaterial;
     Color defaultColorHat;
@@ -86,6 +91,23 @@ public:
     std::vector<Ref<WorldText>> gasStationNameTexts;
     MaterialPtr gasStationColorMaterial;
     Color defaultGasStationColor;
+
+private:
+    template <class Field>
+    auto Column(Field Workplace::*field) const {
+        return workplaces | std::views::transform([field](const Workplace& w) -> const Field& { return w.*field; });
+    }
+
+public:
+    // The design's lists, in workplace order: views of `workplaces`.
+    auto hoseFuels_All() const { return Column(&Workplace::hoseFuel); }
+    auto bots() const { return Column(&Workplace::bot); }
+    auto smokingPoints() const { return Column(&Workplace::smokingPoint); }
+    auto hoseInfoSpritesUI() const { return Column(&Workplace::hoseInfoSpriteUI); }
+    auto botInfoSpritesUI() const { return Column(&Workplace::botInfoSpriteUI); }
+    // The pumps of the cars whose filler is on the left (right), in workplace order.
+    const std::vector<Ref<HoseFuel>> hoseFuels_Left() const { return PumpsFor(DirectionCar::Left); }
+    const std::vector<Ref<HoseFuel>> hoseFuels_Right() const { return PumpsFor(DirectionCar::Right); }
 
     void Awake() override;
     void Start() override;
@@ -122,11 +144,12 @@ public:
     void BtnBot(int _numBot);
 
 private:
+    std::vector<Ref<HoseFuel>> PumpsFor(DirectionCar side) const;
     void DressStation();
     void ReadLocationNum();
     void StaffWorkplaces();
     void StaffWorkplace(int index, const GasStation* station);
-    void ShowWorkerName(std::size_t slot, const WorkPlace& workplace);
+    void ShowWorkerName(const Workplace& here, const WorkPlace& workplace);
     void RefreshHoseInfoWhenDue();
     void RunClock();
     // The first Open of a shift staffs the workplaces; a later one keeps who the player switched.

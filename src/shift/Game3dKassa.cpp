@@ -41,7 +41,7 @@ void Game3d::UpdateKassa() {
         child->gameObject().SetActive(false);
         Destroy(child->gameObject());
     }
-    for (const Ref<HoseFuel>& pumpRef : hoseFuels_All) {
+    for (const Ref<HoseFuel>& pumpRef : hoseFuels_All()) {
         HoseFuel* pump = pumpRef.get();
         if (!pump || pump->bot || pump->state != StateHoseFuel::WaitStartPourGas || !orderInKassaPrefab) continue;
         GameObject& ticket = Instantiate(orderInKassaPrefab, &list->transform());

@@ -71,10 +71,10 @@ GuidanceTarget GuidanceMarkers::Choose(const std::vector<PumpView>& pumps, int t
 void GuidanceMarkers::Awake() { ShiftContext::Of(*this).Register(*this); }
 
 void GuidanceMarkers::Track(const Game3d& shift) {
-    pumps_.resize(shift.hoseFuels_All.size());
+    pumps_.resize(shift.hoseFuels_All().size());
     for (std::size_t i = 0; i < pumps_.size(); ++i) {
         PumpView& view = pumps_[i];
-        const HoseFuel* pump = shift.hoseFuels_All[i].get();
+        const HoseFuel* pump = shift.hoseFuels_All()[i].get();
         if (!pump) {
             view = PumpView{};
             continue;
@@ -104,8 +104,8 @@ bool GuidanceMarkers::TargetPoint(Vector3& out) const {
     switch (target_.kind) {
         case GuidanceTarget::Kind::Pump: {
             const auto index = static_cast<std::size_t>(target_.pump);
-            if (index >= shift->hoseFuels_All.size() || !shift->hoseFuels_All[index]) return false;
-            out = shift->hoseFuels_All[index]->transform().TransformPoint(overPump);
+            if (index >= shift->hoseFuels_All().size() || !shift->hoseFuels_All()[index]) return false;
+            out = shift->hoseFuels_All()[index]->transform().TransformPoint(overPump);
             return true;
         }
         case GuidanceTarget::Kind::Desk: {

@@ -19,8 +19,6 @@
 
 namespace forecourt {
 
-bool PlayerAutopilot::requested = false;
-
 namespace {
 
 // How often progress is checked, and what counts as none: then something stands in the way.
@@ -134,7 +132,7 @@ void PlayerAutopilot::ChooseJob(const Game3d& shift) {
                                                     {StateHoseFuel::WaitTakingOrder, Job::TakeOrder}};
     for (const auto& [state, job] : ranked) {
         float nearest = std::numeric_limits<float>::max();
-        for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
+        for (const Ref<HoseFuel>& pump : shift.hoseFuels_All()) {
             if (!FillingWorker::PlayerMayWork(pump.get(), state)) continue;
             const float distance = glm::length(Flat(pump->transform().TransformPoint(pumpSpot)) - here);
             if (distance < nearest) {
@@ -152,14 +150,14 @@ void PlayerAutopilot::ChooseJob(const Game3d& shift) {
 
 void PlayerAutopilot::ChooseWhereToWait(const Game3d& shift) {
     const auto playersPump = [](const HoseFuel* pump) { return pump && !pump->bot; };
-    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All()) {
         if (playersPump(pump.get()) && pump->state == StateHoseFuel::Filling) {
             job_ = Job::WaitAtPump;
             jobPump_ = pump;
             return;
         }
     }
-    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : shift.hoseFuels_All()) {
         if (playersPump(pump.get()) && pump->state == StateHoseFuel::WaitCar && !pump->carsInQueue.empty()) {
             job_ = Job::WaitAtPump;
             jobPump_ = pump;

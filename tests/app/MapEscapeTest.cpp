@@ -2,8 +2,15 @@
 // then the station's own window, and only then opens the pause menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "network/MapFixture.h"
 #include "app/GameInput.h"
+#include "brand_save/MakeBrand.h"
+#include "platform/ui/UIInput.h"
+#include "shell/FocusRing.h"
+#include "shell/KeyHint.h"
 #include "shell/PauseMenu.h"
 
 namespace forecourt {
@@ -17,6 +24,16 @@ protected:
         Step();
     }
     bool paused() const { return PauseMenu::Instance && PauseMenu::Instance->isOpen(); }
+    void Pad(GameInput& input, PadButton button) {
+        input.pad().Button(button, true);
+        input.pad().Button(button, false);
+        Step(2);
+    }
+    std::string Focused() const {
+        const UIButton* at = FocusRing::Instance ? FocusRing::Instance->focused() : nullptr;
+        return at ? at->gameObject().name : "(none)";
+    }
+    void TearDown() override { KeyHint::Use(HintDevice::Keys); }
 };
 
 TEST_F(MapEscapeTest, EachPressClosesTheTopWindowThenThePauseMenuOpens) {
@@ -48,6 +65,62 @@ TEST_F(MapEscapeTest, EachPressClosesTheTopWindowThenThePauseMenuOpens) {
         PauseMenu::Instance->Resume();
         Step();
     }
+}
+
+// The brand panel is one of the map's panels: Escape and B close it and do not pause.
+TEST_F(MapEscapeTest, EscapeAndBCloseTheBrandPanel) {
+    LoadMap(0);
+    GameInput input(engine());
+    const struct {
+        const char* what;
+        std::function<void()> press;
+    } cases[] = {
+        {"Escape", [&] { Escape(input); }},
+        {"pad B", [&] { Pad(input, PadButton::B); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeBrand::Instance->OpenBrandCreationInfo();
+        Step();
+        ASSERT_TRUE(MakeBrand::Instance->brandContainer->activeInHierarchy());
+        c.press();
+        EXPECT_FALSE(MakeBrand::Instance->brandContainer->activeInHierarchy());
+        EXPECT_FALSE(paused());
+    }
+}
+
+// With a controller alone: the ring goes into the panel onto the name field, A there gives a
+// suggested name (the field is not left waiting for typing), and the D-pad and A do the rest.
+TEST_F(MapEscapeTest, AControllerAloneNamesAndCreatesTheBrand) {
+    LoadMap(0);
+    Step();
+    GameInput input(engine());
+    FocusRing& ring = *FocusRing::Instance;
+    ring.Focus(*GameObject::Find("MapOverlay/MapUI/MapHud/TopBar/BrandSlot/BrandBadge")->GetComponent<UIButton>());
+    Pad(input, PadButton::A);
+    MakeBrand& brand = *MakeBrand::Instance;
+    ASSERT_TRUE(brand.brandContainer->activeInHierarchy());
+    EXPECT_EQ(Focused(), "NameOfBrandInput") << "the ring starts on the name";
+
+    Pad(input, PadButton::A);
+    EXPECT_EQ(brand.nameOfBrandInput->value(), MakeBrand::SuggestedNames()[0]);
+    EXPECT_FALSE(brand.nameOfBrandInput->isSelected()) << "no typing is waited for";
+    Pad(input, PadButton::A);
+    EXPECT_EQ(brand.nameOfBrandInput->value(), MakeBrand::SuggestedNames()[1]);
+
+    Pad(input, PadButton::DpadDown);
+    EXPECT_EQ(Focused().rfind("BrandIcon", 0), 0u) << Focused();
+    Pad(input, PadButton::A);
+    Pad(input, PadButton::DpadDown);
+    EXPECT_EQ(Focused().rfind("BrandColor", 0), 0u) << Focused();
+    Pad(input, PadButton::A);
+    Pad(input, PadButton::DpadDown);
+    if (Focused() == "BtnCloseBrand") Pad(input, PadButton::DpadRight);
+    EXPECT_EQ(Focused(), "BtnCreateBrand");
+    Pad(input, PadButton::A);
+    EXPECT_TRUE(brand.isBranded);
+    EXPECT_EQ(brand.nameOfBrand, MakeBrand::SuggestedNames()[1]);
+    EXPECT_FALSE(brand.brandContainer->activeInHierarchy());
 }
 
 }  // namespace

@@ -123,6 +123,62 @@ TEST_F(MakeBrandTest, TheCreateButtonFollowsNameIconAndColourAndASecondTapUnchoo
     EXPECT_TRUE(panelShown());
 }
 
+// A press on the create button before the choice is whole says what is still missing, the first
+// thing in the panel's order (the disabled button lets the press through to the stand-in under
+// it), the button is grey, not a dim green, and the words follow the choice until it is whole.
+TEST_F(MakeBrandTest, PressingCreateTooSoonSaysWhatIsMissingAndTheWordsFollowTheChoice) {
+    const struct {
+        const char* name;
+        int icon, color;
+        const char* missing;
+    } cases[] = {
+        {"", -1, -1, "Give the brand a name"},
+        {"Pump Up", -1, -1, "Choose an icon"},
+        {"Pump Up", 2, -1, "Choose a colour"},
+        {"", 2, 5, "Give the brand a name"},
+        {"Pump Up", -1, 5, "Choose an icon"},
+    };
+    brand->OpenBrandCreationInfo();
+    const UISprite& face = *brand->createBrandButton->gameObject().GetComponent<UISprite>();
+    const Color waitingFace = face.color;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        sounds.clear();
+        brand->OpenBrandCreationInfo();
+        Type(c.name);
+        if (c.icon >= 0) brand->listOfBrandIcons[static_cast<std::size_t>(c.icon)]->SelectThisBrandColor();
+        if (c.color >= 0) brand->listOfBrandColors[static_cast<std::size_t>(c.color)]->SelectThisBrandColor();
+        Step();
+        ASSERT_FALSE(createEnabled());
+        EXPECT_EQ(face.color, waitingFace) << "grey while waiting";
+        EXPECT_FALSE(UIInputRouter::ClickObject(brand->createBrandButton->gameObject())) << "a press goes through";
+        EXPECT_TRUE(brand->brandProblemLabel->gameObject().activeSelf());
+        EXPECT_EQ(brand->brandProblemLabel->text, c.missing);
+        EXPECT_EQ(sounds, std::vector<std::string>{"deny"});
+        EXPECT_FALSE(brand->isBranded);
+    }
+    // The last case lacked the icon: choosing it leaves nothing missing, and the words go.
+    brand->listOfBrandIcons[1]->SelectThisBrandColor();
+    Step();
+    EXPECT_FALSE(brand->brandProblemLabel->gameObject().activeSelf());
+    EXPECT_NE(face.color, waitingFace) << "bright once ready";
+    EXPECT_TRUE(UIInputRouter::ClickObject(brand->createBrandButton->gameObject()));
+    EXPECT_TRUE(brand->isBranded);
+}
+
+// A controller cannot type: each suggestion in turn, then round again; a typed name leads to the first.
+TEST_F(MakeBrandTest, SuggestedNamesComeInTurnAndFitTheField) {
+    brand->OpenBrandCreationInfo();
+    Type("Mine");
+    const std::vector<std::string>& names = MakeBrand::SuggestedNames();
+    ASSERT_GE(names.size(), 3u);
+    for (std::size_t i = 0; i <= names.size(); ++i) {
+        brand->SuggestNextName();
+        EXPECT_EQ(brand->nameOfBrandInput->value(), names[i % names.size()]);
+    }
+    for (const std::string& name : names) EXPECT_LE(name.size(), static_cast<std::size_t>(MakeBrand::kNameCharacterLimit)) << name;
+}
+
 TEST_F(MakeBrandTest, CreatingSavesTheBrandRaisesTheEventOnceAndClosesThePanel) {
     Choose("Fish & <Chips>", 3, 6);
     ASSERT_TRUE(createEnabled());

@@ -115,7 +115,7 @@ TEST_F(PlayerBodyTest, WalkingIntoAVanStopsAtItsSideWithTheEyeOutside) {
 
 TEST_F(PlayerBodyTest, WalkingIntoAPumpOrACanopyPostStopsAtItsFace) {
     // Pump 0's housing faces +x, 0.6 m deep, its centre 0.05 m behind the pump's point.
-    const Vector3 housing = game().hoseFuels_All.at(0)->transform().position() - Vector3(0.05f, 0.0f, 0.0f);
+    const Vector3 housing = game().workplaces.at(0).hoseFuel->transform().position() - Vector3(0.05f, 0.0f, 0.0f);
     EXPECT_NEAR(WalkInto(housing + Vector3(2.5f, 0.0f, 0.2f), housing + Vector3(0.0f, 0.0f, 0.2f)), 0.3f + 0.3f, 0.05f);
     const Vector3 post(-shift_layout::kIslandOffsetX, 0.0f, shift_layout::kColumnFromCentreZ);
     EXPECT_NEAR(WalkInto(post + Vector3(0.0f, 0.0f, 3.0f), post), 0.175f + 0.3f, 0.05f);

@@ -137,8 +137,8 @@ TEST_F(SceneLoopTest, TheLoopTwiceCarriesTheBrandTheStaffAndTheNetworkAndSurvive
         EXPECT_EQ(opens(), round) << "Open runs once per shift";
         EXPECT_EQ(StationName(), "Loop Fuel") << "round " << round;
         EXPECT_FALSE(GameObject::Find("MapOverlay/MapUI")) << "the map's interface hides in the shift";
-        ASSERT_FALSE(ShiftPart<Game3d>().bots.empty());
-        EXPECT_TRUE(ShiftPart<Game3d>().bots[0]->gameObject().activeSelf()) << "the hired worker staffs pump 1";
+        ASSERT_FALSE(ShiftPart<Game3d>().bots().empty());
+        EXPECT_TRUE(ShiftPart<Game3d>().bots()[0]->gameObject().activeSelf()) << "the hired worker staffs pump 1";
         ShiftPart<Game3d>().AddScore(100);
         EndShiftAndGoBack();
         EXPECT_EQ(MakeBrand::Instance->nameOfBrand, "Loop Fuel");

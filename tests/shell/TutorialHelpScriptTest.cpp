@@ -60,7 +60,7 @@ protected:
     std::pair<HoseFuel*, double> FirstCarAtAPump(double seconds) {
         for (int frame = 1; frame <= static_cast<int>(seconds * 64); ++frame) {
             Frames(1);
-            for (const Ref<HoseFuel>& p : game().hoseFuels_All)
+            for (const Ref<HoseFuel>& p : game().hoseFuels_All())
                 if (p->state != StateHoseFuel::WaitCar) return {p.get(), frame * kFrame};
         }
         return {nullptr, seconds};
@@ -164,7 +164,7 @@ TEST_F(TutorialTest, ThreeHintsEndAtTheSecondStep) {
 TEST_F(TutorialTest, AnAttendantsPumpDoesNotMoveTheHintsOn) {
     LoadShift();
     HoseFuel& staffed = pump(1);
-    staffed.bot = *game().bots.at(1);
+    staffed.bot = *game().workplaces.at(1).bot;
     CarArrives(staffed);
     staffed.GenerateOrder(false);
     staffed.OrderAccepted();

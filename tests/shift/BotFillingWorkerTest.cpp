@@ -46,8 +46,8 @@ protected:
         StaffStation(std::move(levels));
         Frames(1);
     }
-    Bot_FillingWorker& bot(int i) { return *game().bots.at(static_cast<std::size_t>(i)); }
-    std::string button(int i) { return game().botInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
+    Bot_FillingWorker& bot(int i) { return *game().workplaces.at(static_cast<std::size_t>(i)).bot; }
+    std::string button(int i) { return game().workplaces.at(static_cast<std::size_t>(i)).botInfoSpriteUI->spriteName; }
     Vector3 at(const Bot_FillingWorker& b) { return b.transform().position(); }
     float FlatDistance(const Vector3& a, const Vector3& b) { return glm::length(Vector2(a.x - b.x, a.z - b.z)); }
 
@@ -144,7 +144,7 @@ TEST_F(BotFillingWorkerTest, TheButtonSwitchesItsAttendantAndShowsWhichWayItWent
     EXPECT_EQ(button(1), working) << "as designed while it works";
 
     // A tap on the button on the screen reaches the controller with the button's own number.
-    const Ref<GameObject> second = game().botInfoSpritesUI[1]->gameObject();
+    const Ref<GameObject> second = game().botInfoSpritesUI()[1]->gameObject();
     ASSERT_NE(second->GetComponent<BotInfoUI>(), nullptr);
     EXPECT_EQ(second->GetComponent<BotInfoUI>()->numBot, 1);
     ASSERT_TRUE(Tap(second));
@@ -179,15 +179,15 @@ TEST_F(BotFillingWorkerTest, OpeningAgainKeepsWhoWasSwitchedOff) {
 TEST_F(BotFillingWorkerTest, AnAttendantWithoutPumpOrWaitingPlaceStaysHidden) {
     LoadShift(false);
     StaffStation({2, 2, 2});
-    game().smokingPoints[1].reset();
-    game().hoseFuels_All[2].reset();
+    game().workplaces[1].smokingPoint.reset();
+    game().workplaces[2].hoseFuel.reset();
     Frames(1);
     EXPECT_TRUE(bot(0).gameObject().activeSelf());
     for (int i : {1, 2}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(bot(i).gameObject().activeSelf());
         EXPECT_FALSE(bot(i).isBotActive);
-        EXPECT_FALSE(game().botInfoSpritesUI[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+        EXPECT_FALSE(game().botInfoSpritesUI()[static_cast<std::size_t>(i)]->gameObject().activeSelf());
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(BotFillingWorkerTest, ItWalksToItsPumpWhenACarStopsAndItsLegsMove) {
     OpenWith({3});
     Bot_FillingWorker& b = bot(0);
     Frames(64 * 2);
-    EXPECT_LT(FlatDistance(at(b), game().smokingPoints[0]->transform().position()), 0.6f) << "waits while no car";
+    EXPECT_LT(FlatDistance(at(b), game().smokingPoints()[0]->transform().position()), 0.6f) << "waits while no car";
     EXPECT_FALSE(b.anim->GetBool(Bot_FillingWorker::kWalkParameter));
 
     CarArrives(pump(0));
@@ -245,7 +245,7 @@ TEST_F(BotFillingWorkerTest, AttendantsKeepOffTheLanesAndOutOfEachOther) {
     EXPECT_EQ(onLane, 0);
     EXPECT_GE(closest, 0.55f) << "two attendants never walk into each other";
     for (int i = 0; i < 4; ++i) {
-        EXPECT_LT(FlatDistance(at(bot(i)), game().smokingPoints[static_cast<std::size_t>(i)]->transform().position()), 1.0f)
+        EXPECT_LT(FlatDistance(at(bot(i)), game().smokingPoints()[static_cast<std::size_t>(i)]->transform().position()), 1.0f)
             << "attendant " << i << " went back to wait, is at " << at(bot(i)).x << ", " << at(bot(i)).z;
         EXPECT_FALSE(bot(i).anim->GetBool(Bot_FillingWorker::kWalkParameter)) << "arrived, it stands still";
     }
@@ -271,7 +271,7 @@ TEST_F(BotFillingWorkerTest, AnAttendantServesACarEndToEndAndScoresItsCostCutToA
     EXPECT_EQ(score(), SaturatingTruncate(cost)) << "scored once";
     EXPECT_EQ(signAlpha(), 0.5f) << "the player never had anything to pay";
     ASSERT_TRUE(FramesUntil([&] {
-        return FlatDistance(at(b), game().smokingPoints[0]->transform().position()) < 0.5f;
+        return FlatDistance(at(b), game().smokingPoints()[0]->transform().position()) < 0.5f;
     })) << "and back to wait";
 }
 
@@ -319,7 +319,7 @@ TEST_F(BotFillingWorkerTest, ASwitchedOffAttendantCrossingTheDeskZoneStartsNothi
     ASSERT_TRUE(FramesUntil([&] {
         crossed = crossed || InDeskZone(at(bot(0)));
         EXPECT_EQ(pump(0).state, State::WaitStartPourGas);
-        return FlatDistance(at(bot(0)), game().smokingPoints[0]->transform().position()) < 0.5f;
+        return FlatDistance(at(bot(0)), game().smokingPoints()[0]->transform().position()) < 0.5f;
     }));
     EXPECT_TRUE(crossed) << "its way back leads through the desk zone";
     EXPECT_EQ(pump(0).state, State::WaitStartPourGas) << "the order waits for the player's ticket";

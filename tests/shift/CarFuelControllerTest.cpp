@@ -110,7 +110,7 @@ TEST_F(CarFuelControllerTest, ACarJoinsOneQueueOnceAndPassingCarsNone) {
 
 TEST_F(CarFuelControllerTest, WithNoPumpOnItsSideACarStaysOnItsRoute) {
     LoadShift();
-    game().hoseFuels_Right.clear();
+    for (Game3d::Workplace& here : game().workplaces) here.filler = DirectionCar::Left;  // no pump on the right
     CarFuelController& car = RoadCar(DirectionCar::Right);
     const float roadSpeed = TopSpeed(car);
     CapAt(car, ZoneCentre("RouteChoiceZone"));

@@ -26,7 +26,7 @@ class Game3dTest : public testing::ShiftFixture {
 protected:
     int wallet() { return RewardedVideoController::Instance->currency; }
     bool resultShown() { return Select3d::Instance->endGameContainer->activeSelf(); }
-    std::string icon(int i) { return game().hoseInfoSpritesUI.at(static_cast<std::size_t>(i))->spriteName; }
+    std::string icon(int i) { return game().workplaces.at(static_cast<std::size_t>(i)).hoseInfoSpriteUI->spriteName; }
     std::string picture(State state) { return game().infoSprites.at(static_cast<std::size_t>(state)); }
 
     Bot_FillingWorker& GiveBot(HoseFuel& p) {
@@ -145,17 +145,17 @@ TEST_F(Game3dTest, OnlyBusyWorkplacesGetTheirAttendants) {
     network.SelectCurrentGasStation(0);
     Frames(1);
 
-    ASSERT_EQ(game().bots.size(), 4u);
+    ASSERT_EQ(game().bots().size(), 4u);
     for (int i : {0, 2, 3}) {
         SCOPED_TRACE(i);
-        EXPECT_FALSE(game().bots[static_cast<std::size_t>(i)]->gameObject().activeSelf());
-        EXPECT_FALSE(game().botInfoSpritesUI[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+        EXPECT_FALSE(game().bots()[static_cast<std::size_t>(i)]->gameObject().activeSelf());
+        EXPECT_FALSE(game().botInfoSpritesUI()[static_cast<std::size_t>(i)]->gameObject().activeSelf());
     }
-    Bot_FillingWorker& working = *game().bots[1];
+    Bot_FillingWorker& working = *game().bots()[1];
     EXPECT_TRUE(working.gameObject().activeSelf());
-    EXPECT_TRUE(game().botInfoSpritesUI[1]->gameObject().activeSelf());
+    EXPECT_TRUE(game().botInfoSpritesUI()[1]->gameObject().activeSelf());
     EXPECT_EQ(working.hoseFuelForThisBot.get(), &pump(1));
-    EXPECT_EQ(working.smokingPoint.get(), game().smokingPoints[1].get());
+    EXPECT_EQ(working.smokingPoint.get(), game().smokingPoints()[1].get());
     EXPECT_EQ(working.botLevel, 2);
     EXPECT_TRUE(working.isBotActive);
     EXPECT_EQ(pump(1).bot.get(), &working);
@@ -164,7 +164,7 @@ TEST_F(Game3dTest, OnlyBusyWorkplacesGetTheirAttendants) {
 TEST_F(Game3dTest, WithoutAStationToPlayNoAttendantWorks) {
     LoadShift();
     EXPECT_TRUE(game().isStarted);
-    for (const auto& attendant : game().bots) EXPECT_FALSE(attendant->gameObject().activeSelf());
+    for (const auto& attendant : game().bots()) EXPECT_FALSE(attendant->gameObject().activeSelf());
 }
 
 // ---------------------------------------------------------------- score and wallet
@@ -214,7 +214,7 @@ TEST_F(Game3dTest, ACarGoesToThePumpOnItsSideWithTheShortestQueue) {
         SCOPED_TRACE(c.what);
         RestartEngine();
         LoadShift();
-        const auto& side = c.side == DirectionCar::Left ? game().hoseFuels_Left : game().hoseFuels_Right;
+        const auto& side = c.side == DirectionCar::Left ? game().hoseFuels_Left() : game().hoseFuels_Right();
         for (int i = 0; i < c.firstQueue; ++i) side[0]->AddCarInQueue(MakeCar());
         for (int i = 0; i < c.secondQueue; ++i) side[1]->AddCarInQueue(MakeCar());
         EXPECT_EQ(game().GetHoseFuel(c.side), side[static_cast<std::size_t>(c.chosen)].get());
@@ -223,8 +223,8 @@ TEST_F(Game3dTest, ACarGoesToThePumpOnItsSideWithTheShortestQueue) {
 
 TEST_F(Game3dTest, APumpKeepsCountingItsCarUntilTheHoseIsOut) {
     LoadShift();
-    HoseFuel& first = *game().hoseFuels_Right[0];
-    HoseFuel& second = *game().hoseFuels_Right[1];
+    HoseFuel& first = *game().hoseFuels_Right()[0];
+    HoseFuel& second = *game().hoseFuels_Right()[1];
     UpToPayment(first);
     PayAtCashDesk(first);
     Frames(200);
@@ -237,7 +237,7 @@ TEST_F(Game3dTest, APumpKeepsCountingItsCarUntilTheHoseIsOut) {
 TEST_F(Game3dTest, NoPumpForAnUnknownSide) {
     LoadShift();
     EXPECT_EQ(game().GetHoseFuel(static_cast<DirectionCar>(2)), nullptr);
-    game().hoseFuels_Left.clear();
+    for (Game3d::Workplace& here : game().workplaces) here.filler = DirectionCar::Right;  // no pump on the left
     EXPECT_EQ(game().GetHoseFuel(DirectionCar::Left), nullptr);
 }
 
@@ -245,7 +245,7 @@ TEST_F(Game3dTest, NoPumpForAnUnknownSide) {
 
 TEST_F(Game3dTest, StatusIconsRefreshOnTheFirstFrameThenEveryHalfSecondUntilGameOver) {
     LoadShift(false);
-    game().hoseInfoSpritesUI[2]->spriteName = "unset";
+    game().hoseInfoSpritesUI()[2]->spriteName = "unset";
     Frames(1);
     EXPECT_EQ(icon(2), picture(State::WaitCar));
 

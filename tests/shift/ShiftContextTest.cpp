@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "shift/BotInfoUI.h"
 #include "shift/GasTypes.h"
+#include "shift/PlayerAutopilot.h"
 #include "shift/ShiftContext.h"
 #include "PlayerFixture.h"
 #include "support/ShiftParts.h"
@@ -34,7 +35,10 @@ TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
         EngineOptions options;  // no data folder: its settings stay in memory
         options.seed = 2;
         auto second = std::make_unique<Engine>(options);
+        ShiftContext::Of(*second).autopilotRequested = true;
         second->scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+        EXPECT_NE(second->FindObjectOfType<PlayerAutopilot>(), nullptr);
+        EXPECT_EQ(first.FindObjectOfType<PlayerAutopilot>(), nullptr) << "asked of the second engine only";
         Game3d* secondShift = second->FindObjectOfType<Game3d>();
         ASSERT_NE(secondShift, nullptr);
         EXPECT_EQ(ShiftContext::Of(first).Find<Game3d>(), firstShift);
@@ -44,13 +48,13 @@ TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
         // A button of the first shift switches the first shift's attendant, not the one woken last.
         BotInfoUI* button = ButtonOfBot(first, 0);
         ASSERT_NE(button, nullptr);
-        ASSERT_FALSE(firstShift->bots.empty());
-        ASSERT_FALSE(secondShift->bots.empty());
-        const bool firstBefore = firstShift->bots[0]->isBotActive;
-        const bool secondBefore = secondShift->bots[0]->isBotActive;
+        ASSERT_FALSE(firstShift->bots().empty());
+        ASSERT_FALSE(secondShift->bots().empty());
+        const bool firstBefore = firstShift->bots()[0]->isBotActive;
+        const bool secondBefore = secondShift->bots()[0]->isBotActive;
         button->BtnClick();
-        EXPECT_NE(firstShift->bots[0]->isBotActive, firstBefore);
-        EXPECT_EQ(secondShift->bots[0]->isBotActive, secondBefore);
+        EXPECT_NE(firstShift->bots()[0]->isBotActive, firstBefore);
+        EXPECT_EQ(secondShift->bots()[0]->isBotActive, secondBefore);
     }
     // The second shift's end takes nothing of the first one's with it.
     EXPECT_EQ(ShiftContext::Of(first).Find<Game3d>(), firstShift);

@@ -17,8 +17,7 @@ namespace {
 
 class ShiftResultTest : public testing::PlayerFixture {
 protected:
-    ShiftResultTest() { PlayerAutopilot::requested = true; }
-    ~ShiftResultTest() override { PlayerAutopilot::requested = false; }
+    ShiftResultTest() { RequestAutopilot(); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 64.0f)); }
 
     // Workplace 1 busy with Ada, workplace 3 with Bo; pumps 0 and 2 are the player's.
@@ -57,7 +56,7 @@ TEST_F(ShiftResultTest, TheResultCountsThePlayedShift) {
         served += pump(i).carsServed;
         queued += static_cast<int>(pump(i).CarsQueued());
     }
-    const int ada = game().bots.at(1)->carsServed, bo = game().bots.at(3)->carsServed;
+    const int ada = game().workplaces.at(1).bot->carsServed, bo = game().workplaces.at(3).bot->carsServed;
     ASSERT_GT(ada + bo, 0) << "the attendants worked";
     ASSERT_GT(served - ada - bo, 0) << "so did the player";
     const Select3d& screen = *Select3d::Instance;

@@ -30,12 +30,12 @@ class ShiftSceneTest : public testing::ShiftFixture {};
 
 TEST_F(ShiftSceneTest, FourPumpsInWorkplaceOrderTwoPerSide) {
     LoadShift();
-    ASSERT_EQ(game().hoseFuels_All.size(), 4u);
-    ASSERT_EQ(game().hoseFuels_Left.size(), 2u);
-    ASSERT_EQ(game().hoseFuels_Right.size(), 2u);
+    ASSERT_EQ(game().hoseFuels_All().size(), 4u);
+    ASSERT_EQ(game().hoseFuels_Left().size(), 2u);
+    ASSERT_EQ(game().hoseFuels_Right().size(), 2u);
     std::set<const HoseFuel*> sides;
-    for (const auto& pumpRef : game().hoseFuels_Left) sides.insert(pumpRef.get());
-    for (const auto& pumpRef : game().hoseFuels_Right) sides.insert(pumpRef.get());
+    for (const auto& pumpRef : game().hoseFuels_Left()) sides.insert(pumpRef.get());
+    for (const auto& pumpRef : game().hoseFuels_Right()) sides.insert(pumpRef.get());
     EXPECT_EQ(sides.size(), 4u) << "every pump on exactly one side";
 
     for (int i = 0; i < 4; ++i) {
@@ -68,8 +68,8 @@ TEST_F(ShiftSceneTest, ScreenAndStationAsDesigned) {
     EXPECT_EQ(g.timeUpdateHosesInfo, 0.5f);
     ASSERT_EQ(g.infoSprites.size(), 6u);
     for (const std::string& name : g.infoSprites) EXPECT_TRUE(RenderWorld::Current().FindSprite(name)) << name;
-    EXPECT_EQ(g.hoseInfoSpritesUI.size(), g.hoseFuels_All.size());
-    EXPECT_EQ(g.smokingPoints.size(), 4u);
+    EXPECT_EQ(g.hoseInfoSpritesUI().size(), g.hoseFuels_All().size());
+    EXPECT_EQ(g.smokingPoints().size(), 4u);
     EXPECT_TRUE(g.scoreLabel && g.timerLabel && g.order_orderNumUI && g.order_LitersUI && g.order_GasName && g.order_CostUI);
     EXPECT_TRUE(g.BtnOpenWindowTakeOrderUI && g.BtnHoseInUI && g.BtnHoseOutUI && g.BtnKassaBtnUI && g.KassaSprite);
     EXPECT_FALSE(g.windowTakeOrder->activeSelf()) << "the order window starts closed";

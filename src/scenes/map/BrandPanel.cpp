@@ -8,11 +8,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "scenes/map/BrandPictures.h"
 #include "scenes/kit/ShiftSceneKit.h"
 #include "scenes/kit/ShiftSceneLayout.h"
+#include "shell/KeyHint.h"
 
 namespace forecourt::brand_scene {
 namespace {
@@ -30,6 +32,63 @@ constexpr int kChoiceSize = 72;
 constexpr int kChoiceGap = 16;
 constexpr int kBrandPanelDepth = 20;
 const Color kFieldColor{0.17f, 0.20f, 0.26f, 0.92f};
+// The create button while the choice is not whole: plainly grey, not a dim green.
+const Color kWaitingFace{0.30f, 0.32f, 0.36f, 1.0f};
+const Color kWaitingText{0.62f, 0.64f, 0.68f, 1.0f};
+constexpr const char* kTypeHint = "Type your brand's name";
+constexpr const char* kPadHint = "A: pick a suggested name";
+
+// A disabled create button in plain grey, caption too: a dimmed green reads as "ready" to most.
+class CreateButtonLook : public Component {
+public:
+    void Awake() override {
+        button_ = gameObject().GetComponent<UIButton>();
+        face_ = gameObject().GetComponent<UISprite>();
+        caption_ = gameObject().GetComponentInChildren<UILabel>();
+        if (face_) readyFace_ = face_->color;
+        if (caption_) readyText_ = caption_->color;
+        // The look is drawn here, not multiplied in.
+        if (button_) button_->disabledColor = Color::White();
+        Update();
+    }
+
+    void Update() override {
+        const bool ready = button_ && button_->isEnabled();
+        if (face_) face_->color = ready ? readyFace_ : kWaitingFace;
+        if (caption_) caption_->color = ready ? readyText_ : kWaitingText;
+    }
+
+private:
+    Ref<UIButton> button_;
+    Ref<UISprite> face_;
+    Ref<UILabel> caption_;
+    Color readyFace_ = Color::White();
+    Color readyText_ = Color::White();
+};
+
+// The name field is on the focus ring's way. Keys and a mouse type into it as before; a
+// controller has nothing to type with, so A on the field puts the next suggested name in instead
+// of leaving the field waiting for keys that never come. The empty field says which it is.
+class BrandNameField : public Component {
+public:
+    Ref<MakeBrand> brand;
+    Ref<UIInput> input;
+
+    void Pressed() {
+        if (KeyHint::InUse() != HintDevice::Pad || !brand || !input) return;
+        brand->SuggestNextName();
+        input->Deselect();
+    }
+
+    void Update() override {
+        UIInput* field = input.get();
+        if (!field) return;
+        const char* hint = KeyHint::InUse() == HintDevice::Pad ? kPadHint : kTypeHint;
+        if (field->defaultText == hint) return;
+        field->defaultText = hint;
+        field->RefreshLabel();
+    }
+};
 
 float ChoiceX(int index) {
     return (static_cast<float>(index) - 3.5f) * static_cast<float>(kChoiceSize + kChoiceGap);
@@ -49,11 +108,16 @@ void BuildNameField(MakeBrand& brand, Transform& panel) {
     field.spriteName = "button";
     UILabel& text = Label("Text", field.transform(), "", 26, Vector2(0.0f), 490, 48, kText, UITextAlignment::Left);
     UIInput& input = field.gameObject().AddComponent<UIInput>();
-    input.defaultText = "Type your brand's name";
+    input.defaultText = kTypeHint;
     input.characterLimit = MakeBrand::kNameCharacterLimit;
     input.label = text;
     input.onChange.Add(&brand, &MakeBrand::CheckStateOfCreateBrandButton);
     brand.nameOfBrandInput = input;
+    // After the input, so a press has focused the field before this decides what it means.
+    BrandNameField& name = field.gameObject().AddComponent<BrandNameField>();
+    name.brand = brand;
+    name.input = input;
+    field.gameObject().AddComponent<UIButton>().onClick.Add(&name, &BrandNameField::Pressed);
 }
 
 void BuildIcons(MakeBrand& brand, Transform& panel) {
@@ -89,10 +153,18 @@ void BuildButtons(MakeBrand& brand, Transform& panel) {
     problem.gameObject().SetActive(false);
     brand.brandProblemLabel = problem;
 
-    UIButton& create = Button("BtnCreateBrand", panel, "Create brand", Vector2(130.0f, -225.0f), 260, 64, kSuccess);
+    const Vector2 createAt(130.0f, -225.0f);
+    // Under the create button and as large: a disabled button lets presses through, and this one
+    // takes them (tap, Return or A) to say what the choice still lacks.
+    UIWidget& why = Empty("BtnCreateBrandWhy", &panel, Vector3(createAt, 0.0f)).AddComponent<UIWidget>();
+    why.SetSize(260, 64);
+    why.gameObject().AddComponent<UIButton>().onClick.Add(&brand, &MakeBrand::MakeGasStationBrand);
+    UIButton& create = Button("BtnCreateBrand", panel, "Create brand", createAt, 260, 64, kSuccess);
     create.onClick.Add(&brand, &MakeBrand::MakeGasStationBrand);
+    create.gameObject().AddComponent<CreateButtonLook>();
     brand.createBrandButton = create;
     UIButton& close = Button("BtnCloseBrand", panel, "Close", Vector2(-170.0f, -225.0f), 180, 64, kAction);
+    close.gameObject().tag = "CloseButton";  // Escape and B close the panel like every other
     close.onClick.Add(&brand, &MakeBrand::CloseBrandCreationInfo);
 }
 

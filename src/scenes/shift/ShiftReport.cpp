@@ -15,8 +15,8 @@ namespace {
 void AddAttendantLines(const Game3d& shift, std::vector<std::string>& lines) {
     int served = 0;
     std::vector<std::string> each;
-    for (std::size_t i = 0; i < shift.bots.size(); ++i) {
-        const Bot_FillingWorker* attendant = shift.bots[i].get();
+    for (std::size_t i = 0; i < shift.bots().size(); ++i) {
+        const Bot_FillingWorker* attendant = shift.bots()[i].get();
         if (!attendant || !attendant->gameObject().activeSelf()) continue;
         served += attendant->carsServed;
         each.push_back("  attendant " + std::to_string(i + 1) + " (level " + std::to_string(attendant->botLevel + 1) +
@@ -32,7 +32,7 @@ std::vector<std::string> ShiftReportLines() {
     const Game3d* shift = ShiftContext::Current().Find<Game3d>();
     if (!shift) return {};
     int served = 0;
-    for (const Ref<HoseFuel>& pump : shift->hoseFuels_All)
+    for (const Ref<HoseFuel>& pump : shift->hoseFuels_All())
         if (pump) served += pump->carsServed;
     // The cars the main route sent to the station (passing traffic never stops there).
     const WaypointRoute* road = ShiftContext::Current().Find<WaypointRoute>();

@@ -57,6 +57,11 @@ void ShiftSceneBuilder::Build() {
     comfort_screens::Build(true);
 }
 
+Game3d::Workplace& ShiftSceneBuilder::WorkplaceAt(std::size_t index) {
+    if (game_->workplaces.size() <= index) game_->workplaces.resize(index + 1);
+    return game_->workplaces[index];
+}
+
 void ShiftSceneBuilder::BuildManagers() {
     using namespace shift_layout;
     GameObject& managers = GameObject::Create("Game3d");

@@ -1,5 +1,6 @@
 // The automated attendants of the shift: their walkways, one figure per level for each
 // attendant, and their on/off buttons on the shift screen.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -157,8 +158,11 @@ void ShiftSceneBuilder::BuildBots() {
     std::array<FigureMaterials, kBotLevels> materials;
     for (std::size_t level = 0; level < kFigures.size(); ++level) materials[level] = MaterialsFor(kFigures[level], look_.hat);
 
-    for (std::size_t i = 0; i < game_->smokingPoints.size() && i < game_->hoseFuels_All.size(); ++i) {
-        const Vector3 at = game_->smokingPoints[i]->transform().position();
+    for (std::size_t i = 0; i < game_->workplaces.size(); ++i) {
+        Game3d::Workplace& here = game_->workplaces[i];
+        // An attendant needs a pump to work and a place to wait.
+        if (!here.smokingPoint || !here.hoseFuel) break;
+        const Vector3 at = here.smokingPoint->transform().position();
         GameObject& object = Empty("Bot_FillingWorker_" + std::to_string(i), &site_->transform(), at);
         object.tag = shift_tags::kBot;
         CapsuleCollider& body = object.AddComponent<CapsuleCollider>();
@@ -188,7 +192,7 @@ void ShiftSceneBuilder::BuildBots() {
             model.SetActive(level == 0);
             attendant.models.emplace_back(model);
         }
-        game_->bots.emplace_back(attendant);
+        here.bot = attendant;
     }
 }
 
@@ -199,7 +203,7 @@ void ShiftSceneBuilder::KeepBotsClearOfPlayer() {
 
 void ShiftSceneBuilder::BuildBotButtons(Transform& hud) {
     game_->botInfoSprites = ShiftScenePictures::RegisterBotIcons();
-    const int count = static_cast<int>(game_->bots.size());
+    const int count = static_cast<int>(std::ranges::count_if(game_->workplaces, [](const Game3d::Workplace& w) { return bool(w.bot); }));
     const int gap = 12;
     UIWidget& row = Empty("BotButtons", &hud, Vector3(0.0f)).AddComponent<UIWidget>();
     row.SetSize(count * kStatusSlotWidth + (count - 1) * gap, kBotButtonHeight);
@@ -217,7 +221,7 @@ void ShiftSceneBuilder::BuildBotButtons(Transform& hud) {
               kText);
         picture.gameObject().AddComponent<UIButton>();
         picture.gameObject().AddComponent<BotInfoUI>().numBot = i;
-        game_->botInfoSpritesUI.emplace_back(picture);
+        game_->workplaces[static_cast<std::size_t>(i)].botInfoSpriteUI = picture;
     }
 }
 

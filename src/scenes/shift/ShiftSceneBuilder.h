@@ -16,11 +16,11 @@
 #include "scenes/kit/ShiftSceneLayout.h"
 #include "scenes/shift/ShiftSceneLook.h"
 #include "rewards/WalletData.h"
+#include "shift/Game3d.h"
 #include "shift/GasTypesData.h"
 
 namespace forecourt {
 
-class Game3d;
 class GameObject;
 class HoseFuel;
 class PlayerAutopilot;
@@ -106,6 +106,9 @@ private:
     // ShiftSceneKassa.cpp
     void BuildKassa();
     void BuildKassaPanel(Transform& hud);
+
+    // The record of workplace `index`, made by whichever of its parts is built first.
+    Game3d::Workplace& WorkplaceAt(std::size_t index);
 
     GasTypesData grades_;
     WalletData wallet_;

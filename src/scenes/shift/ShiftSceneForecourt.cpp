@@ -235,7 +235,7 @@ void ShiftSceneBuilder::BuildSmokingPoints(Transform& site) {
         GameObject& point = Empty("SmokingPoint" + std::to_string(i), &site, kSmokingPoints[i]);
         Shape("Ashtray", &point.transform(), MeshShape::Cylinder, look_.steel, Vector3(0.5f, 0.225f, 0.0f), Vector3(0.3f, 0.225f, 0.3f));
         shift_scene::SoftShadow(point.transform(), Vector3(0.5f, 0.0f, 0.0f), 0.6f, 0.6f);
-        game_->smokingPoints.emplace_back(point);
+        WorkplaceAt(i).smokingPoint = point;
     }
 }
 

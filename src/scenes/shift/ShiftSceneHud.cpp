@@ -72,7 +72,7 @@ void ShiftSceneBuilder::BuildTopBar(Transform& hud) {
 }
 
 void ShiftSceneBuilder::BuildPumpStatus(Transform& hud) {
-    const int count = static_cast<int>(game_->hoseFuels_All.size());
+    const int count = static_cast<int>(game_->hoseFuels_All().size());
     const int gap = 12;
     const int fillingHeight = 44;
     UIWidget& row = Group("PumpStatus", hud, count * kStatusSlotWidth + (count - 1) * gap, kStatusSlotHeight + fillingHeight + 8);
@@ -86,7 +86,7 @@ void ShiftSceneBuilder::BuildPumpStatus(Transform& hud) {
         Label("Caption", slot.transform(), "Pump " + std::to_string(i + 1), 20, Vector2(0.0f, 36.0f), kStatusSlotWidth - 8, 30, kText);
         UISprite& icon = Panel("StatusIcon", slot.transform(), kStatusIconSize, kStatusIconSize, Vector2(0.0f, -12.0f), Color::White());
         icon.spriteName = look_.stateIcons.front();
-        game_->hoseInfoSpritesUI.emplace_back(icon);
+        game_->workplaces[static_cast<std::size_t>(i)].hoseInfoSpriteUI = icon;
 
         // Shown by the pump while fuel flows, with how full the tank is.
         UISprite& filling = Panel("Filling", slot.transform(), kStatusSlotWidth, fillingHeight,
@@ -97,7 +97,7 @@ void ShiftSceneBuilder::BuildPumpStatus(Transform& hud) {
         bar.SetFillAmount(0.0f);
         filling.gameObject().SetActive(false);
 
-        HoseFuel& pump = *game_->hoseFuels_All[static_cast<std::size_t>(i)];
+        HoseFuel& pump = *game_->hoseFuels_All()[static_cast<std::size_t>(i)];
         pump.Filling_Obj = filling.gameObject();
         pump.filligImage = bar;
     }

@@ -19,6 +19,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/PlayerAutopilot.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 #include "shift/ViewSwitcher.h"
 
@@ -75,7 +76,7 @@ void ShiftSceneBuilder::BuildPlayer() {
     views.spectatorView = GameObject::Find("OverviewCamera");
     views.playerFigure = figure;
     BuildOrderZones();
-    if (PlayerAutopilot::requested) {
+    if (ShiftContext::Of(player.engine()).autopilotRequested) {
         BuildWalkGraph(player.AddComponent<PlayerAutopilot>());
         views.spectator = true;
     }
@@ -97,7 +98,7 @@ void ShiftSceneBuilder::BuildWalkGraph(PlayerAutopilot& autopilot) {
         int cross, top;
     };
     std::vector<Way> ways;
-    for (const Ref<HoseFuel>& pump : game_->hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : game_->hoseFuels_All()) {
         const Vector3 spot = pump->transform().TransformPoint(spotInPump);
         const int at = add(Vector3(spot.x, 0.0f, spot.z));
         const int cross = add(Vector3(spot.x, 0.0f, kWalkCrossZ));
@@ -116,7 +117,7 @@ void ShiftSceneBuilder::BuildWalkGraph(PlayerAutopilot& autopilot) {
 }
 
 void ShiftSceneBuilder::BuildOrderZones() {
-    for (const Ref<HoseFuel>& pump : game_->hoseFuels_All) {
+    for (const Ref<HoseFuel>& pump : game_->hoseFuels_All()) {
         // The pump's own bay: the order is taken wherever the hose is worked.
         GameObject& zone = Empty("AreaTakeOrder", &pump->transform(), Vector3(0.0f));
         shift_scene::ZoneTrigger(zone, kPumpBay);

@@ -45,9 +45,9 @@ void ShiftSceneBuilder::BuildPumps() {
     for (std::size_t i = 0; i < kPumps.size(); ++i) {
         const PumpPlace& place = kPumps[i];
         HoseFuel& pump = BuildPump(static_cast<int>(i), place, site_->transform());
-        game_->hoseFuels_All.emplace_back(pump);
-        auto& side = place.filler == DirectionCar::Left ? game_->hoseFuels_Left : game_->hoseFuels_Right;
-        side.emplace_back(pump);
+        Game3d::Workplace& here = WorkplaceAt(i);
+        here.hoseFuel = pump;
+        here.filler = place.filler;
     }
 }
 
