@@ -25,7 +25,6 @@ constexpr double kFrame = 1.0 / 60.0;
 void BM_AutoplayedShift(benchmark::State& state) {
     Log::SetStderrEnabled(false);
     RegisterGameScenes();
-    PlayerAutopilot::requested = true;
     double served = 0.0;
     double wall = 0.0;
     for (auto _ : state) {
@@ -34,6 +33,7 @@ void BM_AutoplayedShift(benchmark::State& state) {
         options.seed = 1;
         options.headless = true;
         Engine engine(options);
+        ShiftContext::Of(engine).autopilotRequested = true;
         engine.scenes().LoadNow("GAME3D", LoadSceneMode::Single);
         const auto start = std::chrono::steady_clock::now();
         for (int frame = 0; frame < kShiftFrames; ++frame) engine.Frame(kFrame);
@@ -41,7 +41,6 @@ void BM_AutoplayedShift(benchmark::State& state) {
         if (const Game3d* shift = ShiftContext::Of(engine).Find<Game3d>())
             for (const Ref<HoseFuel>& pump : shift->hoseFuels_All()) served += pump->carsServed;
     }
-    PlayerAutopilot::requested = false;
     const double shifts = static_cast<double>(state.iterations());
     state.counters["per_frame"] = benchmark::Counter(wall / (shifts * kShiftFrames) * 1e6);  // microseconds
     state.counters["game_per_wall"] = benchmark::Counter(shifts * kShiftFrames * kFrame / wall);

@@ -28,11 +28,10 @@ int CarsServed() {
 }
 
 void BM_ShiftMinute(benchmark::State& state) {
-    PlayerAutopilot::requested = true;
     double served = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::unique_ptr<Engine> running = ShiftBenchEngine(7);
+        const std::unique_ptr<Engine> running = ShiftBenchEngine(7, true);
         Engine& engine = *running;
         for (int frame = 0; frame < kFramesPerMinute; ++frame) engine.Frame(kFrame);
         const int servedBefore = CarsServed();
@@ -44,7 +43,6 @@ void BM_ShiftMinute(benchmark::State& state) {
         served += CarsServed() - servedBefore;
         state.ResumeTiming();
     }
-    PlayerAutopilot::requested = false;
     const double frames = static_cast<double>(state.iterations()) * kFramesPerMinute;
     state.counters["per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["cars_served"] = served / static_cast<double>(state.iterations());

@@ -35,7 +35,6 @@
 #include "shell/LoadLevelOnClickAsync.h"
 #include "shift/Game3d.h"
 #include "shift/ShiftContext.h"
-#include "shift/PlayerAutopilot.h"
 
 namespace forecourt {
 
@@ -329,7 +328,6 @@ int RunEconomySimulation(const AppOptions& options) {
     const auto hoursNow = [startTicks] { return static_cast<double>(nowTicks - startTicks) / 36e9; };
 
     RegisterGameScenes();
-    PlayerAutopilot::requested = true;
     EngineOptions engineOptions;
     engineOptions.dataDir = dataDir;
     engineOptions.assetsDir = options.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(options.assetsDir);
@@ -338,6 +336,7 @@ int RunEconomySimulation(const AppOptions& options) {
     int code = 0;
     {
         Engine engine(engineOptions);
+        ShiftContext::Of(engine).autopilotRequested = true;
         if (engine.startFailure()) {
             std::fprintf(stderr, "forecourt: %s\n", engine.startFailure()->message.c_str());
             return 1;

@@ -37,7 +37,7 @@
 #include "scenes/shift/ShiftReport.h"
 #include "scenes/UnreadableFileScene.h"
 #include "shell/GameOptions.h"
-#include "shift/PlayerAutopilot.h"
+#include "shift/ShiftContext.h"
 
 #if FORECOURT_HAS_FRONTEND
 #include "app/FrontendModule.h"
@@ -271,7 +271,6 @@ int RunGame(const AppOptions& options, RunEnd end) {
     }
 
     RegisterGameScenes();
-    PlayerAutopilot::requested = options.autoplay;
     const std::string startScene =
         !options.scene.empty() ? options.scene : options.autoplay ? AutoplayStartScene() : DefaultStartScene();
     if (!SceneManager::IsRegistered(startScene)) {
@@ -287,6 +286,7 @@ int RunGame(const AppOptions& options, RunEnd end) {
     engineOptions.seed = options.seedGiven ? options.seed : static_cast<std::uint64_t>(std::random_device{}());
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
+    ShiftContext::Of(engine).autopilotRequested = options.autoplay;
     Log::Info("Forecourt " + std::string(build::kVersion) + " (commit " + build::SourceCommit() + ") starting scene '" + startScene + "'");
     game_options::CheckStored(engine.settings());
     game_options::ApplyToEngine(engine);

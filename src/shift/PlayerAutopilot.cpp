@@ -19,8 +19,6 @@
 
 namespace forecourt {
 
-bool PlayerAutopilot::requested = false;
-
 namespace {
 
 // How often progress is checked, and what counts as none: then something stands in the way.

@@ -29,9 +29,6 @@ class Kassa;
 
 class PlayerAutopilot : public Component {
 public:
-    // Asked for on the command line; the shift scene then gives its player the autopilot.
-    static bool requested;
-
     // Points the player may walk between, and which of them are joined by a clear path.
     std::vector<Vector3> walkPoints;
     std::vector<std::pair<int, int>> walkLinks;

@@ -62,6 +62,10 @@ public:
         return part;
     }
 
+    // Asked for on the command line, or by a test, before a shift scene loads: the scene then
+    // gives its player the autopilot. Kept for the engine's life, so every shift of the run has it.
+    bool autopilotRequested = false;
+
     void PlugRoad(RoadLink& link) { road_ = &link; }
     // Null while no traffic has woken here: the station then asks nothing of the road.
     RoadLink* road() const { return road_; }

@@ -13,8 +13,7 @@ using State = StateHoseFuel;
 
 class PlayerAutopilotTest : public testing::PlayerFixture {
 protected:
-    PlayerAutopilotTest() { PlayerAutopilot::requested = true; }
-    ~PlayerAutopilotTest() override { PlayerAutopilot::requested = false; }
+    PlayerAutopilotTest() { RequestAutopilot(); }
     PlayerAutopilot& autopilot() { return *player().GetComponent<PlayerAutopilot>(); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 64.0f)); }
 };

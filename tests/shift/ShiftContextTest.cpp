@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "shift/BotInfoUI.h"
 #include "shift/GasTypes.h"
+#include "shift/PlayerAutopilot.h"
 #include "shift/ShiftContext.h"
 #include "PlayerFixture.h"
 #include "support/ShiftParts.h"
@@ -34,7 +35,10 @@ TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
         EngineOptions options;  // no data folder: its settings stay in memory
         options.seed = 2;
         auto second = std::make_unique<Engine>(options);
+        ShiftContext::Of(*second).autopilotRequested = true;
         second->scenes().LoadNow("GAME3D", LoadSceneMode::Single);
+        EXPECT_NE(second->FindObjectOfType<PlayerAutopilot>(), nullptr);
+        EXPECT_EQ(first.FindObjectOfType<PlayerAutopilot>(), nullptr) << "asked of the second engine only";
         Game3d* secondShift = second->FindObjectOfType<Game3d>();
         ASSERT_NE(secondShift, nullptr);
         EXPECT_EQ(ShiftContext::Of(first).Find<Game3d>(), firstShift);

@@ -47,11 +47,14 @@ protected:
     // Builds the scene; with `open`, runs the first frame, in which the shift opens. The road
     // stays empty unless asked for: most tests bring their own stand-in cars to the pumps.
     void LoadShift(bool open = true, bool withTraffic = false) {
+        ShiftContext::Of(engine()).autopilotRequested = autopilot_;
         engine().scenes().LoadNow("GAME3D", LoadSceneMode::Single);
         if (Traffic* part = FindShiftPart<Traffic>()) part->isEnable = withTraffic;
         if (open) Step(1, kFrame);
     }
     void Frames(int count) { Step(count, kFrame); }
+    // The shifts this test loads give their player the autopilot, as --autoplay does.
+    void RequestAutopilot() { autopilot_ = true; }
 
     Game3d& game() { return ShiftPart<Game3d>(); }
     HoseFuel& pump(int index) { return *game().workplaces.at(static_cast<std::size_t>(index)).hoseFuel; }
@@ -101,6 +104,7 @@ private:
     std::filesystem::path previousRoot_;
     int carCount_ = 0;
     std::vector<std::string> sounds_;
+    bool autopilot_ = false;
 };
 
 }  // namespace forecourt::testing

@@ -17,8 +17,7 @@ namespace {
 
 class ShiftResultTest : public testing::PlayerFixture {
 protected:
-    ShiftResultTest() { PlayerAutopilot::requested = true; }
-    ~ShiftResultTest() override { PlayerAutopilot::requested = false; }
+    ShiftResultTest() { RequestAutopilot(); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 64.0f)); }
 
     // Workplace 1 busy with Ada, workplace 3 with Bo; pumps 0 and 2 are the player's.

@@ -113,9 +113,8 @@ TEST_P(RoadSceneSeeds, CarsArriveAtThePumpsLeaveWhenServedAndNeverOverlap) {
 // another, every car that came is served or on its way and leaves by the road, and nothing goes
 // wrong.
 TEST_F(RoadSceneTest, AnAutoplayedShiftKeepsTheCarsApartAndLogsNoError) {
-    PlayerAutopilot::requested = true;
+    RequestAutopilot();
     LoadShift(true, true);
-    PlayerAutopilot::requested = false;
     std::vector<std::string> overlaps;
     for (int frame = 0; frame < 64 * 300; ++frame) {
         Frames(1);

@@ -19,6 +19,7 @@
 #include "shift/Game3d.h"
 #include "shift/HoseFuel.h"
 #include "shift/PlayerAutopilot.h"
+#include "shift/ShiftContext.h"
 #include "shift/ShiftTags.h"
 #include "shift/ViewSwitcher.h"
 
@@ -75,7 +76,7 @@ void ShiftSceneBuilder::BuildPlayer() {
     views.spectatorView = GameObject::Find("OverviewCamera");
     views.playerFigure = figure;
     BuildOrderZones();
-    if (PlayerAutopilot::requested) {
+    if (ShiftContext::Of(player.engine()).autopilotRequested) {
         BuildWalkGraph(player.AddComponent<PlayerAutopilot>());
         views.spectator = true;
     }
