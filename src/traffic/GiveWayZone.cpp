@@ -22,12 +22,26 @@ CarDriver* DriverOfBody(const Collider& other) {
 }  // namespace
 
 bool GiveWayZone::LaneBusyFor(const GameObject& car) const {
-    const PhysicsWorld& world = gameObject().engine().System<PhysicsWorld>();
-    for (const Collider* other : world.OverlapSolids(WorldShape::Box(watchCentre, kIdentityRotation, watchSize / 2.0f), maskCars)) {
+    Engine& engine = gameObject().engine();
+    const PhysicsWorld& world = engine.System<PhysicsWorld>();
+    if (!watchKept_ || keptCentre_ != watchCentre || keptSize_ != watchSize) {
+        keptWatch_ = WorldShape::Box(watchCentre, kIdentityRotation, watchSize / 2.0f);
+        keptCentre_ = watchCentre;
+        keptSize_ = watchSize;
+        watchKept_ = true;
+    }
+    world.OverlapSolids(keptWatch_, maskCars, found_);
+    for (const Collider* other : found_) {
         const Rigidbody* body = other->attachedRigidbody();
         if (!body || &body->gameObject() == &car) continue;
-        const auto* station = body->gameObject().GetComponentInChildren<CarFuelController>();
-        if (!station || !station->isBoundForPump()) return true;
+        // Which part of a car is its station changes only with the engine's tree.
+        const GameObject* otherCar = &body->gameObject();
+        if (otherCar != keptCar_ || keptStructure_ != engine.structureVersion()) {
+            keptStation_ = otherCar->GetComponentInChildren<CarFuelController>();
+            keptCar_ = otherCar;
+            keptStructure_ = engine.structureVersion();
+        }
+        if (!keptStation_ || !keptStation_->isBoundForPump()) return true;
     }
     return false;
 }

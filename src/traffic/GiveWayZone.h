@@ -6,12 +6,17 @@
 // space, up the lane from the junction and over it), then turns in. A car on its way in to a pump
 // leaves the lane before the junction: waiting for it kept served cars at the line until their
 // time ran out.
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/MathTypes.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/PhysicsShapes.h"
 
 namespace forecourt {
 
+class CarFuelController;
 class Collider;
 
 class GiveWayZone : public Component {
@@ -29,6 +34,17 @@ public:
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+
+private:
+    // A car waiting at the line asks every frame; the box, the list it is filled into and the
+    // station part of the car last found on the lane are kept between asks.
+    mutable Vector3 keptCentre_{0.0f}, keptSize_{0.0f};
+    mutable WorldShape keptWatch_;
+    mutable bool watchKept_ = false;
+    mutable std::vector<Collider*> found_;
+    mutable const GameObject* keptCar_ = nullptr;  // whose station part is kept, under keptStructure_
+    mutable const CarFuelController* keptStation_ = nullptr;
+    mutable std::uint64_t keptStructure_ = 0;
 };
 
 }  // namespace forecourt

@@ -154,6 +154,15 @@ TEST_F(CarDriverTest, TheGiveWayLineWaitsOnlyForCarsThatWillCrossTheJunction) {
         EXPECT_EQ(zone->LaneBusyFor(waiting.gameObject()), c.waits);
         EXPECT_EQ(waiting.isRaycastingInOtherCar, c.waits);
         EXPECT_EQ(Body(waiting).isFrozen(), c.waits);
+        // What the line keeps between asks follows its own values and the other car's parts.
+        zone->watchCentre = Vector3(200.0f, 1.0f, 10.0f);
+        EXPECT_FALSE(zone->LaneBusyFor(waiting.gameObject())) << "the watched stretch moved off the car";
+        zone->watchCentre = Vector3(20.0f, 1.0f, 10.0f);
+        EXPECT_EQ(zone->LaneBusyFor(waiting.gameObject()), c.waits);
+        if (station) {
+            DestroyImmediate(station->gameObject());
+            EXPECT_TRUE(zone->LaneBusyFor(waiting.gameObject())) << "without its station part the car is passing traffic";
+        }
     }
 }
 

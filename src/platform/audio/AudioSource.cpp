@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Log.h"
 
@@ -52,6 +53,10 @@ float AudioSource::time() const {
 void AudioSource::PushSettings(AudioSystem& audio) {
     if (voice_ == 0 && oneShots_.empty()) return;  // nothing sounding to tell
     AudioBackend& backend = audio.backend();
+    const NullAudioBackend* silent = audio.silentBackend();
+    if (silent && pushedSilently_ && pitch == pushedPitch_ && loop == pushedLoop_ && voice_ == pushedVoice_ &&
+        oneShots_.size() == pushedShots_ && silent->endedVoices() == pushedEndedVoices_)
+        return;
     const VoiceSettings settings = audio.SettingsFor(*this);
     if (voice_ != 0) {
         if (backend.IsPlaying(voice_)) {
@@ -68,6 +73,14 @@ void AudioSource::PushSettings(AudioSystem& audio) {
         once.loop = false;
         once.gain *= std::max(shot.volumeScale, 0.0f);
         backend.Update(shot.voice, once);
+    }
+    pushedSilently_ = silent != nullptr;
+    if (silent) {
+        pushedPitch_ = pitch;
+        pushedLoop_ = loop;
+        pushedVoice_ = voice_;
+        pushedShots_ = oneShots_.size();
+        pushedEndedVoices_ = silent->endedVoices();
     }
 }
 

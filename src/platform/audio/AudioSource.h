@@ -3,6 +3,7 @@
 // playing); PlayOneShot lays another clip over it without stopping it. Disabling the source or
 // hiding its object stops it. `spatialBlend` 0 is heard the same everywhere, 1 fades with
 // distance from the listener between `minDistance` and `maxDistance` and pans to its side.
+#include <cstdint>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
@@ -51,6 +52,16 @@ private:
     VoiceId voice_ = 0;  // 0: none
     std::vector<OneShot> oneShots_;
     bool registered_ = false;
+    // What the last push told the silent backend, which only keeps each voice's time from its
+    // pitch: while the pitch, the loop flag and the voices stay and no voice anywhere has ended,
+    // telling it again would change nothing. A one-shot started or a voice ended meanwhile brings
+    // the next push, which also lets the ended go.
+    bool pushedSilently_ = false;
+    float pushedPitch_ = 0.0f;
+    bool pushedLoop_ = false;
+    VoiceId pushedVoice_ = 0;
+    size_t pushedShots_ = 0;
+    std::uint64_t pushedEndedVoices_ = 0;
 };
 
 }  // namespace forecourt

@@ -10,7 +10,9 @@
 namespace forecourt {
 
 AudioSystem::AudioSystem(Engine& engine)
-    : engine_(engine), syncedFrame_(engine.frameCount()), backend_(std::make_unique<NullAudioBackend>()) {}
+    : engine_(engine), syncedFrame_(engine.frameCount()), backend_(std::make_unique<NullAudioBackend>()) {
+    silent_ = dynamic_cast<const NullAudioBackend*>(backend_.get());
+}
 
 AudioSystem::~AudioSystem() {
     for (AudioSource* source : sources_) source->registered_ = false;
@@ -29,6 +31,7 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
             if (source->voice_ != 0 && source->loop && source->clip && backend_->IsPlaying(source->voice_))
                 looping.push_back(source);
     backend_ = std::move(backend);
+    silent_ = dynamic_cast<const NullAudioBackend*>(backend_.get());
     syncedFrame_ = engine_.frameCount();  // a new clock starts now
     for (AudioSource* source : looping) backend_->Start(source->voice_, *source->clip, SettingsFor(*source));
 }
@@ -93,8 +96,10 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
 
 void AudioSystem::LateFrame(float /*unscaledDt*/) {
     Sync();
-    const std::vector<AudioSource*> sources = sources_;
-    for (AudioSource* source : sources) source->PushSettings(*this);
+    // A copy, kept to spare an allocation a frame: a push never adds or removes a source today,
+    // but the list must not change under the loop if one ever does.
+    pushing_.assign(sources_.begin(), sources_.end());
+    for (AudioSource* source : pushing_) source->PushSettings(*this);
 }
 
 }  // namespace forecourt

@@ -15,6 +15,7 @@
 namespace forecourt {
 
 class AudioListener;
+class NullAudioBackend;
 class AudioSource;
 
 class AudioSystem final : public EngineSystem {
@@ -29,6 +30,8 @@ public:
         Sync();
         return *backend_;
     }
+    // The backend when it is the silent one, which only keeps time; null otherwise.
+    const NullAudioBackend* silentBackend() const { return silent_; }
 
     void LateFrame(float unscaledDt) override;
 
@@ -52,7 +55,9 @@ private:
     Engine& engine_;
     std::int64_t syncedFrame_;
     std::unique_ptr<AudioBackend> backend_;
+    const NullAudioBackend* silent_ = nullptr;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> pushing_;
     std::vector<AudioListener*> listeners_;
     VoiceId nextVoice_ = 1;
     float masterVolume_ = 1.0f;

@@ -26,7 +26,9 @@ float NullAudioBackend::Position(VoiceId voice) const {
 }
 
 void NullAudioBackend::Advance(float realSeconds) {
+    const size_t before = voices_.size();
     AdvanceVoiceTimes(voices_, realSeconds);
+    ended_ += before - voices_.size();
 }
 
 }  // namespace forecourt

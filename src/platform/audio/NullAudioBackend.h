@@ -2,6 +2,7 @@
 // A silent backend that plays in time: a voice advances by the real time passed times its pitch
 // and ends at the clip's end unless it loops. A pitch of 0 holds it where it is.
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/audio/AudioBackend.h"
@@ -19,6 +20,8 @@ public:
     bool heard() const override { return false; }
 
     size_t voiceCount() const { return voices_.size(); }
+    // How many voices have reached their end so far: while it stays, every voice still plays.
+    std::uint64_t endedVoices() const { return ended_; }
 
 private:
     struct Voice {
@@ -27,6 +30,7 @@ private:
         float position = 0.0f;
     };
     std::unordered_map<VoiceId, Voice> voices_;
+    std::uint64_t ended_ = 0;
 };
 
 }  // namespace forecourt

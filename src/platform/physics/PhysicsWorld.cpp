@@ -354,7 +354,7 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 
 // ---------------------------------------------------------------- queries
 
-const std::vector<PhysicsWorld::Solid>& PhysicsWorld::CurrentSolids() const {
+const std::vector<PhysicsWorld::Solid>& PhysicsWorld::RefreshSolids() const {
     if (solidsStale_ || solidsSettingsChanges_ != Collider::settingsChanges()) {
         solids_.clear();
         for (const Entry& entry : entries_) {

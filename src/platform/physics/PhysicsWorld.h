@@ -29,6 +29,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsShapes.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -118,7 +119,15 @@ private:
     };
 
     static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
-    const std::vector<Solid>& CurrentSolids() const;
+    // Asked before every query, many times a step: while nothing anywhere moved or was set anew,
+    // the answer is the list as it stands.
+    const std::vector<Solid>& CurrentSolids() const {
+        if (!solidsStale_ && solidsSettingsChanges_ == Collider::settingsChanges() &&
+            solidsCheckedAtChange_ == Transform::lastChange())
+            return solids_;
+        return RefreshSolids();
+    }
+    const std::vector<Solid>& RefreshSolids() const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
     static const WorldShape& ShapeOf(const Entry& entry);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -62,21 +63,25 @@ public:
     void AddSprite(SpritePtr sprite);
     SpritePtr FindSprite(std::string_view name) const;
 
+    // The lists keep the order of joining, which is the order things are drawn in. A scene holds
+    // a thousand renderers and every car that comes or goes brings a dozen: whether one is listed
+    // is asked of a set, and what leaves is looked for from the end, where a car's parts are.
     template <class T>
     void Add(T& item) {
-        auto& list = ListOf(static_cast<T*>(nullptr));
-        for (T* existing : list)
-            if (existing == &item) return;
-        list.push_back(&item);
+        if (!listed_.insert(&item).second) return;
+        ListOf(static_cast<T*>(nullptr)).push_back(&item);
     }
     template <class T>
     void Remove(T& item) {
+        if (listed_.erase(&item) == 0) return;
         auto& list = ListOf(static_cast<T*>(nullptr));
-        for (auto it = list.begin(); it != list.end(); ++it)
+        for (auto it = list.end(); it != list.begin();) {
+            --it;
             if (*it == &item) {
                 list.erase(it);
                 return;
             }
+        }
     }
 
 private:
@@ -89,6 +94,7 @@ private:
     std::vector<WorldText*> texts_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particleSystems_;
+    std::unordered_set<const void*> listed_;  // everything in the four lists
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, SpritePtr> sprites_;
     SceneRenderer* renderer_ = nullptr;

@@ -128,6 +128,30 @@ TEST_F(AudioTest, AHalfSecondClipPlaysHalfASecondWhereverItIsStartedOrAskedFrom)
     }
 }
 
+// Headless the voices only keep time, and a source tells its voices only what changed: a pitch
+// set between frames still reaches its own voice and its one-shots at the end of the next frame,
+// so the frame after runs at it.
+TEST_F(AudioTest, OnTheSilentBackendAPitchSetMidPlayReachesEveryVoiceOfTheSource) {
+    AudioSource& engineHum = Source(100.0f);
+    engineHum.loop = true;
+    engineHum.Play();
+    const AudioClipPtr door = AudioClip::Create("door", 1.0f);
+    engineHum.PlayOneShot(door);
+    const auto& voices = dynamic_cast<const NullAudioBackend&>(engine().System<AudioSystem>().backend());
+    StepSeconds(0.25, 0.05);
+    EXPECT_NEAR(engineHum.time(), 0.25f, 1e-3f);
+    engineHum.pitch = 3.0f;  // the door's last 0.7 s pass in 0.23 s
+    StepSeconds(0.2, 0.05);
+    EXPECT_NEAR(engineHum.time(), 0.25f + 0.05f + 3.0f * 0.15f, 1e-3f);
+    EXPECT_EQ(voices.voiceCount(), 2u);
+    StepSeconds(0.1, 0.05);
+    EXPECT_EQ(voices.voiceCount(), 1u) << "the door has ended";
+    StepSeconds(1.0, 0.05);
+    engineHum.pitch = 0.5f;
+    StepSeconds(1.0, 0.05);
+    EXPECT_NEAR(engineHum.time(), 0.25f + 0.05f + 3.0f * 1.3f + 0.5f * 0.95f, 1e-3f);
+}
+
 TEST_F(AudioTest, LoopMuteStopAndDisable) {
     AudioSource& looped = Source(0.5f);
     looped.loop = true;

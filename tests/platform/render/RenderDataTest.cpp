@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include "platform/core/Template.h"
@@ -47,6 +48,25 @@ TEST_F(RenderDataTest, RendererSeesOnlyLiveRenderersAndSharedMaterialsChangeEver
     EXPECT_TRUE(world().meshRenderers().empty());
     firstHat.SetEnabled(true);
     EXPECT_EQ(world().meshRenderers(), std::vector<MeshRenderer*>{&firstHat});
+}
+
+// The lists are drawn in the order things joined: one that leaves from anywhere in the list,
+// first or last, and comes back joins at the end, once however often it is switched on.
+TEST_F(RenderDataTest, RenderersStayInTheOrderTheyJoinedAcrossLeavingAndComingBack) {
+    std::vector<MeshRenderer*> made;
+    for (int i = 0; i < 5; ++i) made.push_back(&GameObject::Create("part " + std::to_string(i)).AddComponent<MeshRenderer>());
+    made[1]->SetEnabled(false);
+    made[4]->gameObject().SetActive(false);
+    made[0]->SetEnabled(false);
+    EXPECT_EQ(world().meshRenderers(), (std::vector<MeshRenderer*>{made[2], made[3]}));
+    made[4]->gameObject().SetActive(true);
+    made[1]->SetEnabled(true);
+    made[1]->SetEnabled(true);
+    made[0]->SetEnabled(true);
+    EXPECT_EQ(world().meshRenderers(), (std::vector<MeshRenderer*>{made[2], made[3], made[4], made[1], made[0]}));
+    DestroyImmediate(made[3]->gameObject());
+    DestroyImmediate(made[0]->gameObject());
+    EXPECT_EQ(world().meshRenderers(), (std::vector<MeshRenderer*>{made[2], made[4], made[1]}));
 }
 
 // Paints every pixel of the target one colour, as a stand-in for the front end's renderer.
