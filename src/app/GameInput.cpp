@@ -72,6 +72,8 @@ void GameInput::KeyDown(std::string_view key) {
     if (MovesFocus(key)) return;
     if (key == "F1") {
         if (HelpScreen::Instance) HelpScreen::Instance->Toggle();
+    } else if (key == "F11") {
+        game_options::ToggleFullscreen(engine_);
     } else if (key == "Escape") {
         if (UIInput* field = UISystem::Of(engine_).focusedInput()) {
             field->Deselect();

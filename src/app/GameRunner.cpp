@@ -25,6 +25,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/WindowMode.h"
 #include "brand_save/SaveLoadXML.h"
 #include "platform/services/DataFolderLock.h"
 #include "platform/services/Log.h"
@@ -211,7 +212,7 @@ int RunInWindow(Engine& engine, const AppOptions& options, const std::string& st
     WindowConfig config;
     config.width = options.width;
     config.height = options.height;
-    config.fullscreen = options.fullscreen || game_options::IsOn(engine.settings(), OptionId::Fullscreen);
+    config.fullscreen = engine.System<WindowMode>().fullscreen();
     config.vsync = game_options::IsOn(engine.settings(), OptionId::Vsync);
     config.fixedDt = options.fixedDt;
     config.frames = options.frames;
@@ -290,6 +291,8 @@ int RunGame(const AppOptions& options, RunEnd end) {
     Log::Info("Forecourt " + std::string(build::kVersion) + " (commit " + build::SourceCommit() + ") starting scene '" + startScene + "'");
     game_options::CheckStored(engine.settings());
     game_options::ApplyToEngine(engine);
+    // What the window opens as; headless, what the options row shows all the same.
+    engine.System<WindowMode>().Settle(options.fullscreen || game_options::IsOn(engine.settings(), OptionId::Fullscreen));
 
     std::optional<InputScript> script;
     if (!options.script.empty()) {

@@ -1,6 +1,8 @@
 #include "frontend/GameWindow.h"
 
+#include <SDL2/SDL_syswm.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -63,6 +65,9 @@ bool GameWindow::Open(const std::string& title, int width, int height, bool full
     if (!window_) return false;
     error.clear();
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    FindRealSize();
+    // Created fullscreen, the window is as much a switch as F11's: the desktop may not make it so.
+    if (fullscreen) switch_.emplace(true, SDL_GetTicks64() / 1000.0);
     RefreshSize();
     return true;
 }
@@ -85,20 +90,71 @@ bool GameWindow::CreateContext(std::string& error) {
     return true;
 }
 
-void GameWindow::RefreshSize() { SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_); }
-
-Vector2 GameWindow::ToDrawable(int x, int y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const float sx = w > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(w) : 1.0f;
-    const float sy = h > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(h) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+// Only GLX is asked: it is where SDL's belief and the window part (X11 without a window manager);
+// elsewhere SDL's figures are the desktop's own answers.
+void GameWindow::FindRealSize() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    if (!epoxy_has_glx(info.info.x11.display) || !glXGetCurrentContext()) return;
+    glxDisplay_ = glXGetCurrentDisplay();
+    glxDrawable_ = glXGetCurrentDrawable();
 }
 
-void GameWindow::ToggleFullscreen() {
-    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+std::optional<PixelSize> GameWindow::RealSize() const {
+    if (!glxDisplay_ || !glxDrawable_) return std::nullopt;
+    unsigned width = 0, height = 0;
+    auto* display = static_cast<Display*>(glxDisplay_);
+    glXQueryDrawable(display, glxDrawable_, GLX_WIDTH, &width);
+    glXQueryDrawable(display, glxDrawable_, GLX_HEIGHT, &height);
+    if (width == 0 || height == 0) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool GameWindow::RefreshSize() {
+    PixelSize points, claimed;
+    SDL_GetWindowSize(window_, &points.width, &points.height);
+    SDL_GL_GetDrawableSize(window_, &claimed.width, &claimed.height);
+    // A round trip to the X server each: asked when SDL's belief moves, and every frame of a switch.
+    if (glxDisplay_ && (switch_ || askedAt_ != claimed)) {
+        real_ = RealSize();
+        askedAt_ = claimed;
+    }
+    return sizes_.Observe(points, claimed, real_);
+}
+
+bool GameWindow::RequestFullscreen(bool on, std::string& error) {
+    if (!switch_ && fullscreen() == on) return true;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    switch_.emplace(on, SDL_GetTicks64() / 1000.0);
     RefreshSize();
+    return true;
+}
+
+std::optional<GameWindow::SwitchEnd> GameWindow::CheckSwitch() {
+    if (!switch_) return std::nullopt;
+    PixelSize claimed;
+    SDL_GL_GetDrawableSize(window_, &claimed.width, &claimed.height);
+    const std::optional<PixelSize> real = RealSize();
+    const FullscreenSwitch::Outcome outcome = switch_->Check(fullscreen(), claimed, real, SDL_GetTicks64() / 1000.0);
+    if (outcome == FullscreenSwitch::Outcome::Waiting) return std::nullopt;
+    const bool target = switch_->target();
+    switch_.reset();
+    if (outcome == FullscreenSwitch::Outcome::Done) {
+        RefreshSize();
+        return SwitchEnd{target, std::nullopt};
+    }
+    // Nobody resized the window, and SDL will not notice: leave fullscreen and tell SDL the size the
+    // window kept (on X11 its points are its pixels), so nothing goes on believing the display's.
+    if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+    if (real) SDL_SetWindowSize(window_, real->width, real->height);
+    RefreshSize();
+    SwitchEnd end{false, std::nullopt};
+    if (target) end.failure = "Fullscreen failed: the desktop did not resize the window (is a window manager running?)";
+    return end;
 }
 
 }  // namespace forecourt

@@ -19,6 +19,7 @@
 #include "frontend/TextureCache.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WindowMode.h"
 #include "platform/render/Image.h"
 #include "platform/render/Multisampling.h"
 #include "platform/render/RenderWorld.h"
@@ -69,6 +70,7 @@ private:
     void Render();
     void WriteScreenshot(const std::filesystem::path& file);
     void ResizeUi();
+    void FollowWindowMode();
     void ApplyScreenSleep();
 
     Engine& engine_;
@@ -109,6 +111,7 @@ WindowSession::~WindowSession() {
 
 bool WindowSession::Open(std::string& error) {
     if (!window_.Open(config_.title, config_.width, config_.height, config_.fullscreen, error, config_.vsync)) return false;
+    engine_.System<WindowMode>().Settle(config_.fullscreen);
     Log::Info("Window " + std::to_string(window_.drawableWidth()) + "x" + std::to_string(window_.drawableHeight()) +
               ", OpenGL " + window_.glDescription());
     textures_ = std::make_unique<TextureCache>();
@@ -158,6 +161,30 @@ void WindowSession::ResizeUi() {
     UISystem::Of(engine_).SetScreenSize(window_.drawableWidth(), window_.drawableHeight());
 }
 
+// The game's wish (F11, the options row) is carried out here, and what came of it goes back: the
+// window's real state, and the reason when that is not what was asked.
+void WindowSession::FollowWindowMode() {
+    WindowMode& mode = engine_.System<WindowMode>();
+    if (const std::optional<bool> wish = mode.TakeRequest()) {
+        if (std::string error; !window_.RequestFullscreen(*wish, error)) {
+            const std::string failure = (*wish ? "Fullscreen failed: " : "Leaving fullscreen failed: ") + error;
+            Log::Warning(failure);
+            mode.Fail(window_.fullscreen(), failure);
+        }
+    }
+    if (const std::optional<GameWindow::SwitchEnd> end = window_.CheckSwitch()) {
+        if (end->failure) {
+            Log::Warning(*end->failure);
+            mode.Fail(end->fullscreen, *end->failure);
+        } else {
+            mode.Settle(end->fullscreen);
+        }
+    }
+    // The picture, the layout and the pointer follow the window every frame, so a size event that
+    // told SDL's belief rather than the window's is put right as soon as the window shows otherwise.
+    if (window_.RefreshSize()) UISystem::Of(engine_).SetScreenSize(window_.drawableWidth(), window_.drawableHeight());
+}
+
 void WindowSession::Run(const std::string& startScene) {
     engine_.scenes().LoadNow(startScene, LoadSceneMode::Single);
     auto last = Clock::now();
@@ -171,6 +198,7 @@ void WindowSession::Run(const std::string& startScene) {
         // size they may bring was taken as the window opened.
         if (frame > 1) HandleEvents();
         if (stop_ || closeRequested_) break;
+        FollowWindowMode();
         const auto now = Clock::now();
         const double dt = config_.fixedDt ? *config_.fixedDt : Seconds(now - last);
         last = now;
@@ -309,14 +337,9 @@ void WindowSession::HandleWindowEvent(const SDL_WindowEvent& event) {
 }
 
 void WindowSession::OnKey(std::string_view key, bool down, bool repeat) {
-    if (key == "F11" || key == "F12") {
-        if (!down || repeat) return;
-        if (key == "F11") {
-            window_.ToggleFullscreen();
-            ResizeUi();
-        } else if (config_.nextScreenshotPath) {
-            pendingScreenshot_ = config_.nextScreenshotPath();
-        }
+    // F11 is the game's, like the options row it shares its setting with.
+    if (key == "F12") {
+        if (down && !repeat && config_.nextScreenshotPath) pendingScreenshot_ = config_.nextScreenshotPath();
         return;
     }
     InputSink* input = hooks_.input;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/WindowMode.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
@@ -125,6 +126,22 @@ void ApplyToEngine(Engine& engine) {
                                             volume(OptionId::AmbienceVolume));
     UISystem::Of(engine).SetUiScale(static_cast<float>(Get(store, OptionId::UiScale)) / 100.0f);
     engine.System<RenderWorld>().sceneResolution = static_cast<float>(Get(store, OptionId::SceneResolution)) / 100.0f;
+}
+
+void ToggleFullscreen(Engine& engine) {
+    WindowMode& mode = engine.System<WindowMode>();
+    const bool next = !mode.fullscreen();
+    Set(engine.settings(), OptionId::Fullscreen, next ? 1 : 0);
+    mode.Request(next);
+}
+
+void TakeFullscreenFailure(Engine& engine, const std::function<void(const std::string&)>& show) {
+    WindowMode& mode = engine.System<WindowMode>();
+    const std::optional<std::string> failure = mode.TakeFailure();
+    if (!failure) return;
+    // The next start should not try again what this one could not do.
+    Set(engine.settings(), OptionId::Fullscreen, mode.fullscreen() ? 1 : 0);
+    show(*failure);
 }
 
 }  // namespace forecourt::game_options

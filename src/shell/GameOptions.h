@@ -6,6 +6,7 @@
 // naming the key, so the game's later reads can trust what they find. Every option is read where it is used, so a
 // change made on the options screen counts from the next frame and on the next start alike.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +113,13 @@ BindResult Bind(SettingsStore& store, KeyAction action, std::string_view key);
 int CheckStored(SettingsStore& store);
 // What takes effect without a scene: the volumes, the UI scale and the 3D resolution.
 void ApplyToEngine(Engine& engine);
+
+// F11 and the options row alike: the window switches (WindowMode) and the stored option follows.
+// The row shows the window's state, which --fullscreen may have set for one run without storing.
+void ToggleFullscreen(Engine& engine);
+// A switch the window could not make: the stored option goes back to the window's real state and
+// `show` gets the reason, once.
+void TakeFullscreenFailure(Engine& engine, const std::function<void(const std::string&)>& show);
 
 }  // namespace game_options
 }  // namespace forecourt

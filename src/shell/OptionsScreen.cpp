@@ -9,6 +9,8 @@
 #include "shell/NewGame.h"
 #include "shell/TutorialHelpScript.h"
 #include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/core/WindowMode.h"
 #include "platform/movement/FirstPersonController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Multisampling.h"
@@ -29,6 +31,31 @@ void OptionsScreen::Awake() {
     Hide();
     Refresh();
     ApplyFieldOfView(gameObject().engine());
+}
+
+void OptionsScreen::Update() {
+    Engine& engine = gameObject().engine();
+    game_options::TakeFullscreenFailure(engine, [this](const std::string& failure) {
+        if (isShown()) {
+            SetStatus(failure);
+        } else {
+            ShowNotice(failure);
+        }
+    });
+    // F11, or the window's own answer to a switch, changes the row while the screen shows.
+    if (engine.System<WindowMode>().fullscreen() != shownFullscreen_) Refresh();
+    if (noticeLeft_ > 0.0f) {
+        noticeLeft_ -= Time::unscaledDeltaTime();
+        if (noticeLeft_ <= 0.0f && noticeBox) noticeBox->SetActive(false);
+    }
+}
+
+void OptionsScreen::ShowNotice(const std::string& text) {
+    noticePart.Build();
+    if (!notice || !noticeBox) return;
+    notice->text = text;
+    noticeBox->SetActive(true);
+    noticeLeft_ = kNoticeSeconds;
 }
 
 void OptionsScreen::OnDestroy() {
@@ -52,10 +79,16 @@ void OptionsScreen::Hide() {
 void OptionsScreen::Step(OptionId id, int direction) {
     SettingsStore& store = gameObject().engine().settings();
     const NumberOption& option = game_options::Number(id);
+    if (id == OptionId::Fullscreen) {
+        game_options::ToggleFullscreen(gameObject().engine());
+        SetStatus("");
+        Changed();
+        return;
+    }
     const int now = game_options::Get(store, id);
     const int next = option.isSwitch() ? 1 - now : now + direction * option.step;
     game_options::Set(store, id, next);
-    if (id == OptionId::Fullscreen || id == OptionId::Vsync) SetStatus(std::string(option.caption) + ": from the next start");
+    if (id == OptionId::Vsync) SetStatus(std::string(option.caption) + ": from the next start");
     Changed();
 }
 
@@ -109,8 +142,12 @@ void OptionsScreen::TakeKey(std::string_view key) {
 
 void OptionsScreen::Refresh() {
     const SettingsStore& store = gameObject().engine().settings();
+    shownFullscreen_ = gameObject().engine().System<WindowMode>().fullscreen();
     for (const NumberRow& row : numberRows) {
-        if (row.value) row.value->text = ValueText(game_options::Number(row.id), game_options::Get(store, row.id));
+        if (!row.value) continue;
+        // The window's state: --fullscreen may make it so for one run without storing it.
+        const int value = row.id == OptionId::Fullscreen ? int{shownFullscreen_} : game_options::Get(store, row.id);
+        row.value->text = ValueText(game_options::Number(row.id), value);
     }
     if (multisamplingValue) multisamplingValue->text = MultisamplingText(ShownMultisampling(gameObject().engine()));
     for (const BindingRow& row : bindingRows) {

@@ -43,6 +43,11 @@ public:
     std::vector<BindingRow> bindingRows;
     Ref<UILabel> multisamplingValue;
     Ref<UILabel> status;
+    // The notice over any scene, built the first time there is something to say.
+    OnDemandPart noticePart;
+    Ref<GameObject> noticeBox;
+    Ref<UILabel> notice;
+    static constexpr float kNoticeSeconds = 6.0f;
     Ref<GameObject> newGameDialog;
     Ref<LoadLevelOnClickAsync> mapLoader;  // the first start's scene after a new game
 
@@ -52,6 +57,7 @@ public:
     static OptionsScreen* Listening();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     bool isShown() const { return content && content->activeSelf(); }
@@ -82,9 +88,12 @@ public:
 private:
     void Changed();
     void SetStatus(std::string text);
+    void ShowNotice(const std::string& text);
     static std::string ValueText(const NumberOption& option, int value);
 
     std::optional<KeyAction> listening_;
+    bool shownFullscreen_ = false;
+    float noticeLeft_ = 0.0f;
 };
 
 // Sets the player's field of view on the first-person cameras of the scene.

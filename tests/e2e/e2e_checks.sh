@@ -180,6 +180,17 @@ case "$scenario" in
     # The UI keeps its layout, scaled by 0.75.
     png colour after.png 390 465 45 30 "#3BB273" 12
     png differs before.png after.png 30 64 285 27 3
+    # F11 with no window manager: nobody resizes the window, though SDL says the display's size.
+    # The picture stays whole at the window's size, a notice says why, and the option stays off.
+    timeout 120 "$bin" --data-dir "$work/data" --scene GAME3D --fixed-dt 0.0166667 --size 960x540 \
+      --script "$scripts/fullscreen_refused.txt" >"$work/out" 2>&1
+    expect_exit "F11 and the options row refused" 0 $?
+    expect_output "the refusal is logged" "Fullscreen failed: the desktop did not resize the window"
+    png size refused.png 960 540
+    png varied refused.png 120 150 720 26 10       # the notice's text
+    png varied refused_row.png 120 150 720 26 10   # again for the row's switch
+    grep -qx "i Options.Fullscreen=0" "$work/data/settings" && pass "the option is stored off" \
+      || { fail "the option is stored off"; cat "$work/data/settings"; }
     ;;
   unreadable_file)
     start_xvfb

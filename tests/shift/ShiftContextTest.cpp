@@ -10,8 +10,14 @@
 #include "platform/core/Scene.h"
 #include "shift/BotInfoUI.h"
 #include "shift/GasTypes.h"
+#include "shift/GuidanceMarkers.h"
 #include "shift/PlayerAutopilot.h"
 #include "shift/ShiftContext.h"
+#include "shift/ShiftControlScheme.h"
+#include "shift/ShiftTutorial.h"
+#include "shift/Till.h"
+#include "traffic/Traffic.h"
+#include "traffic/WaypointRoute.h"
 #include "PlayerFixture.h"
 #include "support/ShiftParts.h"
 
@@ -24,6 +30,16 @@ BotInfoUI* ButtonOfBot(Engine& engine, int numBot) {
     for (BotInfoUI* button : engine.FindObjectsOfType<BotInfoUI>(true))
         if (button->numBot == numBot) return button;
     return nullptr;
+}
+
+template <class... Parts>
+void ExpectOwnParts(Engine& first, Engine& second) {
+    const auto check = [&](auto* a, auto* b, const char* name) {
+        EXPECT_NE(a, nullptr) << name;
+        EXPECT_NE(b, nullptr) << name;
+        EXPECT_NE(a, b) << name;
+    };
+    (check(ShiftContext::Of(first).Find<Parts>(), ShiftContext::Of(second).Find<Parts>(), Parts::kPartName), ...);
 }
 
 TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
@@ -43,7 +59,12 @@ TEST_F(ShiftContextTest, TwoEnginesAliveAtOnceSeeOnlyTheirOwnParts) {
         ASSERT_NE(secondShift, nullptr);
         EXPECT_EQ(ShiftContext::Of(first).Find<Game3d>(), firstShift);
         EXPECT_EQ(ShiftContext::Of(*second).Find<Game3d>(), secondShift);
-        EXPECT_NE(ShiftContext::Of(first).Find<Kassa>(), ShiftContext::Of(*second).Find<Kassa>());
+        // Every part of the scene registered (one that did not would leave its callers doing
+        // nothing), each engine its own.
+        ExpectOwnParts<Kassa, Till, GasTypes, FillingWorker, GuidanceMarkers, ShiftTutorial, ShiftScreens,
+                       ShiftControlScheme, Traffic, WaypointRoute>(first, *second);
+        EXPECT_NE(ShiftContext::Of(first).road(), nullptr);
+        EXPECT_NE(ShiftContext::Of(first).road(), ShiftContext::Of(*second).road());
 
         // A button of the first shift switches the first shift's attendant, not the one woken last.
         BotInfoUI* button = ButtonOfBot(first, 0);

@@ -33,6 +33,8 @@ constexpr int kMenuButtonHeight = 64;
 constexpr float kRowHeight = 42.0f;
 // The numbers' column is a little tighter, so all its rows fit above the status line.
 constexpr float kNumberRowHeight = 40.0f;
+// Below the top bar and the goal line of the map, and the shift's hints.
+constexpr float kNoticeTop = 190.0f;
 
 GameObject& Screen(const char* name, int depth) {
     GameObject& screen = GameObject::Create(name);
@@ -236,11 +238,21 @@ void BuildOptionsContent(OptionsScreen& screen) {
     content.SetActive(false);
 }
 
+// What the window could not do (a fullscreen switch), over whatever scene is showing.
+void BuildNotice(OptionsScreen& screen) {
+    UISprite& box = Panel("WindowNotice", screen.gameObject().transform(), 980, 56, Vector2(0.0f), kPanel);
+    box.topAnchor = UIAnchor::At(1.0f, -kNoticeTop);
+    screen.notice = Label("Text", box.transform(), "", 22, Vector2(0.0f), 950, 48, kMoney);
+    screen.noticeBox = box.gameObject();
+    box.gameObject().SetActive(false);
+}
+
 OptionsScreen& BuildOptions(bool inShift) {
     GameObject& root = Screen("OptionsScreen", kOptionsDepth);
     OptionsScreen& screen = root.AddComponent<OptionsScreen>();
     OptionsScreen* target = &screen;
     screen.contentPart.Set([target] { BuildOptionsContent(*target); });
+    screen.noticePart.Set([target] { BuildNotice(*target); });
     // The shift's state hash, which tells a change of its behaviour, counts every object of the
     // shift: its screen is built with it, as it always was. The map's waits for its first opening.
     if (inShift) screen.contentPart.Build();
