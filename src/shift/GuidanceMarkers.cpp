@@ -123,22 +123,23 @@ bool GuidanceMarkers::edgeArrowShown() const { return edgeArrow && edgeArrow->ga
 
 // After the player and the cameras have moved, so the marker faces the view of this frame.
 void GuidanceMarkers::LateUpdate() {
-    const bool show = target_.kind != GuidanceTarget::Kind::None && (!wanted || wanted());
-    PlaceMarker(show);
-    PlaceEdgeArrow(show);
+    // Where the target is and which camera looks are found once for both markers: placing the
+    // marker moves neither.
+    Vector3 at(0.0f);
+    const bool show = target_.kind != GuidanceTarget::Kind::None && (!wanted || wanted()) && TargetPoint(at);
+    const Camera* camera = Camera::main();
+    PlaceMarker(show, at, camera);
+    PlaceEdgeArrow(show, at, camera);
 }
 
-void GuidanceMarkers::PlaceMarker(bool show) {
+void GuidanceMarkers::PlaceMarker(bool show, Vector3 at, const Camera* camera) {
     GameObject* arrow = marker.get();
     if (!arrow) return;
-    Vector3 at;
-    show = show && TargetPoint(at);
     if (arrow->activeSelf() != show) arrow->SetActive(show);
     if (!show) return;
     if (WorldText* text = markerText.get())
         text->text = target_.kind == GuidanceTarget::Kind::Desk ? kDeskCaption : std::to_string(target_.pump + 1);
     at.y += bobHeight * std::sin(Time::unscaledTime() * bobPerSecond * 6.2831853f);
-    const Camera* camera = Camera::main();
     if (camera && camera->transform().position().y > overviewCameraHeight) at.y += overviewLift;
     Transform& pose = arrow->transform();
     pose.SetPosition(at);
@@ -153,13 +154,11 @@ void GuidanceMarkers::PlaceMarker(bool show) {
     pose.SetLocalScale(Vector3(grow));
 }
 
-void GuidanceMarkers::PlaceEdgeArrow(bool show) {
+void GuidanceMarkers::PlaceEdgeArrow(bool show, const Vector3& at, const Camera* camera) {
     UIWidget* arrow = edgeArrow.get();
     if (!arrow) return;
-    Vector3 at;
-    const Camera* camera = Camera::main();
     const UIRoot* root = arrow->gameObject().GetComponentInParent<UIRoot>();
-    show = show && camera && root && TargetPoint(at);
+    show = show && camera && root;
     Vector2 direction(0.0f);
     if (show) {
         const Vector2 screen = root->virtualSize();

@@ -18,6 +18,7 @@
 
 namespace forecourt {
 
+class Camera;
 class Game3d;
 class GameObject;
 class HoseFuel;
@@ -86,8 +87,8 @@ public:
 
 private:
     void Track(const Game3d& shift);
-    void PlaceMarker(bool show);
-    void PlaceEdgeArrow(bool show);
+    void PlaceMarker(bool show, Vector3 at, const Camera* camera);
+    void PlaceEdgeArrow(bool show, const Vector3& at, const Camera* camera);
 
     GuidanceTarget target_;
     std::vector<PumpView> pumps_;

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform and its components. Game objects are
 // created through the engine (GameObject::Create, Instantiate, scene builders) and owned by it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,9 +28,30 @@ public:
 
     ~GameObject() override;
 
+    // The physics layer: read and set as a plain number. Every setting counts in changes(), so a
+    // list that keeps the layers of many objects (the physics world's solids) can tell with one
+    // compare that none was set.
+    class Layer {
+    public:
+        Layer() = default;
+        Layer(const Layer& other) = default;
+        Layer& operator=(int value) {
+            value_ = value;
+            ++changes_;
+            return *this;
+        }
+        Layer& operator=(const Layer& other) { return *this = other.value_; }
+        operator int() const { return value_; }
+        static std::uint64_t changes() { return changes_; }
+
+    private:
+        int value_ = 0;
+        static inline std::uint64_t changes_ = 0;
+    };
+
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    Layer layer;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -355,16 +355,19 @@ bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
 // ---------------------------------------------------------------- queries
 
 const std::vector<PhysicsWorld::Solid>& PhysicsWorld::RefreshSolids() const {
-    if (solidsStale_ || solidsSettingsChanges_ != Collider::settingsChanges()) {
+    if (solidsStale_ || solidsSettingsChanges_ != Collider::settingsChanges() ||
+        solidsLayerChanges_ != GameObject::Layer::changes()) {
         solids_.clear();
         for (const Entry& entry : entries_) {
             const Collider& collider = *entry.collider;
             if (collider.isTrigger()) continue;
             solids_.push_back(Solid{collider.worldShape().bounds, &collider.transform(),
-                                    collider.transform().worldStamp(), entry.collider});
+                                    collider.transform().worldStamp(), entry.collider, collider.gameObject().layer});
         }
         solidsStale_ = false;
         solidsSettingsChanges_ = Collider::settingsChanges();
+        solidsLayerChanges_ = GameObject::Layer::changes();
+        masked_.clear();
         solidsCheckedAtChange_ = Transform::lastChange();
     } else if (solidsCheckedAtChange_ != Transform::lastChange()) {
         for (Solid& solid : solids_) {
@@ -377,8 +380,19 @@ const std::vector<PhysicsWorld::Solid>& PhysicsWorld::RefreshSolids() const {
     return solids_;
 }
 
-// Both queries reject by bounds before they look at the layer: the same colliders pass, and
-// nearly all are turned away without a look into the collider.
+const std::vector<std::uint32_t>& PhysicsWorld::AddMasked(int layerMask) const {
+    const std::vector<Solid>& solids = solids_;
+    constexpr size_t kMasksKept = 8;  // a game asks with a handful; any more start the list afresh
+    if (masked_.size() >= kMasksKept) masked_.clear();
+    MaskedSolids& added = masked_.emplace_back(MaskedSolids{layerMask, {}});
+    for (size_t i = 0; i < solids.size(); ++i)
+        if (LayerMask::Contains(layerMask, solids[i].layer)) added.places.push_back(static_cast<std::uint32_t>(i));
+    return added.places;
+}
+
+// Both queries look only at the solids on the mask's layers, in the same order, and reject by
+// bounds before they look into the collider: the same colliders pass, and of the few looked at
+// nearly all are turned away by their bounds.
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            RaycastHit* hit) const {
     const float length = glm::length(direction);
@@ -387,10 +401,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
     const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
     bool found = false;
     float nearest = maxDistance;
-    for (const Solid& solid : CurrentSolids()) {
+    const std::vector<std::uint32_t>& places = SolidsOnMask(layerMask);
+    for (std::uint32_t place : places) {
+        const Solid& solid = solids_[place];
         if (!stretch.Overlaps(solid.bounds)) continue;
         const Collider& collider = *solid.collider;
-        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         float distance;
         Vector3 normal;
         if (!RayHitsShape(collider.worldShape(), origin, unit, nearest, distance, normal)) continue;
@@ -410,10 +425,11 @@ std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int 
 
 void PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask, std::vector<Collider*>& found) const {
     found.clear();
-    for (const Solid& solid : CurrentSolids()) {
+    const std::vector<std::uint32_t>& places = SolidsOnMask(layerMask);
+    for (std::uint32_t place : places) {
+        const Solid& solid = solids_[place];
         if (!shape.bounds.Overlaps(solid.bounds)) continue;
         Collider& collider = *solid.collider;
-        if (!LayerMask::Contains(layerMask, collider.gameObject().layer)) continue;
         if (ShapesOverlap(shape, collider.worldShape())) found.push_back(&collider);
     }
 }

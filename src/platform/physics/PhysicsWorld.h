@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsShapes.h"
@@ -98,6 +99,11 @@ private:
         const Transform* transform;
         std::uint64_t worldStamp;  // the transform's world stamp the bounds were taken under
         Collider* collider;
+        int layer;  // the object's layer when the list was built
+    };
+    struct MaskedSolids {
+        int mask;
+        std::vector<std::uint32_t> places;
     };
     struct Contact {
         std::uint64_t key;
@@ -123,11 +129,19 @@ private:
     // the answer is the list as it stands.
     const std::vector<Solid>& CurrentSolids() const {
         if (!solidsStale_ && solidsSettingsChanges_ == Collider::settingsChanges() &&
-            solidsCheckedAtChange_ == Transform::lastChange())
+            solidsCheckedAtChange_ == Transform::lastChange() && solidsLayerChanges_ == GameObject::Layer::changes())
             return solids_;
         return RefreshSolids();
     }
     const std::vector<Solid>& RefreshSolids() const;
+    // The places in CurrentSolids() of the solids on a layer of `layerMask`, in order.
+    const std::vector<std::uint32_t>& SolidsOnMask(int layerMask) const {
+        CurrentSolids();
+        for (const MaskedSolids& known : masked_)
+            if (known.mask == layerMask) return known.places;
+        return AddMasked(layerMask);
+    }
+    const std::vector<std::uint32_t>& AddMasked(int layerMask) const;
     void RefreshEntries();
     void RefreshBody(Entry& entry);
     static const WorldShape& ShapeOf(const Entry& entry);
@@ -151,11 +165,17 @@ private:
     std::vector<std::uint32_t> nextBody_;
     std::unordered_map<std::uint32_t, std::uint32_t> slotBySerial_;
     std::vector<Rigidbody*> bodies_;
-    // The solids, rebuilt when a collider joined or left or any collider's settings changed, and
-    // their bounds checked again only when some transform somewhere changed.
+    // The solids, rebuilt when a collider joined or left, any collider's settings changed or any
+    // object's layer was set, and their bounds checked again only when some transform somewhere
+    // changed.
     mutable std::vector<Solid> solids_;
     mutable bool solidsStale_ = true;
     mutable std::uint64_t solidsSettingsChanges_ = 0;
+    mutable std::uint64_t solidsLayerChanges_ = 0;
+    // For each layer mask asked with lately, the places in solids_ of the solids on its layers, in
+    // order: a car's probe looks only for cars, and most solids are the forecourt's. Dropped with
+    // every rebuild of the solids.
+    mutable std::vector<MaskedSolids> masked_;
     mutable std::uint64_t solidsCheckedAtChange_ = 0;
     std::vector<Contact> contacts_;  // sorted by key
     std::vector<Contact> found_;     // this step's contacts while they are found

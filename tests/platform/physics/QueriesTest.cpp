@@ -221,6 +221,15 @@ TEST_F(RaycastTest, KeptSolidsFollowEveryChangeOfTheColliders) {
         {"wall disabled", [](Scene& s) { s.wall.SetEnabled(false); }},
         {"wall's object deactivated", [](Scene& s) { s.wall.gameObject().SetActive(false); }},
         {"wall put on another layer", [](Scene& s) { s.wall.gameObject().layer = 3; }},
+        {"nearer solid put on the ray's layer once asked about", [this](Scene& s) {
+             GameObject& post = GameObject::Create("post");
+             post.layer = 3;
+             post.transform().SetPosition({1.5f, 0, 4.5f});
+             post.AddComponent<BoxCollider>();
+             s.roots.push_back(&post);
+             EXPECT_FALSE(engine().System<PhysicsWorld>().Raycast({1.5f, 0, 4.0f}, {0, 0, 1}, 0.6f, ~LayerMask::Of({3})));
+             post.layer = 0;
+         }},
         {"nearer solid added", [](Scene& s) {
              GameObject& post = GameObject::Create("post");
              post.transform().SetPosition({1.5f, 0, 4.5f});
