@@ -259,16 +259,15 @@ void FocusRing::Place() {
     const UIWidget* widget = button ? button->gameObject().GetComponent<UIWidget>() : nullptr;
     const UIRoot* ringRoot = gameObject().GetComponentInParent<UIRoot>();
     const UIRoot* buttonRoot = button ? button->gameObject().GetComponentInParent<UIRoot>() : nullptr;
-    Vector2 centre;
-    const bool shown = widget && ringRoot && buttonRoot &&
-                       UISystem::Of(gameObject().engine()).TouchPointOf(button->gameObject(), centre);
+    const bool shown = widget && ringRoot && buttonRoot && button->gameObject().activeInHierarchy();
     for (const Ref<UISprite>& side : sides)
         if (side) side->gameObject().SetActive(shown);
     if (!shown || sides.size() != 4) return;
-    // The button's size in the ring's units, and its middle.
-    const float scale = buttonRoot->pixelScale() / ringRoot->pixelScale();
-    const Vector2 half = Vector2(widget->width(), widget->height()) * (scale * 0.5f) + Vector2(kGap + kThickness * 0.5f);
-    const Vector2 middle = ringRoot->FromScreen(centre);
+    // The button as drawn, in the ring's units: its window rectangle carries every scale above it
+    // (a station's window on the zoomed map is smaller than its size says).
+    const UIRect drawn = widget->screenRect();
+    const Vector2 half = Vector2(drawn.width(), drawn.height()) * (0.5f / ringRoot->pixelScale()) + Vector2(kGap + kThickness * 0.5f);
+    const Vector2 middle = ringRoot->FromScreen(drawn.center());
     const Vector2 offsets[4] = {{0.0f, half.y}, {0.0f, -half.y}, {-half.x, 0.0f}, {half.x, 0.0f}};
     for (std::size_t i = 0; i < 4; ++i) {
         UISprite& side = *sides[i];

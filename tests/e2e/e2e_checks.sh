@@ -486,7 +486,8 @@ case "$scenario" in
     png colour pad_map_ring.png 5 10 2 40 "#FFB400" 20
     png colour pad_map_ring_moved.png 271 10 2 40 "#FFB400" 20
     # Down past the next goal's line to Old Mill's marker; A selected it and its for-sale card came up beside it.
-    png colour pad_map_marker.png 472 275 4 50 "#FFB400" 20
+    # The ring frames the pin as drawn on the zoomed map (a ring sized as unzoomed stood off it).
+    png colour pad_map_marker.png 484 280 2 40 "#FFB400" 20
     png differs pad_map_marker.png pad_map_station.png 600 268 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
     png differs pad_map_menu.png pad_map_closed.png 420 190 440 340 10
