@@ -158,7 +158,7 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
         {"Cost", &Game3d::order_CostUI},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const float y = 85.0f - 50.0f * static_cast<float>(i);
+        const float y = 88.0f - 46.0f * static_cast<float>(i);
         Label(std::string(rows[i].caption) + "Caption", window.transform(), rows[i].caption, 24, Vector2(-120.0f, y), 200, 40,
               kText, UITextAlignment::Left);
         game_->*rows[i].field = Label(std::string(rows[i].caption) + "Value", window.transform(), "", 28, Vector2(100.0f, y),
@@ -172,7 +172,7 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
         .AddComponent<FocusFirst>();
     Button("BtnCloseOrder", window.transform(), "Close", Vector2(150.0f, -140.0f), 160, 60, kDeny).gameObject().tag =
         shift_tags::kCloseButton;
-    UILabel& keys = Label("Keys", window.transform(), "", 18, Vector2(0.0f, -97.0f), 480, 24, kMoney);
+    UILabel& keys = Label("Keys", window.transform(), "", 18, Vector2(0.0f, -88.0f), 480, 24, kMoney);
     KeyHint& keyHint = keys.gameObject().AddComponent<KeyHint>();
     keyHint.pattern = kOrderWindowKeys;
     keyHint.label = keys;
