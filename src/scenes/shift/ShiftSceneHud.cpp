@@ -3,6 +3,7 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/shift/ShiftSceneBuilder.h"
 #include "scenes/kit/ShiftSceneKit.h"
+#include "shell/FocusRing.h"
 #include "shell/KeyHint.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
@@ -164,10 +165,18 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
                                       240, 40, kText, UITextAlignment::Right);
     }
     // The player attendant binds the take-order and close handlers when it arrives; closing leaves
-    // the car waiting for its order. Escape and a pad's B press Close.
-    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(-70.0f, -140.0f), 240, 60, kSuccess);
+    // the car waiting for its order. Escape and a pad's B press Close; the ring starts on Take
+    // order, so Return, the context key or A take it.
+    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(-70.0f, -140.0f), 240, 60, kSuccess)
+        .gameObject()
+        .AddComponent<FocusFirst>();
     Button("BtnCloseOrder", window.transform(), "Close", Vector2(150.0f, -140.0f), 160, 60, kDeny).gameObject().tag =
         shift_tags::kCloseButton;
+    UILabel& keys = Label("Keys", window.transform(), "", 18, Vector2(0.0f, -97.0f), 480, 24, kMoney);
+    KeyHint& keyHint = keys.gameObject().AddComponent<KeyHint>();
+    keyHint.pattern = kOrderWindowKeys;
+    keyHint.label = keys;
+    window.gameObject().AddComponent<FocusOnOpen>();
     game_->windowTakeOrder = window.gameObject();
 }
 
