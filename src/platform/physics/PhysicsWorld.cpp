@@ -432,14 +432,19 @@ bool PhysicsWorld::RaycastAny(std::span<const Vector3> origins, const Vector3& d
             if (Raycast(origin, direction, maxDistance, layerMask)) return true;
         return false;
     };
-    if (origins.empty()) return false;
+    constexpr size_t kRaysTogether = 4;
+    if (origins.empty() || origins.size() > kRaysTogether) return eachOnItsOwn();
+    std::array<Bounds, kRaysTogether> stretches;
     Bounds around = RayStretchBounds(origins[0], unit, maxDistance);
-    for (const Vector3& origin : origins) {
+    for (size_t r = 0; r < origins.size(); ++r) {
+        const Vector3& origin = origins[r];
         // A NaN would make the box around them turn away what a ray with sound values hits.
         if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return eachOnItsOwn();
-        const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
-        around.min = glm::min(around.min, stretch.min);
-        around.max = glm::max(around.max, stretch.max);
+        const Bounds& stretch = stretches[r] = RayStretchBounds(origin, unit, maxDistance);
+        for (int k = 0; k < 3; ++k) {
+            around.min[k] = std::min(around.min[k], stretch.min[k]);
+            around.max[k] = std::max(around.max[k], stretch.max[k]);
+        }
     }
     constexpr size_t kNearKept = 16;
     std::array<std::uint32_t, kNearKept> near;
@@ -449,14 +454,13 @@ bool PhysicsWorld::RaycastAny(std::span<const Vector3> origins, const Vector3& d
         if (nearCount == kNearKept) return eachOnItsOwn();
         near[nearCount++] = place;
     }
-    for (const Vector3& origin : origins) {
-        const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
+    for (size_t r = 0; r < origins.size() && nearCount > 0; ++r) {
         for (size_t i = 0; i < nearCount; ++i) {
             const Solid& solid = solids_[near[i]];
-            if (!stretch.Overlaps(solid.bounds)) continue;
+            if (!stretches[r].Overlaps(solid.bounds)) continue;
             float distance;
             Vector3 normal;
-            if (RayHitsShape(solid.collider->worldShape(), origin, unit, maxDistance, distance, normal)) return true;
+            if (RayHitsShape(solid.collider->worldShape(), origins[r], unit, maxDistance, distance, normal)) return true;
         }
     }
     return false;
