@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/WorldText.h"
@@ -513,6 +514,12 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             const Vector3 offset = Vector3(model[3]) - view.eye;
             (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners, {}});
         }
+    }
+    // A whole made of pieces hides what none of its pieces alone would.
+    for (const Occluder* occluder : world.occluders()) {
+        if (!occluder->isActiveAndEnabled()) continue;
+        const Matrix4 model = glm::scale(glm::translate(occluder->transform().localToWorldMatrix(), occluder->center), occluder->size);
+        occlusion_.AddOccluder(ClipCorners(MeshShape::Box, view.viewProjection * model));
     }
     LeaveOutHidden(opaque_);
     LeaveOutHidden(blended_);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Occluder.h"
 #include "scenes/kit/CarBodies.h"
 #include "scenes/kit/FlowSceneParts.h"
 #include "scenes/locations/LocationLayout.h"
@@ -95,6 +96,10 @@ void BuildCity(Transform& props) {
             BoxCollider& body = block.AddComponent<BoxCollider>();
             body.SetSize(Vector3(10.0f, height, 10.0f));
             body.SetCenter(Vector3(0.0f, height / 2, 0.0f));
+            // Drawn whole by the pieces below, so it hides what lies behind it as one box.
+            Occluder& whole = block.AddComponent<Occluder>();
+            whole.size = body.size();
+            whole.center = body.center();
             // The walls run between the window bands rather than behind them: a wall hidden
             // by the band round it would be drawn for nothing.
             float wallFrom = 0.0f;
