@@ -316,7 +316,8 @@ bool GlSceneRenderer::BuildAllPrograms(std::string& error) {
 }
 
 bool GlSceneRenderer::Init(std::string&) {
-    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule, MeshShape::StackedBox,
+                            MeshShape::RoofBox}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
         Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
@@ -506,8 +507,10 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
                 order.height = model[3].y;
                 order.flatBelow = length > 0.0f && std::abs(up.y) >= 0.9999f * length && order.height < view.eye.y;
             }
-            // A solid box hides what lies behind it.
-            if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
+            // A solid box hides what lies behind it; so do a stacked one, whose open bottom lies
+            // on another, and a roof, whose ceiling covers the hole in its bottom.
+            if (renderer->shape == MeshShape::Box || renderer->shape == MeshShape::StackedBox || renderer->shape == MeshShape::RoofBox)
+                occlusion_.AddOccluder(corners);
             opaque_.push_back({renderer, kind, model, order, corners, {}});
             if (renderer->shape != MeshShape::Plane) opaque_.back().bounds = BoundsInWorld(renderer->shape, model);
         } else {

@@ -105,13 +105,14 @@ void BuildCity(Transform& props) {
             float wallFrom = 0.0f;
             for (float y = 3.0f; y < height - 1.0f; y += 3.2f) {
                 const float bandFrom = y - kWindowBandHeight / 2;
-                Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + bandFrom) / 2, 0.0f),
+                // A storey's floor lies on the wider band below it, or on the ground: it is never seen.
+                Shape("Walls", &block.transform(), MeshShape::StackedBox, wall, Vector3(0.0f, (wallFrom + bandFrom) / 2, 0.0f),
                       Vector3(10.0f, bandFrom - wallFrom, 10.0f));
                 Shape("Windows", &block.transform(), MeshShape::Box, bands, Vector3(0.0f, y, 0.0f),
                       Vector3(10.1f, kWindowBandHeight, 10.1f));
                 wallFrom = y + kWindowBandHeight / 2;
             }
-            Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + height) / 2, 0.0f),
+            Shape("Walls", &block.transform(), MeshShape::StackedBox, wall, Vector3(0.0f, (wallFrom + height) / 2, 0.0f),
                   Vector3(10.0f, height - wallFrom, 10.0f));
         }
     }
