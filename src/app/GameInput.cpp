@@ -60,7 +60,10 @@ void GameInput::KeyDown(std::string_view key) {
     }
     const bool typing = IsTypedKey(key) && TypingInField();
     if (!typing && game_options::ActionOfKey(engine_.settings(), key) == KeyAction::ContextButton) {
-        PressContextButton();
+        // In an open dialog the ringed button is the one at hand, before a context button
+        // beside it (the desk's, still in view while its panel is open).
+        FocusRing* ring = FocusRing::Instance;
+        if (!(ring && ring->isShown() && DialogOpen() && ring->Press())) PressContextButton();
         if (!IsZoomKey(key)) return;
     }
     const bool ringTakesArrows = IsArrowKey(key) && FocusRing::Instance && FocusRing::Instance->isShown();

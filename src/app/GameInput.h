@@ -5,8 +5,9 @@
 // - The bound keys (W/A/S/D by default, see shell/GameOptions) or the arrows push the walking
 //   axes (on the map they pan it), the run key (Shift) runs, the view key (V) switches the view
 //   (the player's eyes or the overview), the context key (Space) presses the context button in
-//   view; E and Q zoom the map in and out. While a text field has the focus the letters are left
-//   to typing. A key being bound on the options screen goes there.
+//   view, or in an open dialog first the button the focus ring is on; E and Q zoom the map in and
+//   out. While a text field has the focus the letters are left to typing. A key being bound on
+//   the options screen goes there.
 // - The left button taps the UI: a press and release within a few pixels is a tap at the press
 //   point, a longer move drags the scroll view under it. A press on the on-screen joystick, or
 //   on no UI at all while a joystick is out, drives the joystick instead.

@@ -119,6 +119,7 @@ void MapGasStation::BuyGasStation() {
     SetShown(forSaleTag, false);
     SetShown(lockStateInfo, false);
     SetShown(openStateInfo, true);
+    if (mGS_SelectionManager) mGS_SelectionManager->StationBought(*this);
 }
 
 void MapGasStation::UpgradeGasStation() {

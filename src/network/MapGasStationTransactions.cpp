@@ -46,6 +46,20 @@ void MapGasStationTransactions::Start() {
     Upgrade = MapGasStationUpgradeInfo::Instance;
 }
 
+void MapGasStationTransactions::Update() {
+    if (shortOfCoins_) ShowShortOfCoins();
+}
+
+// Follows the balance: once the coins are there the line goes.
+void MapGasStationTransactions::ShowShortOfCoins() {
+    const int missing = RVC ? transactionAmount - RVC->currency : 0;
+    shortOfCoins_ = shortOfCoins_ && isDialogOpen() && missing > 0;
+    if (UILabel* label = shortOfCoinsLabel.get()) {
+        if (shortOfCoins_) label->text = ShortOfCoinsText(missing);
+        if (label->gameObject().activeSelf() != shortOfCoins_) label->gameObject().SetActive(shortOfCoins_);
+    }
+}
+
 void MapGasStationTransactions::OnDestroy() {
     // The events are class-wide: steps of a dialog that goes with its scene must not stay behind.
     if (isDialogOpen()) CloseTransactionDialog();
@@ -224,6 +238,8 @@ void MapGasStationTransactions::TransactionDialogYes() {
     if (!RVC->CanBuy(transactionAmount)) {
         // The dialog stays open: a reward claimed meanwhile may still pay for it.
         Refuse(ShortOfCoinsText(transactionAmount - RVC->currency));
+        shortOfCoins_ = true;
+        ShowShortOfCoins();
         return;
     }
     MapGasStation* place = placeOfTransaction.get();
@@ -277,6 +293,7 @@ void MapGasStationTransactions::CloseTransactionDialog() {
     registeredWorkplace_ = nullptr;
     transactionType = TypeOfTransaction::None;
     transactionAmount = 0;
+    ShowShortOfCoins();
     SetShown(transactionDialogUI, false);
 }
 

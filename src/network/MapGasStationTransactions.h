@@ -10,7 +10,9 @@
 // Whether the step can apply is checked when the dialog opens and again right before the debit:
 // a station for sale to buy, an owned station below its own top level to upgrade, an opened
 // workplace of the owned station below its top level at a price above 0 to train. Otherwise
-// the deny sound plays, the notice says why, and nothing is charged.
+// the deny sound plays, the notice says why, and nothing is charged. A purchase the wallet
+// cannot pay leaves the dialog open (a reward claimed meanwhile may pay for it), and the dialog
+// itself then says how much is missing, for as long as it is.
 //
 // A purchase is kept only once it is on disk: when the saved game cannot write it, the saved game
 // says so through SaveFailed while the purchase is being made, and the purchase is then undone in
@@ -59,9 +61,12 @@ public:
     // Where a refused purchase says why.
     Ref<GameObject> transactionNotice;
     Ref<UILabel> transactionNoticeLabel;
+    // In the dialog, after a refused payment: how many coins are missing.
+    Ref<UILabel> shortOfCoinsLabel;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OpenBuyGasStationDialogWindow();
@@ -93,6 +98,7 @@ private:
     void ShowNotice(const std::string& text);
     void UndoPurchase(const std::string& cause);
     void ShowResultPanel(const Ref<GameObject>& panel);
+    void ShowShortOfCoins();
 
     template <class T>
     void Register(Event& event, T* target, void (T::*method)());
@@ -111,6 +117,8 @@ private:
         std::optional<std::string> saveFailure;
     };
     std::optional<PurchaseInFlight> inFlight_;
+    // The open dialog's payment was refused for want of coins.
+    bool shortOfCoins_ = false;
 };
 
 template <class T>

@@ -200,9 +200,17 @@ void MapGasStationUpgradeInfo::CloseUpgradeWindows() {
     CloseGasStationUpgradeWindow();
     CloseWorkplaceUpgradeInfo();
 }
-void MapGasStationUpgradeInfo::OpenGasStationUpgradeWindow() { SetShown(gasStationUpgradeInfo, true); }
+// One upgrade window at a time: on a small window the two overlap, and a notice under one of them
+// would cover the other's button.
+void MapGasStationUpgradeInfo::OpenGasStationUpgradeWindow() {
+    CloseWorkplaceUpgradeInfo();
+    SetShown(gasStationUpgradeInfo, true);
+}
 void MapGasStationUpgradeInfo::CloseGasStationUpgradeWindow() { SetShown(gasStationUpgradeInfo, false); }
-void MapGasStationUpgradeInfo::OpenWorkplaceUpgradeInfo() { SetShown(workplaceUpgradeInfo, true); }
+void MapGasStationUpgradeInfo::OpenWorkplaceUpgradeInfo() {
+    CloseGasStationUpgradeWindow();
+    SetShown(workplaceUpgradeInfo, true);
+}
 void MapGasStationUpgradeInfo::CloseWorkplaceUpgradeInfo() { SetShown(workplaceUpgradeInfo, false); }
 
 }  // namespace forecourt

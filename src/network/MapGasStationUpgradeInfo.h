@@ -4,7 +4,8 @@
 // window (the workplace row now and after the next level) and the worker upgrade window (price,
 // picture, efficiency and stars of the chosen worker now and after). It never changes the
 // network: its buttons open the transaction dialog, and after every confirmed purchase it fills
-// itself again and closes both upgrade windows.
+// itself again and closes both upgrade windows. At most one upgrade window shows: opening one
+// closes the other.
 #include <string>
 
 #include "network/CustomTools.h"

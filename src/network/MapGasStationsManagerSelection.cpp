@@ -6,6 +6,8 @@
 #include "network/NetworkOfGasStation.h"
 #include "platform/services/Log.h"
 
+#include <utility>
+
 namespace forecourt {
 namespace {
 
@@ -34,7 +36,18 @@ MapGasStation* MapGasStationsManagerSelection::Marker(int index) const {
     return gasStationsOnMap[static_cast<std::size_t>(index)].get();
 }
 
+void MapGasStationsManagerSelection::StationBought(const MapGasStation& marker) {
+    boughtSinceTap_ = currentGasStationOnMap.get() == &marker;
+}
+
 void MapGasStationsManagerSelection::SelectCurrentGasStation(int index) {
+    const bool bought = std::exchange(boughtSinceTap_, false);
+    MapGasStation* selected = currentGasStationOnMap.get();
+    const GasStation* owned = selected ? selected->gasStation.get() : nullptr;
+    if (index == indexOfCurrentGasStation && bought && owned && !owned->isLocked) {
+        selected->OpenGasStationInfo();
+        return;
+    }
     if (index == indexOfCurrentGasStation) {
         DeselectCurrentGasStation();
     } else if (MapGasStation* marker = Marker(index)) {
@@ -55,6 +68,7 @@ void MapGasStationsManagerSelection::SelectCurrentGasStation(int index) {
 }
 
 void MapGasStationsManagerSelection::DeselectCurrentGasStation() {
+    boughtSinceTap_ = false;
     if (currentGasStationOnMap) currentGasStationOnMap->ToggleGasStationSelection(false);
     // The panel keeps showing the station, but nothing is sold for a station no longer selected.
     if (GasStationUpgradeInfo) GasStationUpgradeInfo->CloseUpgradeWindows();

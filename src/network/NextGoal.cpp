@@ -51,13 +51,6 @@ std::optional<NextGoal> NextGoal::Cheapest(const GasStationList& stations, const
     return best;
 }
 
-std::optional<NextGoal> NextGoal::CheapestAt(const GasStation& station, const WorkerPrice& workerPrice) {
-    std::optional<NextGoal> best;
-    int bestRank = 0;
-    StepsOf(station, workerPrice, best, bestRank);
-    return best;
-}
-
 std::optional<NextGoal> NextGoal::FirstShift(const GasStationList& stations) {
     for (const GasStation& g : stations)
         if (!g.isLocked) return NextGoal{g.index, TypeOfTransaction::None, -1, 0, "Play your first shift at " + g.name};

@@ -24,8 +24,6 @@ struct NextGoal {
     using WorkerPrice = std::function<int(int level, int stationIndex)>;
 
     static std::optional<NextGoal> Cheapest(const GasStationList& stations, const WorkerPrice& workerPrice);
-    // Only the steps of one station, as the congratulations after buying it name them.
-    static std::optional<NextGoal> CheapestAt(const GasStation& station, const WorkerPrice& workerPrice);
 
     // Before the player's first shift the one useful step is playing it at the station they own
     // (the first one not for sale); spending the starting coins first leaves nothing to learn on.

@@ -6,6 +6,7 @@
 #include "network/MapGasStationUpgradeInfo.h"
 #include "network/MapGasStationsManagerSelection.h"
 #include "network/NetworkOfGasStation.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "rewards/RewardedVideoController.h"
@@ -52,9 +53,9 @@ void NextGoalLine::BtnOpen() {
     if (MapGasStationUpgradeInfo::Instance) MapGasStationUpgradeInfo::Instance->OpenGasStationInfo();
 }
 
-std::string StationBoughtText::TextFor(const GasStation& station, int balance) {
-    const std::optional<NextGoal> next = NextGoal::CheapestAt(station, NextGoalLine::StaffPrices());
-    if (!next) return station.name + " is yours.";
+std::string StationBoughtText::TextFor(const std::optional<NextGoal>& next, const std::string& stationName, int balance) {
+    if (!next) return stationName + " is yours.";
+    if (next->price <= 0) return "Next: " + next->step;
     return "Next: " + next->step + ", " + std::to_string(next->price) + " coins (you have " + std::to_string(balance) + ")";
 }
 
@@ -62,7 +63,9 @@ void StationBoughtText::OnEnable() {
     const MapGasStationTransactions* transactions = MapGasStationTransactions::Instance;
     const MapGasStation* place = transactions ? transactions->placeOfTransaction.get() : nullptr;
     const GasStation* station = place ? place->gasStation.get() : nullptr;
-    if (station && label) label->text = TextFor(*station, Balance());
+    if (!station || !label) return;
+    const NextGoalLine* line = gameObject().engine().FindObjectOfType<NextGoalLine>();
+    label->text = TextFor(line ? line->Current() : std::nullopt, station->name, Balance());
 }
 
 }  // namespace forecourt

@@ -1,7 +1,7 @@
 #pragma once
 // The line under the map's top bar that names the next goal (NextGoal) with the wallet's balance;
 // a tap on it opens that station. And the words of the congratulations after a station is bought,
-// which name that station's own next step and its price.
+// which name the same next goal as the line: two "Next" goals side by side must not disagree.
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,13 +34,14 @@ private:
     std::optional<NextGoal> shown_;
 };
 
-// Fills the congratulations text whenever the panel shows: the station just bought and its next step.
+// Fills the congratulations text whenever the panel shows: the next goal, as the line names it.
 class StationBoughtText : public Component {
 public:
     Ref<UILabel> label;
 
     void OnEnable() override;
-    static std::string TextFor(const GasStation& station, int balance);
+    // Without a goal (nothing left to buy) the words say the station is the player's.
+    static std::string TextFor(const std::optional<NextGoal>& next, const std::string& stationName, int balance);
 };
 
 }  // namespace forecourt

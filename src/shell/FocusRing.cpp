@@ -181,6 +181,35 @@ bool FocusRing::EnterOpenedPanel() {
     return true;
 }
 
+void FocusOnOpen::OnEnable() {
+    if (FocusRing::Instance) FocusRing::Instance->EnterShownPanel(*this);
+}
+
+void FocusRing::EnterShownPanel(FocusOnOpen& panel) {
+    shownPanel_ = panel;
+    framesToPanel_ = kFramesToEnter;
+}
+
+bool FocusRing::FocusInShownPanel(FocusOnOpen& panel) {
+    const Transform& at = panel.transform();
+    UIButton* wanted = panel.mainButton ? panel.mainButton() : nullptr;
+    const Candidate* main = nullptr;
+    const Candidate* first = nullptr;
+    const Candidate* any = nullptr;
+    const std::vector<Candidate> candidates = Candidates();
+    for (const Candidate& c : candidates) {
+        if (!c.button->transform().IsChildOf(at)) continue;
+        if (!any) any = &c;
+        if (!first && !c.button->gameObject().CompareTag(kCloseButtonTag)) first = &c;
+        if (c.button == wanted || (!wanted && !main && c.button->gameObject().GetComponent<FocusFirst>())) main = &c;
+    }
+    const Candidate* chosen = main ? main : first ? first : any;
+    if (!chosen) return false;
+    focused_ = *chosen->button;
+    moved_ = true;
+    return true;
+}
+
 void FocusRing::Focus(UIButton& button) {
     Vector2 centre;
     if (!Reachable(button, centre)) return;
@@ -193,10 +222,24 @@ void FocusRing::Drop() {
     focused_.reset();
     moved_ = false;
     framesToEnter_ = 0;
+    framesToPanel_ = 0;
+    wasShown_ = false;
     Place();
 }
 
 void FocusRing::LateUpdate() {
+    FocusOnOpen* panel = shownPanel_.get();
+    if (panel && !panel->isActiveAndEnabled()) {
+        shownPanel_.reset();
+        panel = nullptr;
+        framesToPanel_ = 0;
+    }
+    // A ring that went with its button (not one the mouse took away) stays in the open panel.
+    if (panel && wasShown_ && !isShown()) framesToPanel_ = kFramesToEnter;
+    if (panel && framesToPanel_ > 0) {
+        --framesToPanel_;
+        if (FocusInShownPanel(*panel)) framesToPanel_ = framesToEnter_ = 0;
+    }
     if (framesToEnter_ > 0) {
         --framesToEnter_;
         // Only while the ring is in use: a tap that opened the panel has dropped it.
@@ -206,6 +249,8 @@ void FocusRing::LateUpdate() {
         Vector2 centre;
         if (!Reachable(*button, centre)) focused_.reset();
     }
+    if (panel && wasShown_ && !isShown()) framesToPanel_ = FocusInShownPanel(*panel) ? 0 : kFramesToEnter;
+    wasShown_ = isShown();
     Place();
 }
 
@@ -214,16 +259,15 @@ void FocusRing::Place() {
     const UIWidget* widget = button ? button->gameObject().GetComponent<UIWidget>() : nullptr;
     const UIRoot* ringRoot = gameObject().GetComponentInParent<UIRoot>();
     const UIRoot* buttonRoot = button ? button->gameObject().GetComponentInParent<UIRoot>() : nullptr;
-    Vector2 centre;
-    const bool shown = widget && ringRoot && buttonRoot &&
-                       UISystem::Of(gameObject().engine()).TouchPointOf(button->gameObject(), centre);
+    const bool shown = widget && ringRoot && buttonRoot && button->gameObject().activeInHierarchy();
     for (const Ref<UISprite>& side : sides)
         if (side) side->gameObject().SetActive(shown);
     if (!shown || sides.size() != 4) return;
-    // The button's size in the ring's units, and its middle.
-    const float scale = buttonRoot->pixelScale() / ringRoot->pixelScale();
-    const Vector2 half = Vector2(widget->width(), widget->height()) * (scale * 0.5f) + Vector2(kGap + kThickness * 0.5f);
-    const Vector2 middle = ringRoot->FromScreen(centre);
+    // The button as drawn, in the ring's units: its window rectangle carries every scale above it
+    // (a station's window on the zoomed map is smaller than its size says).
+    const UIRect drawn = widget->screenRect();
+    const Vector2 half = Vector2(drawn.width(), drawn.height()) * (0.5f / ringRoot->pixelScale()) + Vector2(kGap + kThickness * 0.5f);
+    const Vector2 middle = ringRoot->FromScreen(drawn.center());
     const Vector2 offsets[4] = {{0.0f, half.y}, {0.0f, -half.y}, {-half.x, 0.0f}, {half.x, 0.0f}};
     for (std::size_t i = 0; i < 4; ++i) {
         UISprite& side = *sides[i];

@@ -8,6 +8,7 @@
 // mouse is used, or when its button leaves the screen. A button press that opens a panel or a
 // dialog takes the ring into it, onto its main button (marked FocusFirst) or else its first one
 // that does not close it: a pad has no other way in than walking there button by button.
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,6 +23,20 @@ enum class FocusMove { Next, Previous, Up, Down, Left, Right };
 
 // Marks the button the ring goes to when its panel opens (Start shift on the station's panel).
 class FocusFirst : public Component {};
+
+// On a panel that opens from a button outside it (the order window from the context button): as
+// it shows, the ring goes onto its main button, whether the panel was opened by a key, a pad, a
+// click or a touch, so Return or A work it at once; a keyboard or pad player has no other way in.
+// When the ringed button leaves the panel while it stays open (a settled ticket), the ring goes
+// to the main button of what is left.
+class FocusOnOpen : public Component {
+public:
+    // The main button, when the panel's content decides it (the oldest ticket); empty or nullptr:
+    // the one marked FocusFirst, else the first in reading order that does not close the panel.
+    std::function<UIButton*()> mainButton;
+
+    void OnEnable() override;
+};
 
 class FocusRing : public Component {
 public:
@@ -48,6 +63,8 @@ public:
     void Drop();
     // Puts the ring on this button (when a tap could reach it).
     void Focus(UIButton& button);
+    // The panel just showed: the ring goes onto its main button once that can be reached.
+    void EnterShownPanel(FocusOnOpen& panel);
 
 private:
     struct Candidate {
@@ -59,6 +76,7 @@ private:
     bool Reachable(UIButton& button, Vector2& centre) const;
     void Place();
     bool EnterOpenedPanel();
+    bool FocusInShownPanel(FocusOnOpen& panel);
 
     Ref<UIButton> focused_;
     bool moved_ = false;
@@ -67,6 +85,11 @@ private:
     std::vector<const UIButton*> shownAtPress_;
     Ref<UIButton> pressed_;  // a panel that put the ring elsewhere itself keeps it there
     int framesToEnter_ = 0;
+    // The open panel the ring was sent into, and for how many frames its button is still looked
+    // for; whether the ring showed at the end of the last frame (a ring lost, not dropped).
+    Ref<FocusOnOpen> shownPanel_;
+    int framesToPanel_ = 0;
+    bool wasShown_ = false;
 };
 
 }  // namespace forecourt

@@ -27,10 +27,25 @@ std::string_view PadControl(KeyAction action) {
     return "";
 }
 
-// Looking around is no binding: the mouse's words become the right stick's.
+// Controls no option rebinds, by placeholder: the key and the pad's button that press the button
+// the focus ring is on.
+struct FixedControl {
+    std::string_view name;
+    std::string_view key;
+    std::string_view pad;
+};
+constexpr FixedControl kFixedControls[] = {
+    {"Confirm", "Return", "A"},
+};
+
+// Looking around is no binding: the mouse's words become the right stick's. A pad has no F1: the
+// help closes with B and opens from its "?" button. It has no pointer to tap a ticket with either.
 constexpr std::pair<std::string_view, std::string_view> kPadPhrases[] = {
     {"Hold the right mouse button to look", "Right stick: look"},
     {"hold the right mouse button to look", "right stick: look"},
+    {"F1: this help", "B: close  \u00b7  the ? button: this help"},
+    {"F1: help", "the ? button: help"},
+    {" or tap a ticket", " on a ticket"},
 };
 
 std::string ForPad(std::string_view pattern) {
@@ -68,6 +83,11 @@ std::string KeyHint::Format(const SettingsStore& settings, std::string_view show
             }
             known = true;
             break;
+        }
+        for (const FixedControl& control : kFixedControls) {
+            if (known || control.name != name) continue;
+            text += device == HintDevice::Pad ? control.pad : control.key;
+            known = true;
         }
         if (!known) text.append(pattern.substr(open, close - open + 1));
         at = close + 1;

@@ -1,10 +1,11 @@
 #pragma once
 // A label that names the player's keys as bound now: its pattern "{ContextButton}: Order" reads
 // "Space: Order" with the default keys and names the new key the moment it is rebound. A
-// placeholder is an action's name (the binding's settings key without "Keys."); anything else in
-// braces stays as written. While a game controller is the device last used, the hints name its
-// controls instead ("A: Order", "Left stick: walk", "Right stick: look"); a key, a click or a
-// touch brings the keys back.
+// placeholder is an action's name (the binding's settings key without "Keys."), or "{Confirm}",
+// the key that presses the button the focus ring is on (Return); anything else in braces stays
+// as written. While a game controller is the device last used, the hints name its controls
+// instead ("A: Order", "A: Take order", "Left stick: walk", "Right stick: look", the help's "?"
+// button for F1); a key, a click or a touch brings the keys back.
 #include <string>
 #include <string_view>
 

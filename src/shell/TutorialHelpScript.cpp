@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
@@ -69,8 +70,18 @@ void TutorialHelpScript::TutorialStart() {
 }
 
 void TutorialHelpScript::Update() {
+    ShowKeys();
     if (!firstCarDue_) return;
     if (const Game3d* shift = ShiftContext::Of(*this).Find<Game3d>(); shift && shift->isStarted) SendFirstCar(*shift);
+}
+
+void TutorialHelpScript::ShowKeys() {
+    if (!keyLine) return;
+    const auto index = static_cast<std::size_t>(currentTextNum);
+    std::string keys = index < keyTexts.size() ? keyTexts[index] : std::string();
+    for (const PanelKeys& open : panelKeys)
+        if (open.panel && open.panel->activeInHierarchy()) keys = open.keys;
+    if (keyLine->pattern != keys) keyLine->pattern = std::move(keys);
 }
 
 void TutorialHelpScript::SendFirstCar(const Game3d& shift) {
@@ -133,10 +144,7 @@ void TutorialHelpScript::ShowText() {
     if (currentTextNum < 0 || currentTextNum >= static_cast<int>(texts.size())) return;
     const std::string& text = texts[static_cast<std::size_t>(currentTextNum)];
     if (label) label->text = text;
-    if (keyLine) {
-        const auto index = static_cast<std::size_t>(currentTextNum);
-        keyLine->pattern = index < keyTexts.size() ? keyTexts[index] : std::string();
-    }
+    ShowKeys();
     Log::Info("Tutorial hint " + std::to_string(currentTextNum + 1) + " of " + std::to_string(texts.size()) + ": " + text);
 }
 

@@ -49,6 +49,13 @@ public:
     // Under each hint, the keys for its step as bound now (patterns of KeyHint, by hint).
     Ref<KeyHint> keyLine;
     std::vector<std::string> keyTexts;
+    // While one of these panels is open, its own keys stand under the hint instead of the step's
+    // (the order window's, not the context key that opened it).
+    struct PanelKeys {
+        Ref<GameObject> panel;
+        std::string keys;
+    };
+    std::vector<PanelKeys> panelKeys;
     int currentTextNum = 0;
     int _tempCountPerRoute = 0;
     std::vector<WaypointRoute::SpawnPoint> firstCarStarts;
@@ -65,6 +72,7 @@ public:
 
 private:
     void ShowText();
+    void ShowKeys();
     void SendFirstCar(const Game3d& shift);
     bool PlaceFirstCar(GameObject& car);
 

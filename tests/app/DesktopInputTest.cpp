@@ -59,6 +59,13 @@ TEST(KeyHintTest, PlaceholdersNameTheBoundKeys) {
         {"walk; hold the right mouse button to look.", "walk; hold the right mouse button to look.", "walk; right stick: look."},
         {"{Jump} and {", "{Jump} and {", "{Jump} and {"},  // no such action; an unclosed brace
         {"no keys at all", "no keys at all", "no keys at all"},
+        // The ringed button's key, and the help's keys, which a pad has not got.
+        {"{Confirm}: Take order", "Return: Take order", "A: Take order"},
+        {"Press {Confirm} or tap a ticket to settle its order", "Press Return or tap a ticket to settle its order",
+         "Press A on a ticket to settle its order"},
+        {"{SpectatorCamera}: overview  \u00b7  F1: this help", "C: overview  \u00b7  F1: this help",
+         "Y: overview  \u00b7  B: close  \u00b7  the ? button: this help"},
+        {"F1: help", "F1: help", "the ? button: help"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyHint::Format(settings, c.pattern), c.shown) << c.pattern;

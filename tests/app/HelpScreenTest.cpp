@@ -12,6 +12,7 @@
 #include "platform/ui/UISprite.h"
 #include "shell/GameOptions.h"
 #include "shell/HelpScreen.h"
+#include "shell/KeyHint.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shell/TutorialHelpScript.h"
@@ -43,12 +44,20 @@ TEST_F(HelpScreenTest, F1AndTheQuestionMarkOpenTheStepsWhileTheClockStandsStill)
         EXPECT_FALSE(Find(row + "/Picture").GetComponent<UISprite>()->spriteName.empty()) << "step " << step << " has a picture";
     }
     EXPECT_EQ(Find("HelpScreen/Help/HelpPanel/Step2/Text").GetComponent<UILabel>()->text,
-              "Stand in the lit bay and press Space (Order), then Take order.");
+              "Stand in the lit bay and press Space (Order), then Return (Take order).");
     ASSERT_TRUE(game_options::Bind(engine().settings(), KeyAction::ContextButton, "G").bound);
     Frames(1);
     EXPECT_EQ(Find("HelpScreen/Help/HelpPanel/Step2/Text").GetComponent<UILabel>()->text,
-              "Stand in the lit bay and press G (Order), then Take order.")
+              "Stand in the lit bay and press G (Order), then Return (Take order).")
         << "a rebound key shows its new name";
+    // A pad has no F1: its last line names the pad's way to close the help and to open it again.
+    const auto lastLine = [&] { return Find("HelpScreen/Help/HelpPanel/Keys").GetComponent<UILabel>()->text; };
+    EXPECT_NE(lastLine().find("F1: this help"), std::string::npos);
+    KeyHint::Use(HintDevice::Pad);
+    Frames(1);
+    EXPECT_EQ(lastLine(),
+              "Left stick: walk  \u00b7  right stick: look  \u00b7  Y: overview  \u00b7  B: close  \u00b7  the ? button: this help");
+    KeyHint::Use(HintDevice::Keys);
 
     input.KeyDown("Escape");
     Frames(1);

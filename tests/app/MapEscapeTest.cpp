@@ -123,5 +123,31 @@ TEST_F(MapEscapeTest, AControllerAloneNamesAndCreatesTheBrand) {
     EXPECT_FALSE(brand.brandContainer->activeInHierarchy());
 }
 
+// Keys alone: Tab reaches the name field, Return there starts typing and Return again ends it,
+// so Tab walks on to the icons.
+TEST_F(MapEscapeTest, TheKeyboardAloneTypesTheNameThroughTheRing) {
+    LoadMap(0);
+    Step();
+    GameInput input(engine());
+    MakeBrand& brand = *MakeBrand::Instance;
+    brand.OpenBrandCreationInfo();
+    Step();
+    FocusRing& ring = *FocusRing::Instance;
+    for (int i = 0; i < 40 && Focused() != "NameOfBrandInput"; ++i) input.KeyDown("Tab");
+    ASSERT_EQ(Focused(), "NameOfBrandInput") << "the name is on Tab's way";
+    input.KeyDown("Return");
+    Step();
+    EXPECT_TRUE(brand.nameOfBrandInput->isSelected()) << "Return starts typing";
+    input.TypeText("Key Fuel");
+    Step();
+    input.KeyDown("Return");
+    Step();
+    EXPECT_FALSE(brand.nameOfBrandInput->isSelected()) << "Return again ends it";
+    EXPECT_EQ(brand.nameOfBrandInput->value(), "Key Fuel");
+    input.KeyDown("Tab");
+    EXPECT_NE(Focused(), "NameOfBrandInput") << "Tab walks on";
+    EXPECT_TRUE(ring.isShown());
+}
+
 }  // namespace
 }  // namespace forecourt

@@ -10,16 +10,21 @@
 #include <vector>
 
 #include "app/GameInput.h"
+#include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/movement/InputAxes.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UISystem.h"
 #include "shift/Game3d.h"
 #include "shell/FocusRing.h"
 #include "shell/GameOptions.h"
 #include "shell/OptionsScreen.h"
 #include "shell/PauseMenu.h"
 #include "shell/Select3d.h"
-#include "shift/ShiftFixture.h"
+#include "shell/TutorialHelpScript.h"
+#include "shift/OrderInKassa.h"
+#include "shift/PlayerFixture.h"
 
 namespace forecourt {
 namespace {
@@ -47,7 +52,7 @@ TEST(PadDeadZoneTest, RestingSticksDoNothingAndTheTravelPastTheZoneFillsTheRange
     }
 }
 
-class PadInputTest : public testing::ShiftFixture {
+class PadInputTest : public testing::PlayerFixture {
 protected:
     float Axis(std::string_view name) { return engine().System<InputAxes>().Get(name); }
     std::string Focused() {
@@ -58,6 +63,22 @@ protected:
         input.pad().Button(button, true);
         input.pad().Button(button, false);
         Frames(1);
+    }
+    void Key(GameInput& input, const char* key) {
+        input.KeyDown(key);
+        input.KeyUp(key);
+        Frames(1);
+    }
+    void Click(GameInput& input, GameObject& object) {
+        Vector2 at;
+        ASSERT_TRUE(UISystem::Of(engine()).TouchPointOf(object, at)) << object.name;
+        input.PointerDown(at, PointerButton::Left);
+        input.PointerUp(at, PointerButton::Left);
+        Frames(1);
+    }
+    std::string Text(const std::string& path) {
+        GameObject* found = GameObject::Find(path);
+        return found ? found->GetComponent<UILabel>()->text : "<no " + path + ">";
     }
 };
 
@@ -141,6 +162,7 @@ TEST_F(PadInputTest, APressesTheContextButtonUnlessTheRingWasMovedOntoAButtonOrA
         {"ring moved off and back onto End shift", false, {PadButton::DpadDown, PadButton::DpadDown, PadButton::DpadUp},
          false, "BtnEndShift"},
         {"first stop in the open order window", true, {PadButton::DpadDown}, false, "BtnTakeOrderCar"},
+        {"the open order window, no D-pad", true, {}, false, "BtnTakeOrderCar"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,12 +195,16 @@ TEST_F(PadInputTest, APressesTheContextButtonUnlessTheRingWasMovedOntoAButtonOrA
 }
 
 // The result screen's only way on is back to the map: the ring starts there, so Return or A
-// leaves at once, with no Tab first.
-TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
+// leaves at once, with no Tab first; backing out (Escape, B) is the same way out, never a screen
+// left with no ring and a dead A.
+TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnceAndBacksOutToTheMap) {
     const struct {
         const char* way;
         bool pad;
-    } ways[] = {{"Return", false}, {"A", true}};
+        const char* key;
+        PadButton button;
+    } ways[] = {{"Return", false, "Return", {}}, {"A", true, nullptr, PadButton::A},
+                {"Escape", false, "Escape", {}}, {"B", true, nullptr, PadButton::B}};
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         LoadShift();
@@ -191,12 +217,88 @@ TEST_F(PadInputTest, TheResultScreenTakesReturnOrAAtOnce) {
         back.Clear();  // counted here instead of loading the map
         back.Add([&] { ++pressed; });
         if (way.pad) {
-            Tap(input, PadButton::A);
+            Tap(input, way.button);
         } else {
-            input.KeyDown("Return");
-            input.KeyUp("Return");
+            Key(input, way.key);
         }
         EXPECT_EQ(pressed, 1);
+        EXPECT_FALSE(PauseMenu::Instance->isOpen());
+    }
+}
+
+// The context button opens the order window or the cash desk however it is pressed, and the ring
+// is in it at once, on its main button (Take order; the ticket that waited longest), so the
+// keyboard or the pad alone can go on: Return, the context key and A press it. The panel and the
+// tutorial's hint under it say so for the device in hand; a settled ticket hands the ring to the
+// next one.
+TEST_F(PadInputTest, TheRingIsInAPanelTheContextButtonOpensAndTheKeysAndAPressItsMainButton) {
+    enum class Way { Space, Return, PadA, Click };
+    const struct {
+        const char* name;
+        bool desk;
+        Way open;
+        Way press;
+        const char* keys;  // the panel's own line, and the tutorial's under it
+    } cases[] = {
+        {"order window: Space, then Return", false, Way::Space, Way::Return, "Return: Take order"},
+        {"order window: A, then A", false, Way::PadA, Way::PadA, "A: Take order"},
+        {"order window: a click, then Space", false, Way::Click, Way::Space, "Return: Take order"},
+        {"cash desk: Space, then Space", true, Way::Space, Way::Space, "Press Return or tap a ticket to settle its order"},
+        {"cash desk: A, then A", true, Way::PadA, Way::PadA, "Press A on a ticket to settle its order"},
+        {"cash desk: a click, then Return", true, Way::Click, Way::Return, "Press Return or tap a ticket to settle its order"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 1);
+        LoadShift();
+        GameInput input(engine());
+        const auto use = [&](Way way, GameObject& button) {
+            switch (way) {
+                case Way::Space: Key(input, "Space"); break;
+                case Way::Return: Key(input, "Return"); break;
+                case Way::PadA: Tap(input, PadButton::A); break;
+                case Way::Click: Click(input, button); break;
+            }
+        };
+        if (c.desk) {
+            // Pump 2's order is the older one, though pump 1's ticket reads first.
+            PlayerUpToPayment(1);
+            PlayerUpToPayment(0);
+            StandAtDesk();
+            ASSERT_TRUE(Shown(game().BtnKassaBtnUI));
+            use(c.open, *game().BtnKassaBtnUI);
+            Frames(2);
+            ASSERT_TRUE(Shown(game().kassaUI));
+            EXPECT_EQ(Text("ShiftScreen/KassaUI/Hint"), c.keys);
+            ASSERT_TRUE(FocusRing::Instance->focused());
+            const OrderInKassa* ticket = FocusRing::Instance->focused()->gameObject().GetComponent<OrderInKassa>();
+            ASSERT_NE(ticket, nullptr);
+            EXPECT_EQ(ticket->hoseFuel.get(), &pump(1)) << "the oldest ticket";
+            use(c.press, FocusRing::Instance->focused()->gameObject());
+            EXPECT_EQ(pump(1).state, StateHoseFuel::Filling);
+            Frames(2);
+            ASSERT_TRUE(Shown(game().kassaUI));
+            ASSERT_TRUE(FocusRing::Instance->focused()) << "the ring goes on to the ticket left";
+            EXPECT_EQ(Focused(), "OrderInKassa");
+            use(c.press, FocusRing::Instance->focused()->gameObject());
+            EXPECT_EQ(pump(0).state, StateHoseFuel::Filling);
+            EXPECT_FALSE(Shown(game().kassaUI)) << "the last ticket closes the desk";
+        } else {
+            CarArrives(pump(0));
+            StandAtPump(0);
+            ASSERT_TRUE(Shown(game().BtnOpenWindowTakeOrderUI));
+            use(c.open, *game().BtnOpenWindowTakeOrderUI);
+            Frames(2);
+            ASSERT_TRUE(Shown(game().windowTakeOrder));
+            EXPECT_EQ(Focused(), "BtnTakeOrderCar");
+            EXPECT_EQ(Text("ShiftScreen/WindowTakeOrder/Keys"), c.keys);
+            EXPECT_EQ(Text("ShiftScreen/Tutorial/TutorialPanel/Keys"), c.keys) << "not the context key that opened it";
+            use(c.press, TakeOrderButton());
+            EXPECT_EQ(pump(0).state, StateHoseFuel::WaitHoseIn);
+            EXPECT_FALSE(Shown(game().windowTakeOrder));
+            Frames(1);
+            EXPECT_NE(Text("ShiftScreen/Tutorial/TutorialPanel/Keys"), c.keys) << "the step's own keys again";
+        }
     }
 }
 

@@ -438,6 +438,25 @@ case "$scenario" in
     [[ "$settled" -eq 1 ]] && pass "its order settled at the cash desk" || fail "$settled orders settled"
     paid=$(sed -n 's/.*settled at the cash desk: .*, paid \([0-9]*\).*/\1/p' "$work/out" | head -n1)
     expect_output "the shift ended from the menu with what was paid" "Shift over. You earned $paid"
+    # The car is served before the menu: the panels take Return and Space with no Tab first.
+    if sed '/BtnHoseOut/q' "$scripts/keyboard_shift.txt" | grep -Eq '^tap Tab'; then
+      fail "the keyboard shift needs Tab to serve its car"
+    else
+      pass "the keyboard shift serves its car with no Tab"
+    fi
+    # The same car with a game controller alone, with no D-pad: A does every step.
+    if grep -Eq '^(click|click-at|drag|look|tap|press)( |$)|^pad tap dp' "$scripts/gamepad_first_car.txt"; then
+      fail "the pad's first car uses more than the sticks and A"
+    else
+      pass "the pad's first car uses only the sticks and A"
+    fi
+    rm -rf "$work/data"
+    timeout 120 "$bin" --headless --data-dir "$work/data" --scene GAME3D --fixed-dt 0.05 --seed 1 \
+      --script "$scripts/gamepad_first_car.txt" >"$work/out" 2>&1
+    expect_exit "pad-only first car script" 0 $?
+    expect_output "the pad's car was served" "cars served: 1"
+    settled=$(grep -c "settled at the cash desk" "$work/out")
+    [[ "$settled" -eq 1 ]] && pass "the pad settled its order at the desk" || fail "$settled orders settled by pad"
     ;;
   gamepad)
     # The script's virtual controller, seen by the game as a real one plugged in while it runs.
@@ -467,7 +486,8 @@ case "$scenario" in
     png colour pad_map_ring.png 5 10 2 40 "#FFB400" 20
     png colour pad_map_ring_moved.png 271 10 2 40 "#FFB400" 20
     # Down past the next goal's line to Old Mill's marker; A selected it and its for-sale card came up beside it.
-    png colour pad_map_marker.png 472 275 4 50 "#FFB400" 20
+    # The ring frames the pin as drawn on the zoomed map (a ring sized as unzoomed stood off it).
+    png colour pad_map_marker.png 484 280 2 40 "#FFB400" 20
     png differs pad_map_marker.png pad_map_station.png 600 268 140 65 20
     png colour pad_map_menu.png 462 380 4 50 "#FFB400" 20
     png differs pad_map_menu.png pad_map_closed.png 420 190 440 340 10

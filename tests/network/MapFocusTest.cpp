@@ -2,9 +2,13 @@
 // its way; the arrows reach every pin too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "MapFixture.h"
+#include "brand_save/MakeBrand.h"
+#include "platform/ui/UIRoot.h"
 #include "shell/FocusRing.h"
 
 namespace forecourt {
@@ -89,6 +93,50 @@ TEST_F(MapFocusTest, APanelOpenedByTheRingTakesTheRingIn) {
     Tap("MapHud/InfoPanel/StationInfo/BtnUpgrade");
     Step(2);
     EXPECT_FALSE(ring.isShown());
+}
+
+// The ring frames the button it is on as drawn, whatever scales it: a station's window on the
+// zoomed map, the HUD's panels, a dialog, the brand panel.
+TEST_F(MapFocusTest, TheRingFitsTheButtonItIsOnInEveryMapPanel) {
+    LoadMap(100000);
+    Step(2);
+    Select(0);
+    panel().OpenGasStationInfo();
+    panel().OpenGasStationUpgradeWindow();
+    Step(2);
+    FocusRing& ring = *FocusRing::Instance;
+    const float ringScale = ring.gameObject().GetComponentInParent<UIRoot>()->pixelScale();
+    const auto check = [&](const std::string& path) {
+        SCOPED_TRACE(path);
+        GameObject* object = GameObject::Find(path);
+        ASSERT_NE(object, nullptr);
+        ring.Focus(*object->GetComponent<UIButton>());
+        ASSERT_TRUE(ring.isShown());
+        Step();
+        UIRect frame = ring.sides.front()->screenRect();
+        for (const Ref<UISprite>& side : ring.sides) {
+            const UIRect r = side->screenRect();
+            frame = {std::min(frame.xMin, r.xMin), std::min(frame.yMin, r.yMin), std::max(frame.xMax, r.xMax),
+                     std::max(frame.yMax, r.yMax)};
+        }
+        const UIRect button = object->GetComponent<UIWidget>()->screenRect();
+        const float margin = (FocusRing::kGap + FocusRing::kThickness) * ringScale;
+        EXPECT_NEAR(frame.xMin, button.xMin - margin, 2.0f);
+        EXPECT_NEAR(frame.xMax, button.xMax + margin, 2.0f);
+        EXPECT_NEAR(frame.yMin, button.yMin - margin, 2.0f);
+        EXPECT_NEAR(frame.yMax, button.yMax + margin, 2.0f);
+    };
+    check("MapOverlay/MapUI/MapScreen/MapView/City/Station 0/InformationWindow/OpenStateInfo/BtnInfo");
+    check("MapOverlay/MapUI/MapScreen/MapView/City/Station 0");
+    check("MapOverlay/MapUI/MapHud/InfoPanel/StationInfo/BtnUpgrade");
+    check("MapOverlay/MapUI/MapHud/InfoPanel/StationUpgrade/BtnClose");
+    transactions().OpenUpgradeGasStationDialogWindow();
+    Step();
+    check("MapOverlay/MapUI/MapDialogs/TransactionDialog/Panel/BtnYes");
+    transactions().CloseTransactionDialog();
+    MakeBrand::Instance->OpenBrandCreationInfo();
+    Step();
+    check("MapOverlay/MapUI/Brand/BrandContainer/BrandPanel/BtnCloseBrand");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // the marker and panel rows, reloading under a selection, restarts, and the way into a shift.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "MapFixture.h"
 #include "network/StationData.h"
@@ -10,6 +12,8 @@
 #include "rewards/WalletData.h"
 #include "platform/services/UrlOpener.h"
 #include "rewards/BestScore.h"
+#include "rewards/MapNotice.h"
+#include "shell/OpenUrl.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
 #include "scenes/map/MapSceneBuilder.h"
@@ -278,6 +282,37 @@ TEST_F(MapSceneTest, MoreGamesOpensTheAddressOfTheLinksFile) {
     SetUrlLauncherForTests({});
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(IsOpenableUrl(opened.front())) << opened.front();
+}
+
+// An address that does not open says so on the map, with the reason in brief; nothing opens.
+TEST_F(MapSceneTest, MoreGamesThatCannotOpenSaysWhyOnTheMap) {
+    LoadMap();
+    Step();
+    OpenUrl& link = *GameObject::Find("MapOverlay/MapUI/MapHud/BtnMoreGames")->GetComponent<OpenUrl>();
+    const std::string goodUrl = link.andoidURL;
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string nowhere = (dataDir() / "no-programs-here").string();
+    const struct {
+        const char* what;
+        std::string url;
+        const char* searchPath;  // where the opener is looked for
+        std::string notice;
+    } cases[] = {
+        {"no opener installed", goodUrl, nowhere.c_str(),
+         "Cannot open the page: xdg-open, which opens web pages, is not installed"},
+        {"an address that is not a web address", "file:///etc/passwd", path.c_str(),
+         "Cannot open the page: its address is not a web address"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        link.andoidURL = c.url;
+        setenv("PATH", c.searchPath, 1);
+        Tap("MapHud/BtnMoreGames");
+        setenv("PATH", path.c_str(), 1);
+        ASSERT_NE(MapNotice::Instance, nullptr);
+        EXPECT_EQ(MapNotice::Instance->shownText(), c.notice);
+        EXPECT_TRUE(log().Contains(LogLevel::Warning, "Cannot open address"));
+    }
 }
 
 TEST_F(MapSceneTest, TheStartButtonShowsForOwnedStationsOnly) {

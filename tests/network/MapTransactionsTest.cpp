@@ -37,6 +37,31 @@ TEST_F(MapTransactionsTest, BuyingAStationAtTheExactBalanceIsSavedBeforeTheNextF
     EXPECT_NE(ReadWholeFile(dataDir() / "settings").value_or("").find("i shopcurrency=0"), std::string::npos);
 }
 
+// The purchase leaves the bought station selected; the player's first tap on it after that is a
+// look at the new station, not a deselection. From then on a tap puts it away as before.
+TEST_F(MapTransactionsTest, TheFirstTapOnAStationJustBoughtOpensIt) {
+    LoadMap(4000);
+    Tap("MapScreen/MapView/City/Station 1");
+    Tap("MapScreen/MapView/City/Station 1/InformationWindow/LockStateInfo/BtnBuy");
+    Tap("MapDialogs/TransactionDialog/Panel/BtnYes");
+    Tap("MapDialogs/EndOfTransaction/BtnCloseResult");
+    Step();
+    ASSERT_FALSE(station(1).isLocked);
+    ASSERT_FALSE(panel().gasStationMainInfo->activeSelf());
+
+    Tap("MapScreen/MapView/City/Station 1");
+    EXPECT_TRUE(panel().gasStationMainInfo->activeSelf()) << "the first tap opens the station";
+    EXPECT_EQ(panel().shownMarker(), &marker(1));
+    EXPECT_EQ(selection().indexOfCurrentGasStation, 1);
+    EXPECT_TRUE(marker(1).informationWindow->activeSelf());
+
+    Tap("MapScreen/MapView/City/Station 1");
+    EXPECT_EQ(selection().indexOfCurrentGasStation, -1) << "the next tap puts it away";
+    Tap("MapScreen/MapView/City/Station 1");
+    Tap("MapScreen/MapView/City/Station 1");
+    EXPECT_EQ(selection().indexOfCurrentGasStation, -1) << "a station chosen by the player toggles as ever";
+}
+
 TEST_F(MapTransactionsTest, OneShortIsDeniedUntilTheMoneyIsThere) {
     LoadMap(3999);
     Select(1);
@@ -45,7 +70,12 @@ TEST_F(MapTransactionsTest, OneShortIsDeniedUntilTheMoneyIsThere) {
     EXPECT_EQ(wallet().currency, 3999);
     EXPECT_TRUE(station(1).isLocked);
     EXPECT_TRUE(transactions().isDialogOpen()) << "the dialog waits";
+    ASSERT_TRUE(transactions().shortOfCoinsLabel);
+    EXPECT_TRUE(transactions().shortOfCoinsLabel->gameObject().activeInHierarchy()) << "and says why itself";
+    EXPECT_EQ(transactions().shortOfCoinsLabel->text, "Not enough coins: 1 more needed");
     wallet().AddCurrency(1, RewardedVideoController::kNoItem);
+    Step();
+    EXPECT_FALSE(transactions().shortOfCoinsLabel->gameObject().activeSelf()) << "the coins are there now";
     Pay();
     EXPECT_EQ(wallet().currency, 0);
     EXPECT_FALSE(station(1).isLocked);

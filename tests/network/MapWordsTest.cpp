@@ -183,17 +183,23 @@ TEST_F(MapWordsTest, TheUpgradeWindowsCloseWithTheInformationAndTheSelection) {
     const struct {
         const char* what;
         bool deselect;
-    } cases[] = {{"the information closed", false}, {"the station deselected", true}};
+        bool worker;  // the worker window open, else the next-level one
+    } cases[] = {{"the information closed", false, false},
+                 {"the information closed", false, true},
+                 {"the station deselected", true, false},
+                 {"the station deselected", true, true}};
     LoadMap(100000);
     station(0).LevelUp();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + (c.worker ? ", worker window" : ", next-level window"));
         if (selection().indexOfCurrentGasStation != 0) Select(0);
         panel().OpenGasStationInfo();
-        panel().OpenGasStationUpgradeWindow();
-        icon(0).OpenUpgradeWorkplaceDialogWindow();
-        ASSERT_TRUE(panel().gasStationUpgradeInfo->activeSelf());
-        ASSERT_TRUE(panel().workplaceUpgradeInfo->activeSelf());
+        if (c.worker)
+            icon(0).OpenUpgradeWorkplaceDialogWindow();
+        else
+            panel().OpenGasStationUpgradeWindow();
+        ASSERT_EQ(panel().gasStationUpgradeInfo->activeSelf(), !c.worker);
+        ASSERT_EQ(panel().workplaceUpgradeInfo->activeSelf(), c.worker);
         if (c.deselect)
             Select(0);
         else
@@ -283,7 +289,6 @@ TEST_F(MapWordsTest, NeighbouringPiecesDoNotOverlap) {
     Select(0);
     panel().OpenGasStationInfo();
     panel().OpenGasStationUpgradeWindow();
-    panel().OpenWorkplaceUpgradeInfo();
     marker(0).moneyBoxComponent()->moneyBox->SetActive(true);
     transactions().EndOfTransaction->SetActive(true);
     transactions().levelUp->SetActive(true);
@@ -312,7 +317,17 @@ TEST_F(MapWordsTest, NeighbouringPiecesDoNotOverlap) {
     EXPECT_TRUE(inside(rect(dialogs + "EndOfTransaction/BtnCloseResult"), rect(dialogs + "EndOfTransaction/LevelUp")))
         << "the OK button on its panel";
     EXPECT_TRUE(apart(rect(hud + "NextGoal"), rect(hud + "InfoPanel/StationUpgrade"))) << "the goal line whole";
-    EXPECT_TRUE(apart(rect(hud + "InfoPanel/StationUpgrade"), rect(hud + "InfoPanel/WorkerUpgrade"))) << "both side windows";
+    // The notice over every button a refusal sends the player to, and every one that stays on screen.
+    transactions().transactionNotice->SetActive(true);
+    Step();
+    const UIRect notice = rect(dialogs + "Notice");
+    for (const char* button : {"InfoPanel/StationUpgrade", "InfoPanel/StationInfo/BtnUpgrade", "InfoPanel/StationInfo/BtnStartShift",
+                               "BtnMoreGames"})
+        EXPECT_TRUE(apart(notice, rect(hud + button))) << "the notice over " << button;
+    panel().OpenWorkplaceUpgradeInfo();
+    Step();
+    EXPECT_FALSE(panel().gasStationUpgradeInfo->activeSelf()) << "one side window at a time";
+    EXPECT_TRUE(apart(notice, rect(hud + "InfoPanel/WorkerUpgrade"))) << "the notice over the worker window";
     const UIRect arrow = marker(0).transform().Find("FirstStartCallout/Arrow")->gameObject().GetComponent<UIWidget>()->screenRect();
     EXPECT_TRUE(apart(arrow, marker(0).moneyBoxComponent()->moneyBox->GetComponent<UIWidget>()->screenRect()))
         << "the callout's arrow over the money box";

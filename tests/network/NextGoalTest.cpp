@@ -118,14 +118,27 @@ TEST_F(NextGoalLineTest, TheLineNamesTheGoalAndATapOpensItsStation) {
     EXPECT_EQ(selection().indexOfCurrentGasStation, 0) << "a second tap keeps it open";
 }
 
-TEST_F(NextGoalLineTest, BuyingAStationNamesItsNextStepAndPrice) {
-    LoadMap(4003);
-    Select(1);
-    transactions().OpenBuyGasStationDialogWindow();
-    Pay();
-    ASSERT_TRUE(transactions().congratulations->activeSelf());
-    EXPECT_EQ(transactions().congratulations->transform().Find("Text")->gameObject().GetComponent<UILabel>()->text,
-              "Next: Upgrade Old Mill to level 2, 1500 coins (you have 3)");
+// The congratulations and the line name one goal, before the first shift and after it.
+TEST_F(NextGoalLineTest, BuyingAStationNamesTheSameNextGoalAsTheLine) {
+    LoadMap(100000);
+    const auto line = [] { return GameObject::Find("MapOverlay/MapUI/MapHud/NextGoal")->GetComponentInChildren<UILabel>()->text; };
+    const auto buy = [&](int index) {
+        transactions().CloseEndOfTransaction();
+        Select(index);
+        transactions().OpenBuyGasStationDialogWindow();
+        Pay();
+        Step();
+        EXPECT_TRUE(transactions().congratulations->activeSelf());
+        return transactions().congratulations->transform().Find("Text")->gameObject().GetComponent<UILabel>()->text;
+    };
+    EXPECT_EQ(buy(1), "Next: Play your first shift at Harbour Road");
+    EXPECT_EQ(line(), "Play your first shift at Harbour Road");
+
+    Settings::SetInt(TutorialHelpScript::kNeedTutorialKey, 0);
+    const std::string balance = std::to_string(wallet().currency - station(2).price);
+    EXPECT_EQ(buy(2), "Next: Upgrade Harbour Road to level 2, 500 coins (you have " + balance + ")")
+        << "not the bought station's own next step, which costs more";
+    EXPECT_EQ(line(), "Upgrade Harbour Road to level 2: 500 coins, you have " + balance);
 }
 
 }  // namespace

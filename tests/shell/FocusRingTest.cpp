@@ -45,6 +45,7 @@ TEST_F(FocusRingTest, ADialogBesideTheHudTakesTheFirstStopAndTheHudStaysReachabl
     LoadShift();
     game().windowTakeOrder->SetActive(true);
     Frames(1);
+    ring().Drop();  // as the mouse takes it away from where the window put it
     ring().Move(FocusMove::Next);
     EXPECT_EQ(Focused(), "BtnTakeOrderCar") << "not End shift, which reads first at the top of the HUD";
     ring().Move(FocusMove::Up);

@@ -72,7 +72,9 @@ bool StartXdgOpen(const std::string& url, std::string* error) {
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
         if (error) {
-            *error = std::string("cannot start xdg-open: ") + std::strerror(result);
+            // Said on screen too: the usual cause in plain words first.
+            *error = result == ENOENT ? std::string("xdg-open, which opens web pages, is not installed")
+                                      : std::string("cannot start xdg-open: ") + std::strerror(result);
         }
         return false;
     }

@@ -179,6 +179,10 @@ inline constexpr Vector3 kWalkKioskApproach{-9.8f, 0.0f, 9.0f};
 // The cash desk and the order window sit between the tutorial's tip at the top and the pumps'
 // status row at the bottom, so the tip and its keys stay readable over them.
 inline constexpr float kDialogCentreY = -28.0f;
+// What works the order window and the cash desk, said on each and by the tutorial's hint under it
+// while it is open (KeyHint patterns).
+inline constexpr const char* kOrderWindowKeys = "{Confirm}: Take order";
+inline constexpr const char* kKassaKeys = "Press {Confirm} or tap a ticket to settle its order";
 inline constexpr int kKassaPanelWidth = 640;
 inline constexpr int kKassaPanelHeight = 400;
 inline constexpr int kTicketWidth = 580;

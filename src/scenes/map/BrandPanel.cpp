@@ -14,6 +14,7 @@
 #include "scenes/map/BrandPictures.h"
 #include "scenes/kit/ShiftSceneKit.h"
 #include "scenes/kit/ShiftSceneLayout.h"
+#include "shell/FocusRing.h"
 #include "shell/KeyHint.h"
 
 namespace forecourt::brand_scene {
@@ -69,25 +70,38 @@ private:
 // The name field is on the focus ring's way. Keys and a mouse type into it as before; a
 // controller has nothing to type with, so A on the field puts the next suggested name in instead
 // of leaving the field waiting for keys that never come. The empty field says which it is.
+// Return on the ring's field starts typing and, pressed again, ends it: the ring presses the
+// field before the field sees the key, so without this Return would only focus it anew.
 class BrandNameField : public Component {
 public:
     Ref<MakeBrand> brand;
     Ref<UIInput> input;
+    Ref<UIButton> button;
 
     void Pressed() {
-        if (KeyHint::InUse() != HintDevice::Pad || !brand || !input) return;
-        brand->SuggestNextName();
-        input->Deselect();
+        if (!brand || !input) return;
+        if (KeyHint::InUse() == HintDevice::Pad) {
+            brand->SuggestNextName();
+            input->Deselect();
+            return;
+        }
+        const FocusRing* ring = FocusRing::Instance;
+        if (typingBefore_ && ring && ring->isShown() && ring->focused() == button.get()) input->Submit();
     }
 
     void Update() override {
         UIInput* field = input.get();
         if (!field) return;
+        typingBefore_ = field->isSelected();
         const char* hint = KeyHint::InUse() == HintDevice::Pad ? kPadHint : kTypeHint;
         if (field->defaultText == hint) return;
         field->defaultText = hint;
         field->RefreshLabel();
     }
+
+private:
+    // The field had the typing focus when the last frame ran, before this press gave it again.
+    bool typingBefore_ = false;
 };
 
 float ChoiceX(int index) {
@@ -117,7 +131,9 @@ void BuildNameField(MakeBrand& brand, Transform& panel) {
     BrandNameField& name = field.gameObject().AddComponent<BrandNameField>();
     name.brand = brand;
     name.input = input;
-    field.gameObject().AddComponent<UIButton>().onClick.Add(&name, &BrandNameField::Pressed);
+    UIButton& press = field.gameObject().AddComponent<UIButton>();
+    press.onClick.Add(&name, &BrandNameField::Pressed);
+    name.button = press;
 }
 
 void BuildIcons(MakeBrand& brand, Transform& panel) {

@@ -43,6 +43,10 @@ namespace {
 constexpr int kSlotHeight = 52;
 constexpr int kNoticeDepth = 70;
 const Color kNextGoalBack{0.12f, 0.14f, 0.19f};
+// The next-goal line under the top bar; the map's notice takes its place while it shows.
+constexpr int kNextGoalWidth = 640;
+constexpr int kNextGoalHeight = 36;
+constexpr float kNextGoalBelowBar = 8.0f;
 // As wide as the brand badge, which fills it.
 constexpr int kBrandSlotWidth = 260;
 // The statistics button stands between the brand slot and the total.
@@ -136,10 +140,10 @@ void MapSceneBuilder::BuildTopBar() {
 // opens its station.
 void MapSceneBuilder::BuildNextGoal() {
     // Narrow enough to leave the markers under the bar in the open at the start zoom.
-    UIButton& line = Button("NextGoal", *hud_, "", Vector2(0.0f), 640, 36, kNextGoalBack);
+    UIButton& line = Button("NextGoal", *hud_, "", Vector2(0.0f), kNextGoalWidth, kNextGoalHeight, kNextGoalBack);
     UIWidget& place = *line.gameObject().GetComponent<UIWidget>();
     place.leftAnchor = UIAnchor::At(0.0f, kEdge);
-    place.topAnchor = UIAnchor::At(1.0f, -static_cast<float>(kTopBarHeight) - 8.0f);
+    place.topAnchor = UIAnchor::At(1.0f, -static_cast<float>(kTopBarHeight) - kNextGoalBelowBar);
     UILabel& text = *line.gameObject().GetComponentInChildren<UILabel>();
     text.fontSize = 18;
     text.color = shift_layout::kMoney;
@@ -205,10 +209,14 @@ void MapSceneBuilder::BuildTransactionDialog() {
     Transform& p = panel.transform();
     t.buyTitle = Bold(Label("BuyTitle", p, "Buy this station?", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
     t.upgradeTitle = Bold(Label("UpgradeTitle", p, "Confirm the upgrade", 28, Vector2(0.0f, 135.0f), 610, 44, shift_layout::kText)).gameObject();
-    t.gasStationIcon = Picture("GasStationIcon", p, pictures_.stationIcon, 110, Vector2(0.0f, 40.0f)).gameObject();
-    t.workplaceIcon = Picture("WorkplaceIcon", p, pictures_.workers[0], 110, Vector2(0.0f, 40.0f)).gameObject();
-    Picture("Coin", p, pictures_.coin, 36, Vector2(-80.0f, -55.0f));
-    t.transactionAmountLabel = Bold(Label("Amount", p, "", 38, Vector2(30.0f, -55.0f), 200, 48, shift_layout::kDeny));
+    t.gasStationIcon = Picture("GasStationIcon", p, pictures_.stationIcon, 110, Vector2(0.0f, 50.0f)).gameObject();
+    t.workplaceIcon = Picture("WorkplaceIcon", p, pictures_.workers[0], 110, Vector2(0.0f, 50.0f)).gameObject();
+    Picture("Coin", p, pictures_.coin, 36, Vector2(-80.0f, -42.0f));
+    t.transactionAmountLabel = Bold(Label("Amount", p, "", 38, Vector2(30.0f, -42.0f), 200, 48, shift_layout::kDeny));
+    // Between the price and the buttons, after a payment the wallet could not make.
+    UILabel& shortOfCoins = Label("ShortOfCoins", p, "", 20, Vector2(0.0f, -87.0f), 600, 26, shift_layout::kDeny);
+    shortOfCoins.gameObject().SetActive(false);
+    t.shortOfCoinsLabel = shortOfCoins;
     UIButton& yes = Button("BtnYes", p, "Pay", Vector2(-125.0f, -135.0f), 220, 60, shift_layout::kSuccess);
     yes.onClick.Add(&t, &MapGasStationTransactions::TransactionDialogYes);
     UIButton& no = Button("BtnNo", p, "Cancel", Vector2(125.0f, -135.0f), 220, 60, shift_layout::kDeny);
@@ -251,9 +259,13 @@ void MapSceneBuilder::BuildResultPanels() {
 }
 
 void MapSceneBuilder::BuildNotices() {
-    UISprite& notice = Panel("Notice", *dialogs_, 760, 56, Vector2(0.0f), Color{0.12f, 0.14f, 0.19f, 0.95f});
-    notice.bottomAnchor = UIAnchor::At(0.0f, 40.0f);
-    UILabel& text = Label("Text", notice.transform(), "", 24, Vector2(0.0f), 740, 44, shift_layout::kText);
+    // Over the next-goal line, in its place and size: the bottom of the screen holds the buttons a
+    // refusal sends the player to (Hire / train, Start shift), and the goal line can wait a moment.
+    UISprite& notice = Panel("Notice", *dialogs_, kNextGoalWidth, kNextGoalHeight, Vector2(0.0f), Color{0.12f, 0.14f, 0.19f, 0.97f});
+    notice.leftAnchor = UIAnchor::At(0.0f, kEdge);
+    notice.topAnchor = UIAnchor::At(1.0f, -static_cast<float>(kTopBarHeight) - kNextGoalBelowBar);
+    UILabel& text = Label("Text", notice.transform(), "", 20, Vector2(0.0f), kNextGoalWidth - 20, kNextGoalHeight - 4,
+                          shift_layout::kText);
     transactions_->transactionNoticeLabel = text;
     notice.gameObject().SetActive(false);
     transactions_->transactionNotice = notice.gameObject();

@@ -65,9 +65,9 @@ struct HelpStep {
 };
 const std::array<HelpStep, 6> kHelpSteps{{
     {0, "A car stops at a pump: its bay lights up and an arrow points to it."},
-    {1, "Stand in the lit bay and press {ContextButton} (Order), then Take order."},
+    {1, "Stand in the lit bay and press {ContextButton} (Order), then {Confirm} (Take order)."},
     {2, "Press {ContextButton} (Hose in): the nozzle goes into the car."},
-    {3, "In the cash desk's bay press {ContextButton} (Cash desk), then pick the ticket."},
+    {3, "In the cash desk's bay press {ContextButton} (Cash desk), then {Confirm} on the ticket."},
     {4, "The tank fills by itself; the pump's slot shows how full it is."},
     {5, "Back in the bay, press {ContextButton} (Hose out): the car drives off, served."},
 }};
@@ -139,6 +139,7 @@ void ShiftSceneBuilder::BuildTutorial() {
     keyLine.label = keys;
     tutorial.keyLine = keyLine;
     tutorial.keyTexts.assign(kTutorialKeys.begin(), kTutorialKeys.end());
+    tutorial.panelKeys = {{game_->windowTakeOrder, kOrderWindowKeys}, {game_->kassaUI, kKassaKeys}};
     for (const PumpPlace& pump : kPumps) {
         const float laneX = pump.islandX + pump.faceSide * kLaneFromIsland;
         tutorial.firstCarStarts.push_back({Vector3(laneX - traffic_layout::kDiagonalRun - traffic_layout::kFirstCarLead, 0.0f,

@@ -19,6 +19,7 @@
 #include "shell/ParticleNoTimeScale.h"
 #include "shell/Select3d.h"
 #include "shell/TouchControls.h"
+#include "shift/ShiftTags.h"
 
 namespace forecourt {
 
@@ -141,6 +142,8 @@ void ShiftSceneBuilder::BuildResultScreen(Select3d& screens) {
     record.bestScoreLabel = ResultRow(p, "ResultTotal", "Earned in all", -114.0f, 24);
     UIButton& back = Button("BtnBackToMap", p, "Back to map", Vector2(0.0f, -230.0f), 320, 70, kSuccess);
     back.gameObject().GetComponentInChildren<UILabel>()->bold = true;
+    // The screen's way out: Escape and a pad's B press it too.
+    back.gameObject().tag = shift_tags::kCloseButton;
     flow_scene::MakeSceneLoadButton(back, LoadLevelOnClickAsync::kMapSceneName);
     screens.resultDefaultButton = back;
     screen.SetActive(false);

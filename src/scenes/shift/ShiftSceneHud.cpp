@@ -3,6 +3,7 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/shift/ShiftSceneBuilder.h"
 #include "scenes/kit/ShiftSceneKit.h"
+#include "shell/FocusRing.h"
 #include "shell/KeyHint.h"
 #include "shell/PauseMenu.h"
 #include "shift/Game3d.h"
@@ -157,17 +158,25 @@ void ShiftSceneBuilder::BuildOrderWindow(Transform& hud) {
         {"Cost", &Game3d::order_CostUI},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const float y = 85.0f - 50.0f * static_cast<float>(i);
+        const float y = 88.0f - 46.0f * static_cast<float>(i);
         Label(std::string(rows[i].caption) + "Caption", window.transform(), rows[i].caption, 24, Vector2(-120.0f, y), 200, 40,
               kText, UITextAlignment::Left);
         game_->*rows[i].field = Label(std::string(rows[i].caption) + "Value", window.transform(), "", 28, Vector2(100.0f, y),
                                       240, 40, kText, UITextAlignment::Right);
     }
     // The player attendant binds the take-order and close handlers when it arrives; closing leaves
-    // the car waiting for its order. Escape and a pad's B press Close.
-    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(-70.0f, -140.0f), 240, 60, kSuccess);
+    // the car waiting for its order. Escape and a pad's B press Close; the ring starts on Take
+    // order, so Return, the context key or A take it.
+    Button("BtnTakeOrderCar", window.transform(), "Take order", Vector2(-70.0f, -140.0f), 240, 60, kSuccess)
+        .gameObject()
+        .AddComponent<FocusFirst>();
     Button("BtnCloseOrder", window.transform(), "Close", Vector2(150.0f, -140.0f), 160, 60, kDeny).gameObject().tag =
         shift_tags::kCloseButton;
+    UILabel& keys = Label("Keys", window.transform(), "", 18, Vector2(0.0f, -88.0f), 480, 24, kMoney);
+    KeyHint& keyHint = keys.gameObject().AddComponent<KeyHint>();
+    keyHint.pattern = kOrderWindowKeys;
+    keyHint.label = keys;
+    window.gameObject().AddComponent<FocusOnOpen>();
     game_->windowTakeOrder = window.gameObject();
 }
 

@@ -1,5 +1,8 @@
 // The cash desk: the zone in front of the kiosk's counter, the panel that lists the player's
 // orders waiting to be paid, and the ticket each of them gets there.
+#include <charconv>
+#include <string>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UIButton.h"
@@ -9,6 +12,8 @@
 #include "platform/ui/UISprite.h"
 #include "scenes/shift/ShiftSceneBuilder.h"
 #include "scenes/kit/ShiftSceneKit.h"
+#include "shell/FocusRing.h"
+#include "shell/KeyHint.h"
 #include "shift/Game3d.h"
 #include "shift/Kassa.h"
 #include "shift/OrderInKassa.h"
@@ -68,7 +73,10 @@ void ShiftSceneBuilder::BuildKassaPanel(Transform& hud) {
     Transform& at = panel.transform();
     const float top = kKassaPanelHeight / 2.0f;
     Label("Title", at, "Cash desk", 34, Vector2(0.0f, top - 40.0f), 560, 50, kMoney).bold = true;
-    Label("Hint", at, "Tap a ticket to settle its order", 20, Vector2(0.0f, top - 80.0f), 560, 30, kText);
+    UILabel& hint = Label("Hint", at, "", 20, Vector2(0.0f, top - 80.0f), 560, 30, kText);
+    KeyHint& keys = hint.gameObject().AddComponent<KeyHint>();
+    keys.pattern = kKassaKeys;
+    keys.label = hint;
 
     UIWidget& viewport = Empty("Tickets", &at, Vector3(0.0f, -10.0f, 0.0f)).AddComponent<UIWidget>();
     viewport.SetSize(kTicketWidth + 20, kTicketListHeight);
@@ -85,6 +93,29 @@ void ShiftSceneBuilder::BuildKassaPanel(Transform& hud) {
     close.gameObject().tag = shift_tags::kCloseButton;  // Escape presses it
     close.onClick.Add(game_, &Game3d::BtnCloseKassa);
 
+    // The ring starts on the ticket that has waited longest: order numbers count up in a shift.
+    const Ref<GameObject> tickets(list);
+    panel.gameObject().AddComponent<FocusOnOpen>().mainButton = [tickets]() -> UIButton* {
+        UIButton* oldest = nullptr;
+        long oldestNumber = 0;
+        if (!tickets) return oldest;
+        for (Transform* child : tickets->transform().children()) {
+            GameObject& ticket = child->gameObject();
+            const OrderInKassa* entry = ticket.GetComponent<OrderInKassa>();
+            if (!entry || !ticket.activeInHierarchy() || ticket.destroyRequested()) continue;
+            const std::string& name = entry->order.orderNum;
+            const std::size_t digits = name.find_first_of("0123456789");
+            long number = 0;
+            if (digits == std::string::npos ||
+                std::from_chars(name.data() + digits, name.data() + name.size(), number).ec != std::errc())
+                continue;
+            if (!oldest || number < oldestNumber) {
+                oldest = ticket.GetComponent<UIButton>();
+                oldestNumber = number;
+            }
+        }
+        return oldest;
+    };
     panel.gameObject().SetActive(false);
     game_->kassaUI = panel.gameObject();
     game_->ordersGrid = list;
