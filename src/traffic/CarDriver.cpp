@@ -40,11 +40,10 @@ bool CarDriver::SeesCarAhead() const {
     const Transform& from = probe->transform();
     const Vector3 origin = from.position();
     const Vector3 ahead = from.forward();
-    if (Physics::Raycast(origin, ahead, distanceStopping, maskRaycast)) return true;
-    if (probeHalfWidth <= 0.0f) return false;
+    if (probeHalfWidth <= 0.0f) return Physics::Raycast(origin, ahead, distanceStopping, maskRaycast);
     const Vector3 side = from.right() * probeHalfWidth;
-    return Physics::Raycast(origin + side, ahead, distanceStopping, maskRaycast) ||
-           Physics::Raycast(origin - side, ahead, distanceStopping, maskRaycast);
+    const Vector3 origins[] = {origin, origin + side, origin - side};
+    return Physics::RaycastAny(origins, ahead, distanceStopping, maskRaycast);
 }
 
 bool CarDriver::WaitsAtGiveWay() {

@@ -71,8 +71,14 @@ Matrix4 Transform::localToWorldMatrix() const {
     NoteRead();
     if (worldMatrixStamp_ == worldStamp_) return worldMatrix_;
     if (!localMatrixKept_) {
-        localMatrix_ = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                       glm::scale(Matrix4(1.0f), localScale_);
+        // Translation times rotation times scale, written out: the two general products add
+        // and multiply only zeros and ones around these terms, and a moving car's parts ask it
+        // every step.
+        localMatrix_ = glm::mat4_cast(localRotation_);
+        localMatrix_[0] *= localScale_.x;
+        localMatrix_[1] *= localScale_.y;
+        localMatrix_[2] *= localScale_.z;
+        localMatrix_[3] = Vector4(localPosition_, 1.0f);
         localMatrixKept_ = true;
     }
     worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * localMatrix_ : localMatrix_;

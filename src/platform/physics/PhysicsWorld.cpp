@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -415,6 +416,50 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
         if (hit) *hit = RaycastHit{solid.collider, origin + unit * distance, normal, distance};
     }
     return found;
+}
+
+// A car looks ahead along both front corners and its middle: rays side by side, which a solid
+// nearly always clears all together. The solids clear of the box around every ray's stretch are
+// passed over once; the rays look only at the few left, in the same order as one Raycast after
+// another would, so the same shapes are asked for in the same order.
+bool PhysicsWorld::RaycastAny(std::span<const Vector3> origins, const Vector3& direction, float maxDistance,
+                              int layerMask) const {
+    const float length = glm::length(direction);
+    if (!(length > 1e-9f) || !(maxDistance > 0.0f)) return false;
+    const Vector3 unit = direction / length;
+    auto eachOnItsOwn = [&] {
+        for (const Vector3& origin : origins)
+            if (Raycast(origin, direction, maxDistance, layerMask)) return true;
+        return false;
+    };
+    if (origins.empty()) return false;
+    Bounds around = RayStretchBounds(origins[0], unit, maxDistance);
+    for (const Vector3& origin : origins) {
+        // A NaN would make the box around them turn away what a ray with sound values hits.
+        if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return eachOnItsOwn();
+        const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
+        around.min = glm::min(around.min, stretch.min);
+        around.max = glm::max(around.max, stretch.max);
+    }
+    constexpr size_t kNearKept = 16;
+    std::array<std::uint32_t, kNearKept> near;
+    size_t nearCount = 0;
+    for (std::uint32_t place : SolidsOnMask(layerMask)) {
+        if (!around.Overlaps(solids_[place].bounds)) continue;
+        if (nearCount == kNearKept) return eachOnItsOwn();
+        near[nearCount++] = place;
+    }
+    for (const Vector3& origin : origins) {
+        const Bounds stretch = RayStretchBounds(origin, unit, maxDistance);
+        for (size_t i = 0; i < nearCount; ++i) {
+            const Solid& solid = solids_[near[i]];
+            if (!stretch.Overlaps(solid.bounds)) continue;
+            float distance;
+            Vector3 normal;
+            if (RayHitsShape(solid.collider->worldShape(), origin, unit, maxDistance, distance, normal)) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSolids(const WorldShape& shape, int layerMask) const {

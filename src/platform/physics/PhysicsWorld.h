@@ -24,6 +24,7 @@
 // colliders with 40 bodies well under 0.2 ms a step.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     // a collider the ray starts inside is not hit. `direction` need not be unit length.
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  RaycastHit* hit = nullptr) const;
+    // Whether any of the rays from `origins` along `direction` hits, as a Raycast from each in
+    // turn would answer, asked in the same order and ending at the first hit.
+    bool RaycastAny(std::span<const Vector3> origins, const Vector3& direction, float maxDistance,
+                    int layerMask) const;
     // Non-trigger colliders on layers of the mask overlapping `shape`, where they are now.
     std::vector<Collider*> OverlapSolids(const WorldShape& shape, int layerMask) const;
     // The same into `found`, which is emptied first.

@@ -95,6 +95,46 @@ TEST_F(TransformTest, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
 // Moves hand the stamp down only to the parts of the subtree somebody asked since their last
 // stamp. Whatever the mix of moves and asks, a stamp seen again must mean the same placement, and
 // the kept world values must be the current ones.
+// The world matrix is the translation, rotation and scale composed in that order, to the bit:
+// the shapes of colliders and the state hash are built from it.
+TEST_F(TransformTest, WorldMatrixIsTranslationRotationScaleExactly) {
+    struct Local {
+        Vector3 position, euler, scale;
+    };
+    const Local cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {{3.5f, -1.25f, 7}, {0, 90, 0}, {2, 0.5f, 3}},
+        {{-12.3f, 0.7f, 4.1f}, {17, -133, 41}, {-1, 1.5f, 0.25f}},
+        {{1e4f, -2e-3f, 0}, {-89, 5, 180}, {0, 2, 1}},
+    };
+    auto composed = [](const Transform& t) {
+        return glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(Matrix4(1.0f), t.localScale());
+    };
+    GameObject& parent = GameObject::Create("parent");
+    GameObject& child = GameObject::Create("child", parent);
+    for (const Local& p : cases) {
+        for (const Local& c : cases) {
+            parent.transform().SetLocalPosition(p.position);
+            parent.transform().SetLocalEulerAngles(p.euler);
+            parent.transform().SetLocalScale(p.scale);
+            child.transform().SetLocalPosition(c.position);
+            child.transform().SetLocalEulerAngles(c.euler);
+            child.transform().SetLocalScale(c.scale);
+            const Matrix4 parentWorld = composed(parent.transform());
+            const Matrix4 childWorld = parentWorld * composed(child.transform());
+            const Matrix4 gotParent = parent.transform().localToWorldMatrix();
+            const Matrix4 gotChild = child.transform().localToWorldMatrix();
+            for (int col = 0; col < 4; ++col) {
+                for (int row = 0; row < 4; ++row) {
+                    EXPECT_EQ(gotParent[col][row], parentWorld[col][row]) << col << "," << row;
+                    EXPECT_EQ(gotChild[col][row], childWorld[col][row]) << col << "," << row;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(TransformTest, StampSeenAgainMeansTheSamePlacement) {
     GameObject& root = GameObject::Create("root");
     GameObject& left = GameObject::Create("left", root);

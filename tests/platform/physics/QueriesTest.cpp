@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <random>
+#include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -65,6 +67,51 @@ TEST_F(RaycastTest, MissesBeyondReachBesideAndFromInside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.reach), c.hits);
+    }
+}
+
+// Rays side by side answer as one Raycast after another would, whichever of them hits, with a
+// crowd of solids near them and with a ray that has no sound origin.
+TEST_F(RaycastTest, RaysSideBySideAnswerAsEachOnItsOwn) {
+    constexpr int kCars = 8;
+    Place<BoxCollider>("car ahead left", Vector3(-1, 0, 4), kCars);
+    Place<BoxCollider>("trigger ahead", Vector3(0, 0, 2), kCars, true);
+    Place<BoxCollider>("other layer", Vector3(0, 0, 3), 3);
+    Place<SphereCollider>("car far right", Vector3(1, 0, 9), kCars);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 ahead(0, 0, 1);
+    struct Case {
+        const char* name;
+        std::vector<Vector3> origins;
+        float reach;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"middle misses, left corner hits", {Vector3(0), Vector3(-1, 0, 0), Vector3(1, 0, 0)}, 5.0f, true},
+        {"only the right corner reaches", {Vector3(0), Vector3(-3, 0, 0), Vector3(1, 0, 0)}, 9.0f, true},
+        {"all short", {Vector3(0), Vector3(-1, 0, 0), Vector3(1, 0, 0)}, 3.0f, false},
+        {"all beside", {Vector3(5, 0, 0), Vector3(6, 0, 0), Vector3(7, 0, 0)}, 20.0f, false},
+        {"starting inside", {Vector3(-1, 0, 4), Vector3(5, 0, 0)}, 20.0f, false},
+        {"a ray with no sound origin", {Vector3(nan), Vector3(-1, 0, 0)}, 5.0f, true},
+        {"none", {}, 5.0f, false},
+    };
+    auto eachOnItsOwn = [](const std::vector<Vector3>& origins, const Vector3& direction, float reach) {
+        for (const Vector3& origin : origins)
+            if (Physics::Raycast(origin, direction, reach, LayerMask::Of({kCars}))) return true;
+        return false;
+    };
+    for (int crowd = 0; crowd < 2; ++crowd) {
+        SCOPED_TRACE(crowd ? "with a crowd near the rays" : "a few solids");
+        if (crowd)
+            // Small balls between the rays: inside the box around them all, hit by none.
+            for (int i = 0; i < 20; ++i)
+                for (float x : {-0.5f, 0.5f})
+                    Place<SphereCollider>("crowd", Vector3(x, 0, 0.25f * (i + 1)), kCars).SetRadius(0.1f);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(Physics::RaycastAny(c.origins, ahead, c.reach, LayerMask::Of({kCars})), c.hits);
+            EXPECT_EQ(eachOnItsOwn(c.origins, ahead, c.reach), c.hits);
+        }
     }
 }
 
