@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/WorldText.h"
@@ -315,7 +316,8 @@ bool GlSceneRenderer::BuildAllPrograms(std::string& error) {
 }
 
 bool GlSceneRenderer::Init(std::string&) {
-    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule}) {
+    for (MeshShape shape : {MeshShape::Box, MeshShape::Cylinder, MeshShape::Sphere, MeshShape::Plane, MeshShape::Capsule, MeshShape::StackedBox,
+                            MeshShape::RoofBox}) {
         auto mesh = std::make_unique<GlMesh>();
         const ShapeMesh built = ShapeMesh::Build(shape);
         Bounds& bounds = shapeBounds_[ShapeIndex(shape)];
@@ -505,14 +507,22 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
                 order.height = model[3].y;
                 order.flatBelow = length > 0.0f && std::abs(up.y) >= 0.9999f * length && order.height < view.eye.y;
             }
-            // A solid box hides what lies behind it.
-            if (renderer->shape == MeshShape::Box) occlusion_.AddOccluder(corners);
+            // A solid box hides what lies behind it; so do a stacked one, whose open bottom lies
+            // on another, and a roof, whose ceiling covers the hole in its bottom.
+            if (renderer->shape == MeshShape::Box || renderer->shape == MeshShape::StackedBox || renderer->shape == MeshShape::RoofBox)
+                occlusion_.AddOccluder(corners);
             opaque_.push_back({renderer, kind, model, order, corners, {}});
             if (renderer->shape != MeshShape::Plane) opaque_.back().bounds = BoundsInWorld(renderer->shape, model);
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
             (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners, {}});
         }
+    }
+    // A whole made of pieces hides what none of its pieces alone would.
+    for (const Occluder* occluder : world.occluders()) {
+        if (!occluder->isActiveAndEnabled()) continue;
+        const Matrix4 model = glm::scale(glm::translate(occluder->transform().localToWorldMatrix(), occluder->center), occluder->size);
+        occlusion_.AddOccluder(ClipCorners(MeshShape::Box, view.viewProjection * model));
     }
     LeaveOutHidden(opaque_);
     LeaveOutHidden(blended_);

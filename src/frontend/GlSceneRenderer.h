@@ -116,8 +116,9 @@ private:
     std::vector<std::size_t> batchOf_;
     std::vector<InstanceData> instances_;
     GLuint instanceBuffer_ = 0;
-    std::unique_ptr<GlMesh> shapes_[5];
-    Bounds shapeBounds_[5];
+    static constexpr int kShapes = static_cast<int>(MeshShape::RoofBox) + 1;
+    std::unique_ptr<GlMesh> shapes_[kShapes];
+    Bounds shapeBounds_[kShapes];
     bool culling_ = false;
     OcclusionGrid occlusion_;
     GlMesh stream_;

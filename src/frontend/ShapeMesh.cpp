@@ -79,6 +79,8 @@ ShapeMesh WoundClockwiseFromOutside(ShapeMesh mesh) {
 ShapeMesh ShapeMesh::Build(MeshShape shape) {
     switch (shape) {
         case MeshShape::Box: return WoundClockwiseFromOutside(Box());
+        case MeshShape::StackedBox: return WoundClockwiseFromOutside(Box(Bottom::None));
+        case MeshShape::RoofBox: return WoundClockwiseFromOutside(Box(Bottom::Rim));
         case MeshShape::Plane: return Plane();
         case MeshShape::Sphere: return WoundClockwiseFromOutside(Sphere());
         case MeshShape::Cylinder: return WoundClockwiseFromOutside(Cylinder());
@@ -87,7 +89,7 @@ ShapeMesh ShapeMesh::Build(MeshShape shape) {
     return Box();
 }
 
-ShapeMesh ShapeMesh::Box() {
+ShapeMesh ShapeMesh::Box(Bottom bottom) {
     ShapeMesh mesh;
     const float h = 0.5f;
     AddQuad(mesh, {-h, -h, -h}, {1, 0, 0}, {0, 1, 0}, {0, 0, -1});  // front (towards -z)
@@ -95,7 +97,21 @@ ShapeMesh ShapeMesh::Box() {
     AddQuad(mesh, {-h, -h, h}, {0, 0, -1}, {0, 1, 0}, {-1, 0, 0});
     AddQuad(mesh, {h, -h, -h}, {0, 0, 1}, {0, 1, 0}, {1, 0, 0});
     AddQuad(mesh, {-h, h, -h}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
-    AddQuad(mesh, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});
+    if (bottom == Bottom::Whole) AddQuad(mesh, {-h, -h, h}, {1, 0, 0}, {0, 0, -1}, {0, -1, 0});
+    if (bottom == Bottom::Rim) {
+        // A ring of four strips between the bottom's corners and the hole's, each vertex mapped
+        // where it lies on the whole bottom face (u along +x from the left edge, v along -z from
+        // the back). Neighbouring strips share their corners, so no pixel falls between them.
+        const float in = h - kRoofRim;
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        const Vector2 ring[8] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}, {-in, -in}, {in, -in}, {in, in}, {-in, in}};
+        for (const Vector2& corner : ring) mesh.vertices.push_back({{corner.x, -h, corner.y}, {0, -1, 0}, {corner.x + h, h - corner.y}});
+        for (std::uint32_t side = 0; side < 4; ++side) {
+            const std::uint32_t outer = base + side, outerNext = base + (side + 1) % 4;
+            const std::uint32_t inner = base + 4 + side, innerNext = base + 4 + (side + 1) % 4;
+            mesh.indices.insert(mesh.indices.end(), {outer, outerNext, innerNext, outer, innerNext, inner});
+        }
+    }
     return mesh;
 }
 

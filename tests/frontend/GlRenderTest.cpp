@@ -19,6 +19,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Occluder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldText.h"
 #include "platform/render/RenderTexture.h"
@@ -309,6 +310,33 @@ TEST_F(GlRenderTest, ShapesReachingIntoTheViewAreDrawn) {
         camera_->Render();
         EXPECT_GT(Pixel(c.x, c.y).r, 0.2f) << c.what;
         thing.SetActive(false);
+    }
+}
+
+// An occluder is taken at its word as a solid whole: a shape wholly behind it is left out (here
+// the occluder covers nothing drawn, so the background shows where the shape would be), and only
+// while it is live; a shape reaching out from behind it is still drawn.
+TEST_F(GlRenderTest, AShapeWhollyBehindALiveOccluderIsLeftOut) {
+    const struct {
+        const char* what;
+        bool live;
+        Vector3 behind;  // where the red box stands, the occluder being at z 3
+        bool drawn;
+    } cases[] = {
+        {"behind a live occluder", true, {0, 0, 8}, false},
+        {"behind a disabled occluder", false, {0, 0, 8}, true},
+        {"reaching out past its side", true, {1.5f, 0, 8}, true},
+    };
+    GameObject& whole = GameObject::Create("Block");
+    whole.transform().SetPosition({0, 0, 3});
+    Occluder& occluder = whole.AddComponent<Occluder>();
+    occluder.size = {1, 1, 1};
+    for (const auto& c : cases) {
+        GameObject::Find("Box")->transform().SetPosition(c.behind);
+        occluder.SetEnabled(c.live);
+        camera_->Render();
+        const int x = c.behind.x > 0.0f ? 42 : 32;
+        EXPECT_EQ(Pixel(x, 24).r > 0.4f, c.drawn) << c.what;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What there is to draw, for the front end's renderer to walk each frame: the live (enabled, on
-// active objects) mesh renderers, 3D texts, cameras and particle systems, each list in the order
+// active objects) mesh renderers, 3D texts, cameras, particle systems and occluders, each list in the order
 // they came alive; the fog; and the named textures and sprites. Headless, nothing draws and a
 // camera's picture is blank.
 #include <memory>
@@ -18,6 +18,7 @@ namespace forecourt {
 
 class Camera;
 class MeshRenderer;
+class Occluder;
 class ParticleSystem;
 class RenderTexture;
 class WorldText;
@@ -45,6 +46,7 @@ public:
     const std::vector<WorldText*>& texts() const { return texts_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+    const std::vector<Occluder*>& occluders() const { return occluders_; }
 
     FogSettings fog;
     // The open window's renderer's own choice of samples a pixel (see Multisampling.h); headless
@@ -89,12 +91,14 @@ private:
     std::vector<WorldText*>& ListOf(WorldText*) { return texts_; }
     std::vector<Camera*>& ListOf(Camera*) { return cameras_; }
     std::vector<ParticleSystem*>& ListOf(ParticleSystem*) { return particleSystems_; }
+    std::vector<Occluder*>& ListOf(Occluder*) { return occluders_; }
 
     std::vector<MeshRenderer*> meshRenderers_;
     std::vector<WorldText*> texts_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particleSystems_;
-    std::unordered_set<const void*> listed_;  // everything in the four lists
+    std::vector<Occluder*> occluders_;
+    std::unordered_set<const void*> listed_;  // everything in the lists
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, SpritePtr> sprites_;
     SceneRenderer* renderer_ = nullptr;

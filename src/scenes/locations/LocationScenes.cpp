@@ -8,6 +8,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Occluder.h"
 #include "scenes/kit/CarBodies.h"
 #include "scenes/kit/FlowSceneParts.h"
 #include "scenes/locations/LocationLayout.h"
@@ -95,18 +96,23 @@ void BuildCity(Transform& props) {
             BoxCollider& body = block.AddComponent<BoxCollider>();
             body.SetSize(Vector3(10.0f, height, 10.0f));
             body.SetCenter(Vector3(0.0f, height / 2, 0.0f));
+            // Drawn whole by the pieces below, so it hides what lies behind it as one box.
+            Occluder& whole = block.AddComponent<Occluder>();
+            whole.size = body.size();
+            whole.center = body.center();
             // The walls run between the window bands rather than behind them: a wall hidden
             // by the band round it would be drawn for nothing.
             float wallFrom = 0.0f;
             for (float y = 3.0f; y < height - 1.0f; y += 3.2f) {
                 const float bandFrom = y - kWindowBandHeight / 2;
-                Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + bandFrom) / 2, 0.0f),
+                // A storey's floor lies on the wider band below it, or on the ground: it is never seen.
+                Shape("Walls", &block.transform(), MeshShape::StackedBox, wall, Vector3(0.0f, (wallFrom + bandFrom) / 2, 0.0f),
                       Vector3(10.0f, bandFrom - wallFrom, 10.0f));
                 Shape("Windows", &block.transform(), MeshShape::Box, bands, Vector3(0.0f, y, 0.0f),
                       Vector3(10.1f, kWindowBandHeight, 10.1f));
                 wallFrom = y + kWindowBandHeight / 2;
             }
-            Shape("Walls", &block.transform(), MeshShape::Box, wall, Vector3(0.0f, (wallFrom + height) / 2, 0.0f),
+            Shape("Walls", &block.transform(), MeshShape::StackedBox, wall, Vector3(0.0f, (wallFrom + height) / 2, 0.0f),
                   Vector3(10.0f, height - wallFrom, 10.0f));
         }
     }

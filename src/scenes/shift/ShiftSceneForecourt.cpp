@@ -90,7 +90,8 @@ void ShiftSceneBuilder::BuildIslandsAndCanopy(Transform& site) {
     Shape("CanopyShade", &site, MeshShape::Plane, look_.shade, shadeCentre, Vector3(kCanopySize.x, 1.0f, kCanopySize.z));
     GameObject& canopy = Empty("Canopy", &site, Vector3(0.0f, kCanopyHeight, 0.0f));
     Transform& top = canopy.transform();
-    Shape("Roof", &top, MeshShape::Box, look_.canopy, Vector3(0.0f, kCanopySize.y / 2, 0.0f), kCanopySize);
+    // The ceiling under it hides all of its bottom but the rim.
+    Shape("Roof", &top, MeshShape::RoofBox, look_.canopy, Vector3(0.0f, kCanopySize.y / 2, 0.0f), kCanopySize);
     BuildCanopyUnderside(top);
     // Fascia in the station colour on all four edges; the brand recolours it.
     const float fasciaHeight = 0.9f;
