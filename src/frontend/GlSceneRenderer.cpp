@@ -39,11 +39,14 @@ bool OutsideView(const std::array<Vector4, 8>& corners) {
 }
 
 // Each copy of a shape brings its own placement and colour (instanced draws of the meshes; for
-// texts and particles they are set once before the draw). The colour is flat: one a triangle
-// costs the rasteriser nothing to spread. Lit surfaces take the sun and a sky/ground ambient, worked out per vertex (the shapes are flat
-// or gently curved, and a software rasteriser pays for every instruction per pixel); texts and
-// particles are unlit. Planes are seen from both sides, so a normal facing away from the eye is
-// turned round.
+// texts and particles they are set once before the draw). Lit surfaces take the sun and a
+// sky/ground ambient, worked out per vertex (the shapes are flat or gently curved, and a software
+// rasteriser pays for every instruction per pixel); texts and particles are unlit. The colour
+// reaches the pixels already lit, and the fog's distance as the offset from the eye: per pixel
+// that is one value fewer to spread and up to seven products and three differences fewer (the
+// picture moves by at most a level of rounding). Only the see-through kinds read the flat colour,
+// for its alpha. Planes are seen from both sides, so a normal facing away from the eye is turned
+// round.
 const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -58,21 +61,22 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
-out vec3 vWorld;
-out vec3 vLight;
+out vec3 vFromEye;
+out vec3 vShade;
 out vec2 vUv;
 flat out vec4 vColor;
 void main() {
     vColor = aColor;
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vLight = vec3(1.0);
+    vFromEye = world.xyz - uEye;
+    vec3 light = vec3(1.0);
     if (uLit == 1) {
         vec3 n = normalize(aNormalMatrix * aNormal);
         if (dot(n, uEye - world.xyz) < 0.0) n = -n;
         float sun = max(dot(n, -uSunDirection), 0.0);
-        vLight = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
+        light = mix(uGround, uSky, n.y * 0.5 + 0.5) + uSunColor * sun;
     }
+    vShade = aColor.rgb * light;
     vUv = aUv;
     gl_Position = uViewProjection * world;
 }
@@ -81,8 +85,8 @@ void main() {
 // Built per kind of surface (see SceneShader.h): OPAQUE for those that cover what lies behind
 // them, TEXTURED for those that read a picture, FOG in a scene with fog.
 const char* kFragmentShader = R"(
-in vec3 vWorld;
-in vec3 vLight;
+in vec3 vFromEye;
+in vec3 vShade;
 in vec2 vUv;
 flat in vec4 vColor;
 uniform sampler2D uTexture;
@@ -106,24 +110,26 @@ float FogKeep(float x) {
 #endif
 void main() {
 #ifdef TEXTURED
-    vec4 base = vColor * texture(uTexture, vUv);
+    vec4 picture = texture(uTexture, vUv);
+    vec3 rgb = picture.rgb * vShade;
 #else
-    vec4 base = vColor;
+    vec4 picture = vec4(1.0);
+    vec3 rgb = vShade;
 #endif
 #ifdef OPAQUE
-    base.a = 1.0;
+    float alpha = 1.0;
 #else
+    float alpha = vColor.a * picture.a;
     if (uDisc == 1) {
         float r = length(vUv * 2.0 - 1.0);
-        base.a *= 1.0 - smoothstep(0.55, 1.0, r);
+        alpha *= 1.0 - smoothstep(0.55, 1.0, r);
     }
-    if (base.a < 0.003) discard;
+    if (alpha < 0.003) discard;
 #endif
-    vec3 rgb = base.rgb * vLight;
 #ifdef FOG
-    rgb = mix(uFogColor, rgb, FogKeep(uFogDensity * length(vWorld - uEye)));
+    rgb = mix(uFogColor, rgb, FogKeep(uFogDensity * length(vFromEye)));
 #endif
-    oColor = vec4(rgb, base.a);
+    oColor = vec4(rgb, alpha);
 }
 )";
 
