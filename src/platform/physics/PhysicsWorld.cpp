@@ -42,6 +42,7 @@ void PhysicsWorld::Register(Collider& collider) {
     Entry entry{&collider, nextSerial_++};
     entry.isTrigger = collider.isTrigger();
     solidsStale_ = true;
+    joinedSinceCheck_ = true;
     collider.worldSerial_ = entry.serial;
     collider.worldSlot_ = static_cast<std::uint32_t>(entries_.size());
     slotBySerial_[entry.serial] = collider.worldSlot_;
@@ -100,12 +101,19 @@ void PhysicsWorld::FixedStepEvents(float /*dt*/) {
 }
 
 void PhysicsWorld::RefreshEntries() {
+    // While no body came or went, no transform anywhere got a new parent and no collider joined,
+    // every entry's body is the one the last pass found, and each would only confirm it.
+    const bool bodiesStand = bodiesCheckedVersion_ == bodiesVersion_ &&
+                             bodiesCheckedHierarchy_ == Transform::hierarchyChanges() && !joinedSinceCheck_;
     for (Entry& entry : entries_) {
         const Collider& collider = *entry.collider;
         entry.shapeSerial = collider.worldShapeSerial();
         entry.isTrigger = collider.isTrigger();
-        RefreshBody(entry);
+        if (!bodiesStand) RefreshBody(entry);
     }
+    bodiesCheckedVersion_ = bodiesVersion_;
+    bodiesCheckedHierarchy_ = Transform::hierarchyChanges();
+    joinedSinceCheck_ = false;
 }
 
 void PhysicsWorld::RefreshBody(Entry& entry) {

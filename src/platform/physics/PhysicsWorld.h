@@ -189,6 +189,10 @@ private:
     bool dispatching_ = false;
     std::uint32_t nextSerial_ = 1;
     std::uint32_t bodiesVersion_ = 1;
+    // What the last RefreshEntries saw: while all three stand, no entry's body needs looking for.
+    std::uint32_t bodiesCheckedVersion_ = 0;
+    std::uint64_t bodiesCheckedHierarchy_ = 0;
+    bool joinedSinceCheck_ = true;
 };
 
 }  // namespace forecourt

@@ -162,6 +162,37 @@ TEST_F(TriggerEventsTest, WhichPairsAreTold) {
     }
 }
 
+// Whether a collider moves as a body is kept between steps; a body coming or going, a new
+// parent and a collider joining a body's object each change who is told from the next step on.
+TEST_F(TriggerEventsTest, ABodyComingGoingOrAdoptingBetweenStepsChangesWhoIsTold) {
+    Zone("zone", Vector3(0));
+    GameObject& crate = GameObject::Create("crate");
+    crate.AddComponent<BoxCollider>();
+    GameObject& cart = GameObject::Create("cart");
+    cart.transform().SetPosition(Vector3(0, 0, 30));
+    cart.AddComponent<Rigidbody>().isKinematic = true;
+    FixedSteps(2);
+    EXPECT_EQ(Take(), Log{});
+
+    Rigidbody& own = crate.AddComponent<Rigidbody>();
+    own.isKinematic = true;
+    FixedSteps(2);
+    EXPECT_EQ(Take(), (Log{"zone enter crate", "zone stay crate"}));
+
+    own.SetEnabled(false);
+    FixedSteps(2);
+    EXPECT_EQ(Take(), Log{"zone exit crate"});
+
+    crate.transform().SetParent(&cart.transform(), false);  // now carried by the cart, far away
+    cart.transform().SetPosition(Vector3(0));
+    FixedSteps(1);
+    EXPECT_EQ(Take(), Log{"zone enter crate"});
+
+    cart.AddComponent<SphereCollider>();
+    FixedSteps(1);
+    EXPECT_EQ(Take(), (Log{"zone enter cart", "zone stay crate"}));
+}
+
 // A crowd of static zones and solids with bodies among them, moved about between steps: the pass
 // finds exactly the pairs the rules make contacts, however the colliders lie along the sweep.
 TEST_F(TriggerEventsTest, ContactsOfACrowdAreExactlyThePairsTheRulesMake) {
