@@ -28,8 +28,6 @@ public:
     virtual float Position(VoiceId voice) const = 0;
     // Once a frame with the real time that passed.
     virtual void Advance(float /*realSeconds*/) {}
-    // Whether anyone hears it: a backend that only keeps time needs no gain or pan worked out.
-    virtual bool heard() const { return true; }
 };
 
 }  // namespace forecourt

@@ -73,7 +73,7 @@ VoiceSettings AudioSystem::SettingsFor(const AudioSource& source) const {
     settings.pitch = std::isfinite(source.pitch) ? source.pitch : 1.0f;
     // Headless, the voices only keep time (which their pitch sets): where the listener stands
     // would be worked out for every playing sound every frame for nobody.
-    if (!backend_->heard()) return settings;
+    if (silent_) return settings;
     const float volume = std::isfinite(source.volume) ? std::clamp(source.volume, 0.0f, 1.0f) : 0.0f;
     const float blend = std::isfinite(source.spatialBlend) ? std::clamp(source.spatialBlend, 0.0f, 1.0f) : 0.0f;
     float heard = 1.0f;

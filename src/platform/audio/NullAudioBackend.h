@@ -17,7 +17,6 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     float Position(VoiceId voice) const override;
     void Advance(float realSeconds) override;
-    bool heard() const override { return false; }
 
     size_t voiceCount() const { return voices_.size(); }
     // How many voices have reached their end so far: while it stays, every voice still plays.
