@@ -518,7 +518,6 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
             if (renderer->shape == MeshShape::Box || renderer->shape == MeshShape::StackedBox || renderer->shape == MeshShape::RoofBox)
                 occlusion_.AddOccluder(corners);
             opaque_.push_back({renderer, kind, model, order, corners, {}});
-            if (renderer->shape != MeshShape::Plane) opaque_.back().bounds = BoundsInWorld(renderer->shape, model);
         } else {
             const Vector3 offset = Vector3(model[3]) - view.eye;
             (material->groundDecal ? decals_ : blended_).push_back({renderer, kind, model, {renderer->shape, glm::dot(offset, offset)}, corners, {}});
@@ -535,10 +534,11 @@ void GlSceneRenderer::SortMeshes(const RenderWorld& world, const View& view) {
     LeaveOutHidden(decals_);
     std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return DrawnBefore(a.order, b.order); });
     // The near closed shapes lead the list; among them, one lying on another goes first where it
-    // stands between the eye and the other.
+    // stands between the eye and the other. Only they need their bounds in the world, so only
+    // those left in view and near are given them.
     std::size_t near = 0;
-    while (near < opaque_.size() && opaque_[near].order.shape != MeshShape::Plane && DistanceBand(opaque_[near].order.distance) == 0)
-        ++near;
+    for (; near < opaque_.size() && opaque_[near].order.shape != MeshShape::Plane && DistanceBand(opaque_[near].order.distance) == 0; ++near)
+        opaque_[near].bounds = BoundsInWorld(opaque_[near].order.shape, opaque_[near].model);
     PutFrontAcrossPlanesFirst(opaque_, near, view.eye, [](const SortedMesh& mesh) -> const WorldBounds& { return mesh.bounds; });
     std::stable_sort(blended_.begin(), blended_.end(),
                      [](const auto& a, const auto& b) { return a.order.distance > b.order.distance; });

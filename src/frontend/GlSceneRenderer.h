@@ -57,7 +57,7 @@ private:
         Matrix4 model;
         OpaqueDrawKey order;  // its distance: squared, from the eye
         std::array<Vector4, 8> corners;  // of the box round it, in clip space
-        WorldBounds bounds;  // of a closed opaque shape, in the world
+        WorldBounds bounds;  // in the world: set only for the near closed opaque shapes
     };
     struct Bounds {
         Vector3 min, max;  // of a shape's own mesh
