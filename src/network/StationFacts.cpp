@@ -35,8 +35,7 @@ double RateOf(const GasStation& station, const MapMoneyBox& box) {
 }  // namespace
 
 std::string StationFacts::LocationText(int index) {
-    static constexpr std::array<const char*, kLocationCount> kNames{"City", "Highway", "Desert"};
-    return std::string("Location: ") + kNames[static_cast<std::size_t>(((index % kLocationCount) + kLocationCount) % kLocationCount)];
+    return std::string("Location: ") + kLocationNames[static_cast<std::size_t>(((index % kLocationCount) + kLocationCount) % kLocationCount)];
 }
 
 int StationFacts::IncomePerHour(const GasStation& station, const MapMoneyBox& box) { return PerHour(RateOf(station, box)); }

@@ -4,6 +4,7 @@
 // capacity and when it will be full. For a station for sale the same, before it is bought. The
 // figures come from the marker's own money box (its rate per worker, its amount and capacity),
 // so they agree with what the box then does.
+#include <array>
 #include <string>
 
 #include "network/GasStation.h"
@@ -19,6 +20,8 @@ class StationFacts : public Component {
 public:
     // The shift of station i plays location i mod 3: city, highway, desert.
     static constexpr int kLocationCount = 3;
+    // As the map names them and the statistics file records them.
+    static constexpr std::array<const char*, kLocationCount> kLocationNames{"City", "Highway", "Desert"};
 
     Ref<UILabel> locationLabel;
     Ref<UILabel> incomeLabel;

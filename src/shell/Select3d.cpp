@@ -5,6 +5,7 @@
 
 #include "network/NetworkOfGasStation.h"
 #include "network/PlayStatistics.h"
+#include "network/StationFacts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Settings.h"
@@ -131,14 +132,15 @@ void Select3d::FillResult() {
 }
 
 void Select3d::RecordShift(const ShiftResult& counts, int score) {
-    static constexpr const char* kLocations[] = {"City", "Highway", "Desert"};
     ShiftStatistic shift;
     const NetworkOfGasStation* network = NetworkOfGasStation::Instance;
     const GasStation* station = network ? network->currentGasStation.get() : nullptr;
     shift.station = station ? station->name : Game3d::kDefaultStationName;
     const Game3d* controller = ShiftContext::Of(*this).Find<Game3d>();
     const int location = controller ? controller->locationNum : 0;
-    shift.location = location >= 0 && location < 3 ? kLocations[location] : "Location " + std::to_string(location);
+    shift.location = location >= 0 && location < StationFacts::kLocationCount
+                        ? StationFacts::kLocationNames[static_cast<std::size_t>(location)]
+                        : "Location " + std::to_string(location);
     shift.score = score;
     shift.served = counts.served;
     shift.left = counts.unserved;
