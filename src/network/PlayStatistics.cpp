@@ -27,7 +27,7 @@ std::string& LoadedFrom() {
     return folder;
 }
 
-std::string TodayText() { return DateTime::Now().ToString().substr(0, 10); }
+std::string TodayText() { return PlayStatistics::DayText(DateTime::Now()); }
 
 // Names come from the designer data and the player: the characters that cut the file's fields
 // are written as spaces.
@@ -58,6 +58,8 @@ bool IsDay(const std::string& text) {
 }
 
 }  // namespace
+
+std::string PlayStatistics::DayText(const DateTime& moment) { return moment.ToString().substr(0, 10); }
 
 void PlayStatistics::Bound() {
     while (shifts.size() > kMaxShifts) shifts.pop_front();

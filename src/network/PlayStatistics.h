@@ -15,6 +15,8 @@
 
 namespace forecourt {
 
+class DateTime;
+
 struct ShiftStatistic {
     std::string day;       // "2027-01-04"
     std::string station;
@@ -60,6 +62,8 @@ public:
     // Forgets the loaded statistics (a new data folder, a New game, a test's fresh engine).
     static void Unload();
     static std::filesystem::path FilePath();
+    // The day a moment falls on, as the file and the screen write it ("2027-01-04").
+    static std::string DayText(const DateTime& moment);
 
 private:
     DayStatistic& Today();

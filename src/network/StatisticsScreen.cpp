@@ -51,7 +51,7 @@ std::vector<std::string> StatisticsScreen::DaysEndingAt(const std::string& lastD
     } catch (...) {
         return days;
     }
-    for (int back = kDays - 1; back >= 0; --back) days.push_back((end + TimeSpan::FromDays(-back)).ToString().substr(0, 10));
+    for (int back = kDays - 1; back >= 0; --back) days.push_back(PlayStatistics::DayText(end + TimeSpan::FromDays(-back)));
     return days;
 }
 
@@ -82,7 +82,7 @@ void StatisticsScreen::FillShifts(const PlayStatistics& stats) {
 
 void StatisticsScreen::FillStations(const PlayStatistics& stats) {
     // The 30 days up to today, or up to the last day played if the clock stands before it.
-    const std::string today = DateTime::Now().ToString().substr(0, 10);
+    const std::string today = PlayStatistics::DayText(DateTime::Now());
     const std::string last = !stats.days.empty() && stats.days.back().day > today ? stats.days.back().day : today;
     const std::vector<std::string> days = DaysEndingAt(last);
     if (!days.empty()) SetText(daysCaption, "Collected per station, " + days.front() + " to " + days.back());

@@ -28,10 +28,7 @@ void CheckOnStart(const std::string& key, float interval, DateTime& currentDate,
     std::optional<DateTime> stored = Read(key);
     // A claim ahead of the clock (the clock was set back) would make the wait longer than one
     // period; it counts as made now, and is stored so, or every launch would start it again.
-    if (stored && currentDate < *stored) {
-        stored = currentDate;
-        Write(key, currentDate);
-    }
+    if (stored) KeepClaimBehind(key, currentDate, *stored);
     oldDate = stored.value_or(currentDate);
     if (stored) {
         // A claim at this very moment is a claim: the wait starts, nothing is paid again.

@@ -31,8 +31,6 @@ namespace {
 
 enum Location { kCity = 0, kHighway = 1, kDesert = 2 };
 
-MaterialPtr Paint(const char* name, const Color& colour) { return Material::Create(name, colour); }
-
 constexpr float kWindowBandHeight = 1.1f;
 
 // ---- parking
@@ -55,9 +53,9 @@ void BuildParking(int location) {
     GameObject& row = GameObject::Create("Parking");
     const float middleZ = kParkingFirstZ + kParkingStep * (kParkingSpots - 1) / 2.0f;
     const float length = kParkingStep * kParkingSpots;
-    Shape("ParkingApron", &row.transform(), MeshShape::Plane, Paint("ParkingAsphalt", kParkingAsphalt),
+    Shape("ParkingApron", &row.transform(), MeshShape::Plane, Material::Create("ParkingAsphalt", kParkingAsphalt),
           Vector3(kParkingX, 0.005f, middleZ), Vector3(7.0f, 1.0f, length + 1.0f));
-    const MaterialPtr paint = Paint("ParkingPaint", kParkingPaint);
+    const MaterialPtr paint = Material::Create("ParkingPaint", kParkingPaint);
     for (int line = 0; line <= kParkingSpots; ++line)
         Shape("ParkingLine", &row.transform(), MeshShape::Box, paint,
               Vector3(kParkingX, 0.01f, kParkingFirstZ - kParkingStep / 2 + kParkingStep * static_cast<float>(line)),
@@ -82,8 +80,9 @@ void BuildTree(Transform& at, const Vector3& where, float height, const Material
 }
 
 void BuildCity(Transform& props) {
-    const std::array<MaterialPtr, 3> walls{Paint("BuildingA", kBuildingA), Paint("BuildingB", kBuildingB), Paint("BuildingC", kBuildingC)};
-    const MaterialPtr bands = Paint("WindowBand", kWindowBand);
+    const std::array<MaterialPtr, 3> walls{Material::Create("BuildingA", kBuildingA), Material::Create("BuildingB", kBuildingB),
+                                           Material::Create("BuildingC", kBuildingC)};
+    const MaterialPtr bands = Material::Create("WindowBand", kWindowBand);
     // A row of blocks behind the station and another across the road.
     for (int i = 0; i < 12; ++i) {
         for (float side : {1.0f, -1.0f}) {
@@ -117,33 +116,33 @@ void BuildCity(Transform& props) {
         }
     }
     // Street lamps along the far side of the road.
-    const MaterialPtr post = Paint("LampPost", kLampPost), light = Paint("LampLight", kLampLight);
+    const MaterialPtr post = Material::Create("LampPost", kLampPost), light = Material::Create("LampLight", kLampLight);
     for (int i = 0; i < 9; ++i) {
         GameObject& lamp = Empty("StreetLamp", &props, Vector3(-64.0f + 16.0f * static_cast<float>(i), 0.0f, -24.0f));
         Solid(Shape("Post", &lamp.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.18f, 3.0f, 0.18f)));
         Shape("Lamp", &lamp.transform(), MeshShape::Box, light, Vector3(0.0f, 6.0f, 0.6f), Vector3(0.4f, 0.2f, 1.2f));
     }
-    const MaterialPtr trunk = Paint("Trunk", kTrunk), leaves = Paint("Leaves", kLeaves);
+    const MaterialPtr trunk = Material::Create("Trunk", kTrunk), leaves = Material::Create("Leaves", kLeaves);
     for (int i = 0; i < 6; ++i) BuildTree(props, Vector3(24.0f + 6.0f * static_cast<float>(i % 3), 0.0f, 4.0f + 7.0f * static_cast<float>(i / 3)), 5.0f, trunk, leaves);
 }
 
 void BuildHighway(Transform& props) {
-    const MaterialPtr rail = Paint("GuardRail", kGuardRail);
+    const MaterialPtr rail = Material::Create("GuardRail", kGuardRail);
     Shape("GuardRailFar", &props, MeshShape::Box, rail, Vector3(0.0f, 0.6f, -23.2f), Vector3(400.0f, 0.3f, 0.12f));
     for (int i = 0; i < 40; ++i)
         Shape("RailPost", &props, MeshShape::Box, rail, Vector3(-200.0f + 10.0f * static_cast<float>(i), 0.35f, -23.2f),
               Vector3(0.12f, 0.7f, 0.12f));
-    const MaterialPtr board = Paint("Billboard", kBillboard), post = Paint("BillboardPost", kLampPost);
+    const MaterialPtr board = Material::Create("Billboard", kBillboard), post = Material::Create("BillboardPost", kLampPost);
     for (float x : {-48.0f, 52.0f}) {
         GameObject& billboard = Empty("Billboard", &props, Vector3(x, 0.0f, -34.0f));
         Shape("Post", &billboard.transform(), MeshShape::Cylinder, post, Vector3(0.0f, 3.0f, 0.0f), Vector3(0.4f, 3.0f, 0.4f));
         Shape("Board", &billboard.transform(), MeshShape::Box, board, Vector3(0.0f, 8.0f, 0.0f), Vector3(12.0f, 4.5f, 0.3f));
     }
-    const MaterialPtr hill = Paint("Hill", kHill);
+    const MaterialPtr hill = Material::Create("Hill", kHill);
     for (int i = 0; i < 7; ++i)
         Shape("Hill", &props, MeshShape::Sphere, hill, Vector3(-150.0f + 50.0f * static_cast<float>(i), -6.0f, 120.0f + Scatter(i, 5, 40.0f)),
               Vector3(70.0f + Scatter(i, 6, 30.0f), 30.0f + Scatter(i, 7, 16.0f), 50.0f));
-    const MaterialPtr trunk = Paint("Trunk", kTrunk), leaves = Paint("Leaves", kLeaves);
+    const MaterialPtr trunk = Material::Create("Trunk", kTrunk), leaves = Material::Create("Leaves", kLeaves);
     for (int i = 0; i < 14; ++i) {
         const float x = Scatter(i, 8, 120.0f);
         const float z = 30.0f + std::abs(Scatter(i, 9, 40.0f));
@@ -152,7 +151,7 @@ void BuildHighway(Transform& props) {
 }
 
 void BuildDesert(Transform& props) {
-    const MaterialPtr cactus = Paint("Cactus", kCactus), rock = Paint("Rock", kRock), mesa = Paint("Mesa", kMesa);
+    const MaterialPtr cactus = Material::Create("Cactus", kCactus), rock = Material::Create("Rock", kRock), mesa = Material::Create("Mesa", kMesa);
     for (int i = 0; i < 16; ++i) {
         const float x = Scatter(i, 11, 140.0f);
         const float z = (i % 2 == 0) ? 28.0f + std::abs(Scatter(i, 12, 40.0f)) : -30.0f - std::abs(Scatter(i, 13, 30.0f));
@@ -176,7 +175,7 @@ void BuildLocation(int location) {
     place.fogColour = air.fog;
     place.fogDensity = air.fogDensity;
     // The shift's apron covers the middle.
-    GroundAround("Ground", surroundings.transform(), Paint("Ground", air.ground), kGroundSize, -0.03f,
+    GroundAround("Ground", surroundings.transform(), Material::Create("Ground", air.ground), kGroundSize, -0.03f,
                  shift_layout::kForecourtCentre, shift_layout::kForecourtSize);
     GameObject& props = Empty("Props", &surroundings.transform(), Vector3(0.0f));
     if (location == kCity) BuildCity(props.transform());

@@ -28,8 +28,6 @@ using shift_scene::Text3d;
 
 namespace {
 
-MaterialPtr Paint(const char* name, const Color& colour) { return Material::Create(name, colour); }
-
 GameObject& Zone(std::string name, Transform& parent, const Vector3& centre, const Vector3& size, float yaw = 0.0f) {
     GameObject& zone = Empty(std::move(name), &parent, centre, Vector3(0.0f, yaw, 0.0f));
     BoxCollider& box = zone.AddComponent<BoxCollider>();
@@ -81,7 +79,7 @@ void BuildPassenger(Transform& stop, PassengersGenerator& generator, int index, 
     const float x = (static_cast<float>(index) - (kPassengers - 1) / 2.0f) * kPassengerStep;
     GameObject& point = Empty("PassengerPoint" + std::to_string(index), &stop, Vector3(x, 0.0f, 0.2f));
     GameObject& person = Empty("Passenger", &point.transform(), Vector3(0.0f));
-    const MaterialPtr coat = Paint("Coat", kCoats[static_cast<std::size_t>(index) % kCoats.size()]);
+    const MaterialPtr coat = Material::Create("Coat", kCoats[static_cast<std::size_t>(index) % kCoats.size()]);
     // Capsules are centred on their object: this one stands on the ground, 1.5 m tall.
     Shape("Body", &person.transform(), MeshShape::Capsule, coat, Vector3(0.0f, 0.75f, 0.0f), Vector3(0.5f, 0.75f, 0.36f));
     Shape("Head", &person.transform(), MeshShape::Sphere, skin, Vector3(0.0f, 1.66f, 0.0f), Vector3(0.3f));
@@ -99,21 +97,21 @@ void BuildPassenger(Transform& stop, PassengersGenerator& generator, int index, 
 void BuildBusStop(Transform& zones, Transform& props) {
     GameObject& stop = Empty("BusStop", &props, kBusStop);
     Transform& at = stop.transform();
-    const MaterialPtr frame = Paint("Shelter", kShelter), glass = Paint("ShelterGlass", kShelterGlass);
+    const MaterialPtr frame = Material::Create("Shelter", kShelter), glass = Material::Create("ShelterGlass", kShelterGlass);
     Shape("Roof", &at, MeshShape::Box, frame, Vector3(0.0f, 2.6f, 0.0f), Vector3(6.0f, 0.15f, 1.8f));
     Solid(Shape("Back", &at, MeshShape::Box, glass, Vector3(0.0f, 1.4f, -0.8f), Vector3(5.8f, 2.2f, 0.06f)));
     for (float side : {-1.0f, 1.0f})
         Solid(Shape("Post", &at, MeshShape::Box, frame, Vector3(side * 2.9f, 1.3f, -0.8f), Vector3(0.12f, 2.6f, 0.12f)));
     Solid(Shape("Bench", &at, MeshShape::Box, frame, Vector3(0.0f, 0.45f, -0.5f), Vector3(4.0f, 0.08f, 0.4f)));
     Solid(Shape("StopSign", &at, MeshShape::Box, frame, Vector3(3.6f, 1.5f, 0.6f), Vector3(0.1f, 3.0f, 0.1f)));
-    Shape("StopPlate", &at, MeshShape::Cylinder, Paint("StopPlate", kSignFace), Vector3(3.6f, 3.0f, 0.6f),
+    Shape("StopPlate", &at, MeshShape::Cylinder, Material::Create("StopPlate", kSignFace), Vector3(3.6f, 3.0f, 0.6f),
           Vector3(0.7f, 0.03f, 0.7f), Vector3(90.0f, 0.0f, 0.0f));
     Text3d("StopLabel", &at, "BUS", Vector3(3.6f, 3.0f, 0.64f), 0.25f, Vector3(0.0f, 180.0f, 0.0f)).color = kShelter;
 
     GameObject& zone = Zone("BusStopZone", zones, kBusStop + Vector3(0.0f, kZoneHeight / 2, 0.0f), kBusStopZoneSize);
     PassengersGenerator& generator = zone.AddComponent<PassengersGenerator>();
     generator.itemChance = kPassengerChance;
-    const MaterialPtr skin = Paint("Skin", kSkin);
+    const MaterialPtr skin = Material::Create("Skin", kSkin);
     for (int i = 0; i < kPassengers; ++i) BuildPassenger(at, generator, i, skin);
 }
 
@@ -122,18 +120,18 @@ void BuildBusStop(Transform& zones, Transform& props) {
 Swap BuildRoadworks(Transform& props) {
     GameObject& works = Empty("Roadworks", &props, kRoadworks);
     Transform& at = works.transform();
-    const MaterialPtr barrier = Paint("Barrier", kBarrier), stripe = Paint("BarrierStripe", kBarrierStripe);
+    const MaterialPtr barrier = Material::Create("Barrier", kBarrier), stripe = Material::Create("BarrierStripe", kBarrierStripe);
     Solid(Shape("Barrier", &at, MeshShape::Box, barrier, Vector3(0.0f, 0.9f, 0.0f), Vector3(5.0f, 0.5f, 0.15f)));
     Shape("Stripe", &at, MeshShape::Box, stripe, Vector3(0.0f, 0.9f, 0.01f), Vector3(5.0f, 0.12f, 0.15f));
     for (float x : {-2.3f, 2.3f}) Solid(Shape("Leg", &at, MeshShape::Box, stripe, Vector3(x, 0.45f, 0.0f), Vector3(0.1f, 0.9f, 0.1f)));
     for (float x : {-3.6f, -3.0f, 3.0f, 3.6f})
         Solid(Shape("Cone", &at, MeshShape::Cylinder, barrier, Vector3(x, 0.35f, 0.8f), Vector3(0.3f, 0.35f, 0.3f)));
     Solid(Shape("SignPost", &at, MeshShape::Box, stripe, Vector3(0.0f, 1.6f, -0.3f), Vector3(0.1f, 3.2f, 0.1f)));
-    Shape("Sign", &at, MeshShape::Box, Paint("RoadworksSign", kSignFace), Vector3(0.0f, 2.5f, -0.25f), Vector3(2.6f, 0.9f, 0.06f));
+    Shape("Sign", &at, MeshShape::Box, Material::Create("RoadworksSign", kSignFace), Vector3(0.0f, 2.5f, -0.25f), Vector3(2.6f, 0.9f, 0.06f));
     Text3d("SignText", &at, "ROADWORKS", Vector3(0.0f, 2.5f, -0.21f), 0.32f, Vector3(0.0f, 180.0f, 0.0f)).color = Color::Black();
 
     Swap swap;
-    const MaterialPtr lit = Paint("LampLit", kLampLit), dark = Paint("LampDark", kLampDark);
+    const MaterialPtr lit = Material::Create("LampLit", kLampLit), dark = Material::Create("LampDark", kLampDark);
     GameObject& litLamps = Empty("LampsLit", &at, Vector3(0.0f));
     GameObject& darkLamps = Empty("LampsDark", &at, Vector3(0.0f));
     for (float x : {-2.3f, 2.3f}) {
