@@ -17,9 +17,15 @@ SceneSize MultisampleTarget::Begin(int width, int height, int samples, float sca
     const SceneSize size = ScaledSceneSize(width, height, scale);
     scaling_ = (size.width != width || size.height != height) && scaled_.Ensure(size.width, size.height, 0);
     const SceneSize drawn = scaling_ ? size : SceneSize{width, height};
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples = std::min(samples, static_cast<int>(most));
+    if (samples > 0) {
+        // The driver's limit holds for the context's life: asked once, and only when wanted.
+        if (maxSamples_ < 0) {
+            GLint most = 0;
+            glGetIntegerv(GL_MAX_SAMPLES, &most);
+            maxSamples_ = static_cast<int>(most);
+        }
+        samples = std::min(samples, maxSamples_);
+    }
     multisampling_ = samples > 0 && multisampled_.Ensure(drawn.width, drawn.height, samples);
     samples_ = multisampling_ ? samples : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, multisampling_ ? multisampled_.framebuffer : scaling_ ? scaled_.framebuffer : 0);

@@ -42,6 +42,7 @@ private:
     Buffers multisampled_, scaled_;
     int windowWidth_ = 0, windowHeight_ = 0;
     int samples_ = 0;
+    int maxSamples_ = -1;  // the driver's GL_MAX_SAMPLES, once asked
     bool multisampling_ = false, scaling_ = false;
 };
 
