@@ -75,7 +75,7 @@ bool PrepareDataDir(const std::filesystem::path& dir) {
 // temporary files of writes that never ended (this process holds the folder's lock, so every
 // one of them is left over, whatever pid it names).
 bool FinishInterruptedWrites(const std::filesystem::path& dir) {
-    for (const char* name : {"settings", "GasStation.xml", SaveLoadXML::kJournalName}) RemoveStaleTemporaryFiles(dir / name, true);
+    for (const char* name : {"settings", SaveLoadXML::kFileName, SaveLoadXML::kJournalName}) RemoveStaleTemporaryFiles(dir / name, true);
     const new_game::MoveResult newGame = new_game::FinishInterrupted(dir);
     if (!newGame.ok) {
         std::fprintf(stderr, "forecourt: cannot finish the New game begun earlier: %s\n", newGame.error.c_str());

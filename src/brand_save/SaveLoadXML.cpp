@@ -23,7 +23,7 @@ void SaveLoadXML::Awake() {
     Instance = this;
     // Without a data folder the path would point at the file system's root.
     const std::string folder = Application::persistentDataPath();
-    _xmlPath = folder.empty() ? std::string() : folder + "/GasStation.xml";
+    _xmlPath = folder.empty() ? std::string() : folder + "/" + kFileName;
     defaultSave.apkVer = Application::version();
     defaultSave.gasStation = defaultNetworkOfGasStation;
 }

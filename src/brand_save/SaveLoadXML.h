@@ -24,6 +24,8 @@ class SaveLoadXML : public Component {
 public:
     static SaveLoadXML* Instance;
     static std::string _xmlPath;
+    // The saved game, in the data folder.
+    static constexpr const char* kFileName = "GasStation.xml";
     // Beside the saved game while a purchase writes it together with the settings.
     static constexpr const char* kJournalName = "purchase.journal";
 

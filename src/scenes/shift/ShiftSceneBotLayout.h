@@ -54,8 +54,6 @@ inline constexpr std::array<std::pair<int, int>, 18> kWalks{{
 }};
 
 // ---- the attendant
-// Started on its own, the shift plays station 0 of the saved game in the data folder, with its staff.
-inline constexpr const char* kSaveFileName = "GasStation.xml";
 inline constexpr float kBotRadius = 0.3f;
 inline constexpr float kBotHeight = 1.8f;
 // Arrives this far short of where it goes: at the pump's face. Under the third of a metre at which

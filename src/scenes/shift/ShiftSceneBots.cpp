@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "brand_save/SaveGameFile.h"
+#include "brand_save/SaveLoadXML.h"
 #include "network/NetworkOfGasStation.h"
 #include "platform/core/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -225,12 +226,13 @@ void ShiftSceneBuilder::BuildBotButtons(Transform& hud) {
     }
 }
 
+// Started on its own, the shift plays station 0 of the saved game in the data folder, with its staff.
 void ShiftSceneBuilder::BuildStationFromSave() {
     // Coming from the map, the network it plays is already there.
     if (NetworkOfGasStation::Instance) return;
     const std::string folder = Application::persistentDataPath();
     if (folder.empty()) return;
-    const std::filesystem::path file = std::filesystem::path(folder) / kSaveFileName;
+    const std::filesystem::path file = std::filesystem::path(folder) / SaveLoadXML::kFileName;
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return;
     // Only read: the map owns the save and its repair; the shift never writes it.
